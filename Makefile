@@ -1,0 +1,35 @@
+# make run   - install what is missing, build, start the program
+# make test  - install what is missing, build, run the tests
+BUILD ?= build
+PACKAGES = cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev libgl-dev \
+           libswe-dev swe-basic-data libshp-dev libgtest-dev libgmock-dev libbenchmark-dev \
+           fonts-dejavu-core
+
+.PHONY: all deps configure build run test clean
+
+all: build
+
+deps:
+	@missing=""; for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  if [ "$$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi; \
+	  $$SUDO apt-get update -q && $$SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -q $$missing; \
+	fi
+
+configure: deps
+	@test -f $(BUILD)/build.ninja || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: configure
+	cmake --build $(BUILD)
+
+run: build
+	$(BUILD)/bin/zyq3astro
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$$(nproc)
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,106 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+
+// The one set of chart-state globals, the constant tables and the Swiss Ephemeris calls.
+// Every chart computation writes the moment, place and zone it was given here; nothing
+// restores them.
+
+// Chart switches (read by ReadChartSwitch right before each use).
+extern int ZodiacIndex;      // 0 tropical, 1 sidereal
+extern int AyanamsaIndex;    // 0 Lahiri, 1 Fagan-Bradley, 2 Raman, 3 Krishnamurti
+extern int WheelDirection;   // 0 clockwise, 1 counter-clockwise
+extern int AspectColorMode;  // 0 classic, 1 system
+
+// Chart moment (universal time) and what is derived from it.
+extern std::uint16_t ChartDay, ChartMonth, ChartYear, ChartHour, ChartMinute, ChartSecond;
+extern double ChartHourDecimal, ChartJD, ChartDeltaT;
+
+// Place: a negative degree value means west or south.
+extern int ChartLonDeg, ChartLonMin, ChartLonSec, ChartLatDeg, ChartLatMin, ChartLatSec;
+extern double ZoneHours, ZoneMinutes;
+extern std::uint16_t TimeScaleIndex, LonDir, LatDir, HouseSystemIndex, ChartLine18;
+
+// Results and buffers of the ephemeris calls.
+extern int EpheFlags;
+extern int SweCalcResult;
+extern std::array<double, 6> BodyCoords;
+extern std::array<double, 37> HouseCusps;
+extern std::array<double, 10> AscMc;
+extern std::array<double, 3> GeoPos;
+extern QString SweErrorText;
+extern QString PlanetNameBuf;
+extern double ScratchValue;
+extern QString ScratchText;
+
+// Constant tables.
+extern const QString HouseSystemLetters;            // "PKORCEVXHTMBGUW"
+extern const std::array<QString, 15> HouseSystemNames;  // as the data-entry list shows them
+extern const std::array<QString, 12> SignGlyphs;    // " A " .. " L "
+extern const std::array<QString, 12> SignNamesRu;
+extern const std::array<int, 12> SignLengths;
+extern const std::array<QString, 15> BodyNamesEn;
+
+// Ephemeris flag values.
+enum : int {
+    SEFLG_JPLEPH_ = 1, SEFLG_SWIEPH_ = 2, SEFLG_MOSEPH_ = 4, SEFLG_HELCTR_ = 8, SEFLG_TRUEPOS_ = 16,
+    SEFLG_SPEED_ = 256, SEFLG_EQUATORIAL_ = 2048, SEFLG_XYZ_ = 4096, SEFLG_RADIANS_ = 8192,
+    SEFLG_SIDEREAL_ = 65536
+};
+
+// Library body numbers of the chart items 0..14 (Proserpina is the library's body 57).
+extern const std::array<int, 15> ChartBodyNumbers;
+
+// The house-system letter of an index 0..14; throws ERangeError outside.
+QChar HouseLetterOf(int houseSystemIndex);
+// The index of a house-system name of the data-entry list; -1 when unknown.
+int HouseSystemIndexOfName(const QString& name);
+
+// Position of a longitude, rounded to the minute: degrees in the sign right-aligned in 3
+// characters, the sign's glyph string and the minutes as 2 digits (" 12 A 30" style).
+QString FormatGlyphPosition(double lon);
+// Five blanks, degrees in 3 characters, "°", minutes, "'", ten blanks, the Russian sign name.
+QString FormatSignPosition(double lon);
+
+// Switch n = 1..4 from "zyq3astro.ini" (see Zyqini). Throws EConvertError for a value that
+// passes IsNumeric but is no integer.
+int ReadChartSwitch(int n);
+
+// Checked calls of the Swiss Ephemeris. Every call's return code is checked.
+namespace Swe {
+
+// Sets the library's path to the data folder, then /usr/share/libswe/ephe.
+void SetEphePath();
+double JulDay(int year, int month, int day, double hour);  // Gregorian
+void RevJul(double jd, int& year, int& month, int& day, double& hour);
+double DeltaT(double jd);
+// Sidereal mode of an ayanamsa index 0..3 (1, 0, 3, 5); any other index sets none.
+// Returns whether a mode was set.
+bool SetSidMode(int ayanamsaIndex);
+
+struct BodyResult {
+    bool ok = false;
+    std::array<double, 6> coords{};  // longitude, latitude, distance and their speeds
+    int flagsReturned = 0;
+    QString error;  // Russian text when !ok (or the library's warning when ok)
+};
+// swe_calc_ut; fills BodyCoords, SweCalcResult and SweErrorText too.
+BodyResult CalcUt(double jdUt, int body, int flags);
+
+struct HouseResult {
+    bool ok = false;          // false when the library fell back to another system
+    QChar systemUsed;         // the system the cusps are in
+    std::array<double, 37> cusps{};
+    std::array<double, 10> ascmc{};
+    QString warning;          // Russian text when the system differs from the one asked
+};
+// swe_houses_ex; fills HouseCusps and AscMc too. Latitude and longitude in decimal degrees,
+// north and east positive.
+HouseResult HousesEx(double jdUt, int flags, double lat, double lon, QChar houseLetter);
+
+QString PlanetName(int body);  // fills PlanetNameBuf
+double DifDeg2n(double a, double b);
+
+}  // namespace Swe

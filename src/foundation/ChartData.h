@@ -1,0 +1,78 @@
+#pragma once
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+class TStrList;
+
+// The chart data files: one value a line. Natal "zyq_radix_db.ini" (22 lines), transit
+// "zyq_transit_db.ini" (19 lines), horary "zyq_horar_db.ini" (22 lines).
+namespace ChartDataFile {
+
+inline const QString NatalFileName = QStringLiteral("zyq_radix_db.ini");
+inline const QString TransitFileName = QStringLiteral("zyq_transit_db.ini");
+inline const QString HoraryFileName = QStringLiteral("zyq_horar_db.ini");
+inline const QString RadixScratchName = QStringLiteral("RL");
+inline const QString TransitScratchName = QStringLiteral("TL");
+
+enum Line {
+    Day = 0, Month, Year, Hour, Minute, Second,
+    LonDeg, LonMin, LonSec, LatDeg, LatMin, LatSec,
+    ZoneHoursLine, TimeScale, EastWest, NorthSouth, HouseSystem, Name, Flag,
+    Sex, ZoneHours2, ZoneMinutesLine,
+    NatalLineCount, TransitLineCount = Sex
+};
+
+// Paths: written in the user folder, read from it (then the data folder).
+QString userFilePath(const QString& fileName);
+
+// The whole-number value of a line, blanks removed. Throws ERangeError (Russian, naming the
+// line) when the list is too short, EConvertError when the text is no integer.
+int intLine(const TStrList& lines, int line);
+// Lines 19..21 with the defaults of the short file: 0, the zone hours of line 12, 0.
+int sexLine(const TStrList& lines);
+int zoneHoursNatal(const TStrList& lines);
+int zoneMinutesNatal(const TStrList& lines);
+
+// The moment of lines 0..5 checked: throws ERangeError for an impossible date or time.
+struct Moment { int year, month, day, hour, minute, second; };
+Moment readMoment(const TStrList& lines);
+
+// The place of lines 6..11, 14 and 15. A longitude is west when its degrees are negative or
+// the west flag is set; the same for latitude and the south flag. Minutes count in the
+// direction of the degrees. Seconds are kept for display and not used by the charts.
+struct Place {
+    int lonDeg = 0, lonMin = 0, lonSec = 0, latDeg = 0, latMin = 0, latSec = 0;
+    bool west = false, south = false;
+    double longitude() const;  // decimal degrees, east positive (degrees and minutes)
+    double latitude() const;   // decimal degrees, north positive
+    // Degrees and minutes with the sign of the hemisphere, as the chart globals keep them.
+    int signedLonDeg() const;
+    int signedLatDeg() const;
+};
+Place readPlace(const TStrList& lines);
+
+// The house-system index of line 16, checked against the 15 systems (ERangeError).
+int readHouseSystem(const TStrList& lines);
+
+// The zone rule: local moment to universal time with offset h + m/60 hours (a zone 3:30
+// west is h = -4, m = 30), for every h, also 0.
+double zoneOffsetHours(double h, double m);
+Moment localToUniversal(const Moment& local, double zoneHours, double zoneMinutes);
+Moment universalToLocal(const Moment& ut, double zoneHours, double zoneMinutes);
+
+// The default chart data lines: 19 lines, 1 January 1990 12:00, Moscow, zone 3.
+QStringList defaultLines();
+// The default natal file: the default lines with the given date, completed to 22 lines
+// (19 = 0, 20 = the zone hours of line 12, 21 = 0).
+QStringList defaultNatalLines(const QDate& today);
+
+// Writes the default natal and transit files into the user folder where they are missing:
+// the natal file with today's date; the transit file with the default lines as they stand
+// (today's date when the natal file was missing too, else 1 January 1990).
+void ensureDefaultFiles(const QDate& today);
+
+// Sets lines 0..5 of a data list to a moment.
+void setMoment(TStrList& lines, const Moment& m);
+
+}  // namespace ChartDataFile

@@ -1,0 +1,135 @@
+#include "DateValue.h"
+
+#include "Errors.h"
+
+#include <QStringList>
+#include <cmath>
+
+namespace DateValue {
+namespace {
+constexpr qint64 kDayZeroJulian = 2415019;  // QDate::toJulianDay() of 30 December 1899
+constexpr double kMsPerDay = 86400000.0;
+
+// The value split into whole days and milliseconds of the day, rounded to the millisecond.
+void split(double value, qint64& days, qint64& ms)
+{
+    const double totalMs = std::round(value * kMsPerDay);
+    days = static_cast<qint64>(std::floor(totalMs / kMsPerDay));
+    ms = static_cast<qint64>(totalMs - static_cast<double>(days) * kMsPerDay);
+    if (ms >= 86400000) { ++days; ms -= 86400000; }
+    if (ms < 0) { --days; ms += 86400000; }
+}
+}  // namespace
+
+bool isLeapYear(int year) { return QDate::isLeapYear(year); }
+
+int daysInMonth(int year, int month)
+{
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12)
+        return 0;
+    return month == 2 && isLeapYear(year) ? 29 : days[month - 1];
+}
+
+bool isValidDate(int year, int month, int day)
+{
+    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(year, month);
+}
+
+double encodeDate(int year, int month, int day)
+{
+    if (!isValidDate(year, month, day))
+        throw EConvertError(QStringLiteral("Недопустимая дата: %1.%2.%3")
+                                .arg(day, 2, 10, QLatin1Char('0')).arg(month, 2, 10, QLatin1Char('0')).arg(year));
+    return static_cast<double>(QDate(year, month, day).toJulianDay() - kDayZeroJulian);
+}
+
+double encodeTime(int hour, int minute, int second, int msec)
+{
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || msec < 0 || msec > 999)
+        throw EConvertError(QStringLiteral("Недопустимое время: %1:%2:%3")
+                                .arg(hour, 2, 10, QLatin1Char('0')).arg(minute, 2, 10, QLatin1Char('0'))
+                                .arg(second, 2, 10, QLatin1Char('0')));
+    return (((hour * 60.0 + minute) * 60.0 + second) * 1000.0 + msec) / kMsPerDay;
+}
+
+double encodeDateTime(int year, int month, int day, int hour, int minute, int second, int msec)
+{
+    return encodeDate(year, month, day) + encodeTime(hour, minute, second, msec);
+}
+
+DateParts decodeDate(double value)
+{
+    qint64 days = 0, ms = 0;
+    split(value, days, ms);
+    const QDate d = QDate::fromJulianDay(days + kDayZeroJulian);
+    return {d.year(), d.month(), d.day()};
+}
+
+TimeParts decodeTime(double value)
+{
+    qint64 days = 0, ms = 0;
+    split(value, days, ms);
+    TimeParts t;
+    t.hour = static_cast<int>(ms / 3600000);
+    t.minute = static_cast<int>(ms / 60000 % 60);
+    t.second = static_cast<int>(ms / 1000 % 60);
+    t.msec = static_cast<int>(ms % 1000);
+    return t;
+}
+
+void decodeDateTime(double value, DateParts& date, TimeParts& time)
+{
+    date = decodeDate(value);
+    time = decodeTime(value);
+}
+
+double fromQDate(const QDate& date) { return static_cast<double>(date.toJulianDay() - kDayZeroJulian); }
+
+QDate toQDate(double value)
+{
+    const DateParts p = decodeDate(value);
+    return QDate(p.year, p.month, p.day);
+}
+
+double fromQDateTime(const QDateTime& dt)
+{
+    const QDateTime utc = dt.toUTC();
+    const QTime t = utc.time();
+    return fromQDate(utc.date()) + encodeTime(t.hour(), t.minute(), t.second(), t.msec());
+}
+
+QDateTime toQDateTimeUtc(double value)
+{
+    const DateParts d = decodeDate(value);
+    const TimeParts t = decodeTime(value);
+    return QDateTime(QDate(d.year, d.month, d.day), QTime(t.hour, t.minute, t.second, t.msec), Qt::UTC);
+}
+
+QString formatDate(double value)
+{
+    const DateParts d = decodeDate(value);
+    return QStringLiteral("%1.%2.%3").arg(d.day, 2, 10, QLatin1Char('0')).arg(d.month, 2, 10, QLatin1Char('0'))
+        .arg(d.year, 4, 10, QLatin1Char('0'));
+}
+
+QString formatTime(double value)
+{
+    const TimeParts t = decodeTime(value);
+    return QStringLiteral("%1:%2:%3").arg(t.hour, 2, 10, QLatin1Char('0')).arg(t.minute, 2, 10, QLatin1Char('0'))
+        .arg(t.second, 2, 10, QLatin1Char('0'));
+}
+
+double parseDate(const QString& text)
+{
+    const QStringList parts = text.trimmed().split(QLatin1Char('.'));
+    bool ok1 = false, ok2 = false, ok3 = false;
+    if (parts.size() == 3) {
+        const int d = parts[0].toInt(&ok1), m = parts[1].toInt(&ok2), y = parts[2].toInt(&ok3);
+        if (ok1 && ok2 && ok3 && isValidDate(y, m, d))
+            return encodeDate(y, m, d);
+    }
+    throw EConvertError(QStringLiteral("«%1» не является допустимой датой").arg(text));
+}
+
+}  // namespace DateValue

@@ -1,0 +1,44 @@
+#pragma once
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+// Date values: days since 30 December 1899 as a double, the time of day as the fraction,
+// continuous across 1899 (floor-based). Julian day = value + 2415018.5.
+namespace DateValue {
+
+constexpr double kJulianDayOffset = 2415018.5;
+
+struct DateParts { int year = 1899; int month = 12; int day = 30; };
+struct TimeParts { int hour = 0; int minute = 0; int second = 0; int msec = 0; };
+
+bool isValidDate(int year, int month, int day);
+int daysInMonth(int year, int month);
+bool isLeapYear(int year);
+
+// Throws EConvertError with a Russian message for an impossible date or time.
+double encodeDate(int year, int month, int day);
+double encodeTime(int hour, int minute, int second, int msec = 0);
+double encodeDateTime(int year, int month, int day, int hour, int minute, int second, int msec = 0);
+
+// Decoding rounds to the millisecond first, so 12:01 never decodes as 12:00:59.999.
+DateParts decodeDate(double value);
+TimeParts decodeTime(double value);
+void decodeDateTime(double value, DateParts& date, TimeParts& time);
+
+inline double toJulianDay(double value) { return value + kJulianDayOffset; }
+inline double fromJulianDay(double jd) { return jd - kJulianDayOffset; }
+
+double fromQDate(const QDate& date);
+QDate toQDate(double value);
+// A date-time in universal time: both directions treat the QDateTime as UTC.
+double fromQDateTime(const QDateTime& dt);
+QDateTime toQDateTimeUtc(double value);
+
+// The Russian display forms: "dd.MM.yyyy" and "hh:mm:ss".
+QString formatDate(double value);
+QString formatTime(double value);
+// Parses "dd.MM.yyyy" (also d.M.yyyy); throws EConvertError.
+double parseDate(const QString& text);
+
+}  // namespace DateValue

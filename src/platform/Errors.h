@@ -1,0 +1,25 @@
+#pragma once
+#include <QString>
+#include <stdexcept>
+
+// Base of the program's own errors. The text is Russian and is what the user sees.
+class EOrbiscaError : public std::runtime_error {
+public:
+    explicit EOrbiscaError(const QString& message)
+        : std::runtime_error(message.toStdString()), m_message(message) {}
+    const QString& message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// A text that is no number, a colour text that is no colour.
+class EConvertError : public EOrbiscaError { using EOrbiscaError::EOrbiscaError; };
+// A file that cannot be opened, read or written.
+class EFileError : public EOrbiscaError { using EOrbiscaError::EOrbiscaError; };
+// An index outside a list.
+class EListError : public EOrbiscaError { using EOrbiscaError::EOrbiscaError; };
+// A value read from a file that lies outside its range (an impossible date, a house index).
+class ERangeError : public EOrbiscaError { using EOrbiscaError::EOrbiscaError; };
+// A table (dBase) error: missing field, no current record, a failed write.
+class EDatabaseError : public EOrbiscaError { using EOrbiscaError::EOrbiscaError; };

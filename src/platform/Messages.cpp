@@ -1,0 +1,46 @@
+#include "Messages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace Messages {
+namespace {
+bool g_silent = false;
+QString g_last;
+
+QString caption() { return QStringLiteral("Zyq Orbisca"); }
+
+bool canShow() { return !g_silent && qobject_cast<QApplication*>(QCoreApplication::instance()); }
+
+void show(QMessageBox::Icon icon, const QString& text, QWidget* parent)
+{
+    g_last = text;
+    if (!canShow())
+        return;
+    QMessageBox box(icon, caption(), text, QMessageBox::Ok, parent);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
+    box.exec();
+}
+}  // namespace
+
+void info(const QString& text, QWidget* parent) { show(QMessageBox::Information, text, parent); }
+void warning(const QString& text, QWidget* parent) { show(QMessageBox::Warning, text, parent); }
+void error(const QString& text, QWidget* parent) { show(QMessageBox::Critical, text, parent); }
+
+bool confirm(const QString& text, QWidget* parent)
+{
+    g_last = text;
+    if (!canShow())
+        return true;
+    QMessageBox box(QMessageBox::Question, caption(), text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+    return box.exec() == QMessageBox::Yes;
+}
+
+void setSilent(bool silent) { g_silent = silent; }
+QString lastMessage() { return g_last; }
+void clearLastMessage() { g_last.clear(); }
+
+}  // namespace Messages

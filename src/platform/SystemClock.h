@@ -1,0 +1,18 @@
+#pragma once
+#include <QDateTime>
+#include <QTimeZone>
+#include <functional>
+
+// The one place where the program asks the system for "now" and for its time zone.
+// Windows call it; computations take the moment and the zone as arguments.
+// Tests replace the sources with fixed values.
+namespace SystemClock {
+
+QDateTime nowUtc();
+QDate today();  // the local date of nowUtc() in the system zone
+QTimeZone systemZone();
+
+void setNowSource(std::function<QDateTime()> source);  // empty: back to the system clock
+void setZoneSource(std::function<QTimeZone()> source);  // empty: back to the system zone
+
+}  // namespace SystemClock
