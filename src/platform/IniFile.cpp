@@ -31,12 +31,12 @@ QString keyOf(const QString& line)
     return t.left(eq).trimmed();
 }
 
+// The value as it stands after "=" (a leading blank is part of it).
 QString valueOf(const QString& line)
 {
-    QString v = line.mid(line.indexOf(QLatin1Char('=')) + 1).trimmed();
-    if (v.size() >= 2 && ((v.startsWith(QLatin1Char('"')) && v.endsWith(QLatin1Char('"'))) ||
-                          (v.startsWith(QLatin1Char('\'')) && v.endsWith(QLatin1Char('\'')))))
-        v = v.mid(1, v.size() - 2);
+    QString v = line.mid(line.indexOf(QLatin1Char('=')) + 1);
+    while (v.endsWith(QLatin1Char('\r')) || v.endsWith(QLatin1Char('\n')))
+        v.chop(1);
     return v;
 }
 

@@ -1,0 +1,12 @@
+#include "ErrorGuard.h"
+#include "Messages.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    OrbiscaApplication app(argc, argv);
+    Messages::setSilent(true);
+    return RUN_ALL_TESTS();
+}

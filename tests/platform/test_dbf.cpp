@@ -1,0 +1,118 @@
+#include "DbfTable.h"
+#include "Errors.h"
+#include "TestHome.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+const QList<DbfTable::FieldDef> kFields = {
+    {"ID", DbfTable::FieldType::Integer, 3, 0},
+    {"NAME", DbfTable::FieldType::String, 20, 0},
+    {"ORB", DbfTable::FieldType::Double, 5, 1},
+};
+
+void fill(DbfTable& t)
+{
+    const struct { int id; const char16_t* name; double orb; } rows[] = {
+        {0, u"Солнце", 7.5}, {1, u"Луна", 6}, {2, u"Меркурий", 3.5}};
+    for (const auto& r : rows) {
+        t.append();
+        t.setValue("ID", r.id);
+        t.setValue("NAME", QString::fromUtf16(r.name));
+        t.setValue("ORB", r.orb);
+        t.post();
+    }
+}
+}  // namespace
+
+TEST(DbfTable, AppendNavigateLocateEditDeleteAcrossCodePages)
+{
+    TestHome home;
+    for (int cp : {1251, 866}) {
+        const QString path = home.file(QStringLiteral("t%1.dbf").arg(cp));
+        DbfTable::create(path, kFields, cp);
+        {
+            DbfTable t(path);
+            t.open(true);
+            EXPECT_TRUE(t.isEmpty());
+            fill(t);
+        }
+        DbfTable t(path);
+        t.open();
+        EXPECT_EQ(t.codePage(), cp);
+        EXPECT_EQ(t.fieldCount(), 3);
+        EXPECT_EQ(t.fieldIndex("orb"), 2);
+        EXPECT_EQ(t.fieldIndex("none"), -1);
+        QStringList names;
+        for (t.first(); !t.eof(); t.next())
+            names << t.asString("NAME");
+        EXPECT_EQ(names, QStringList({QStringLiteral("Солнце"), QStringLiteral("Луна"), QStringLiteral("Меркурий")}));
+
+        ASSERT_TRUE(t.locate("NAME", QStringLiteral("луна"), true));
+        EXPECT_EQ(t.asInt("ID"), 1);
+        EXPECT_DOUBLE_EQ(t.asDouble(2), 6.0);
+        EXPECT_FALSE(t.locate("ID", "9"));
+        EXPECT_EQ(t.asInt("ID"), 1) << "a failed locate keeps the position";
+
+        t.edit();
+        t.setValue("ORB", "4,5");
+        t.post();
+        t.first();
+        t.deleteRecord();
+        EXPECT_EQ(t.asInt("ID"), 1) << "delete moves to the next record";
+        t.close();
+
+        t.open();
+        EXPECT_EQ(t.visibleCount(), 2);
+        ASSERT_TRUE(t.locate("ID", "1"));
+        EXPECT_DOUBLE_EQ(t.asDouble("ORB"), 4.5);
+    }
+}
+
+TEST(DbfTable, FilterPredicateAndErrors)
+{
+    TestHome home;
+    const QString path = home.file("f.dbf");
+    DbfTable::create(path, kFields);
+    DbfTable t(path);
+    t.open(true);
+    fill(t);
+    t.setFilter([](const DbfTable& r) { return r.asDouble("ORB") < 7; });
+    EXPECT_EQ(t.visibleCount(), 2);
+    EXPECT_EQ(t.asInt("ID"), 1);
+    t.last();
+    EXPECT_EQ(t.asInt("ID"), 2);
+    t.next();
+    EXPECT_TRUE(t.eof());
+    EXPECT_THROW(t.asString("ID"), EDatabaseError) << "no current record at the end";
+    t.first();
+    EXPECT_THROW(t.asString("NOFIELD"), EDatabaseError);
+    EXPECT_THROW(t.asInt("NAME"), EConvertError);
+    t.setFilter({});
+    EXPECT_EQ(t.visibleCount(), 3);
+
+    DbfTable missing(home.file("none.dbf"));
+    EXPECT_THROW(missing.open(), EDatabaseError);
+}
+
+TEST(DbfTable, ReadsTheShippedAspectTables)
+{
+    DbfTable shown(QStringLiteral(ORBISCA_SOURCE_DATA "/Aspect.dbf"));
+    shown.open();
+    EXPECT_EQ(shown.visibleCount(), 28);
+    ASSERT_TRUE(shown.locate("ID", "27"));
+    EXPECT_EQ(shown.asString("IN"), "1");
+
+    DbfTable lines(QStringLiteral(ORBISCA_SOURCE_DATA "/aspclr.dbf"));
+    lines.open();
+    const QStringList order = {"ID", "SUN", "MOON", "MERCURY", "VENUS", "MARS", "JUPITER", "SATURN", "URANUS",
+                               "NEPTUNE", "PLUTO", "TRUENODE", "MEANAPOG", "CHIRON", "SELENA", "PROSER",
+                               "OPTIONLINE", "COLORLINE", "COLORSTR", "CHK"};
+    ASSERT_EQ(lines.fieldCount(), order.size());
+    for (int i = 0; i < order.size(); ++i)
+        EXPECT_EQ(lines.fieldName(i), order[i]);
+    QList<double> angles;
+    for (lines.first(); !lines.eof(); lines.next())
+        angles << lines.asDouble("ID");
+    EXPECT_EQ(angles, QList<double>({0, 30, 45, 60, 90, 120, 135, 150, 180}));
+}

@@ -1,0 +1,102 @@
+#include "Errors.h"
+#include "Folders.h"
+#include "IniFile.h"
+#include "TestHome.h"
+#include "TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringEncoder>
+#include <gtest/gtest.h>
+
+namespace {
+void writeRaw(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray readRaw(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+}  // namespace
+
+TEST(Folders, UserFolderFirstThenDataFolderIgnoringCase)
+{
+    TestHome home;
+    QTemporaryDir data;
+    Folders::setDataDirOverride(data.path());
+    writeRaw(data.filePath("Aspclr.dbf"), "shipped");
+    EXPECT_EQ(Folders::findFile("aspclr.dbf"), data.filePath("Aspclr.dbf"));
+
+    // The first write takes a copy into the user folder, which is found first from then on.
+    const QString copy = Folders::writableCopy("aspclr.dbf");
+    EXPECT_TRUE(copy.startsWith(home.path()));
+    EXPECT_EQ(readRaw(copy), "shipped");
+    EXPECT_EQ(Folders::findFile("ASPCLR.DBF"), copy);
+
+    // Missing everywhere: the path where the program would write it.
+    EXPECT_EQ(Folders::findFile("RL"), home.file("RL"));
+    EXPECT_TRUE(Folders::ephePath().endsWith(":/usr/share/libswe/ephe"));
+}
+
+TEST(TextFile, DecodesByMarkElseWindows1251AndAnyLineEnd)
+{
+    QStringEncoder cp1251("windows-1251");
+    const QString text = QStringLiteral("Овен\r\nТелец\nРак\rЛев");
+    const QStringList want = {QStringLiteral("Овен"), QStringLiteral("Телец"), QStringLiteral("Рак"), QStringLiteral("Лев")};
+    EXPECT_EQ(TextFile::splitLines(TextFile::decode(cp1251(text))), want);
+    EXPECT_EQ(TextFile::splitLines(TextFile::decode("\xEF\xBB\xBF" + text.toUtf8())), want);
+    QByteArray utf16("\xFF\xFE");
+    utf16.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    EXPECT_EQ(TextFile::splitLines(TextFile::decode(utf16)), want);
+    // A final line break adds no empty line; an empty line inside is kept.
+    EXPECT_EQ(TextFile::splitLines("a\r\n\r\nb\r\n"), QStringList({"a", "", "b"}));
+}
+
+TEST(TextFile, WritesUtf8WithMarkAndCrLfAllOrNothing)
+{
+    TestHome home;
+    const QString path = home.file("zyq_radix_db.ini");
+    TextFile::writeLines(path, {QStringLiteral("12"), QStringLiteral("Новый пользователь")});
+    EXPECT_EQ(readRaw(path), "\xEF\xBB\xBF" "12\r\n" + QStringLiteral("Новый пользователь").toUtf8() + "\r\n");
+    EXPECT_EQ(TextFile::readLines(path), QStringList({"12", QStringLiteral("Новый пользователь")}));
+
+    EXPECT_THROW(TextFile::writeLines(home.file("no/such/folder/x.ini"), {"1"}), EFileError);
+    EXPECT_THROW(TextFile::readLines(home.file("missing.ini")), EFileError);
+}
+
+TEST(IniFile, KeepsCyrillicNamesOtherLinesAndOrder)
+{
+    TestHome home;
+    const QString path = home.file("zyq3astro.ini");
+    QStringEncoder cp1251("windows-1251");
+    writeRaw(path, cp1251(QStringLiteral("; заметка\r\n[Зодиак]\r\nИндекс=1\r\n\r\n[DATA]\r\nBIRTHDAY=01.01.1980\r\n")));
+    IniFile ini(path);
+    EXPECT_EQ(ini.readString(QStringLiteral("зодиак"), QStringLiteral("индекс")), "1");
+    EXPECT_EQ(ini.readString("DATA", "birthday"), "01.01.1980");
+    EXPECT_EQ(ini.readString("DATA", "none", "def"), "def");
+
+    ini.writeString(QStringLiteral("Зодиак"), QStringLiteral("Направление"), "0");
+    ini.writeString("DATA", "BIRTHDAY", "05.03.1977");
+    ini.writeString("SYSTEMA", "HOUSE", "Koch");
+    EXPECT_EQ(TextFile::readLines(path),
+              QStringList({QStringLiteral("; заметка"), QStringLiteral("[Зодиак]"), QStringLiteral("Индекс=1"),
+                           QStringLiteral("Направление=0"), "", "[DATA]", "BIRTHDAY=05.03.1977", "", "[SYSTEMA]",
+                           "HOUSE=Koch"}));
+}
+
+TEST(IniFile, ValueKeepsLeadingBlankAndMissingFileReadsEmpty)
+{
+    TestHome home;
+    IniFile ini(home.file("zyq3astro.ini"));
+    EXPECT_EQ(ini.readString("A", "B"), QString());
+    EXPECT_FALSE(ini.sectionExists("A"));
+    ini.writeString(QStringLiteral("Зодиак"), QStringLiteral("Направление"), " 0");
+    EXPECT_EQ(ini.readString(QStringLiteral("Зодиак"), QStringLiteral("Направление")), " 0");
+    ini.deleteKey(QStringLiteral("Зодиак"), QStringLiteral("Направление"));
+    EXPECT_FALSE(ini.valueExists(QStringLiteral("Зодиак"), QStringLiteral("Направление")));
+}
