@@ -47,6 +47,9 @@ void CopyFileKeepDate(const QString& src, const QString& dst)
     QFile out(dst);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size())
         throw EFileError(QStringLiteral("Не удаётся записать файл «%1»: %2").arg(dst, out.errorString()));
+    // Written out first: a flush at close would give the copy a new date.
+    if (!out.flush())
+        throw EFileError(QStringLiteral("Не удаётся записать файл «%1»: %2").arg(dst, out.errorString()));
     out.setFileTime(modified, QFileDevice::FileModificationTime);
     out.close();
 }

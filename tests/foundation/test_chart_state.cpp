@@ -6,6 +6,7 @@
 #include "StrList.h"
 #include "TestHome.h"
 #include "TextFile.h"
+#include "ResourceFile.h"
 #include "Zyqini.h"
 
 #include <QFileInfo>
@@ -210,4 +211,27 @@ TEST(DataModule, MissingTableIsAnError)
     QTemporaryDir empty;
     Folders::setDataDirOverride(empty.path());
     EXPECT_THROW(TDMFrm(), EDatabaseError);
+}
+
+TEST(ProgramFiles, CopyKeepsBytesAndDateAndMissingPictureIsAnError)
+{
+    TestHome home;
+    const QString src = home.file("Astro.ttf");
+    {
+        QFile f(src);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("\x00\x01glyphs", 8));
+        f.flush();
+        f.setFileTime(QDateTime(QDate(2020, 5, 1), QTime(10, 0), Qt::UTC), QFileDevice::FileModificationTime);
+    }
+    const QString dst = home.file("copy.ttf");
+    CopyFileKeepDate(src, dst);
+    QFile copy(dst);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), QByteArray("\x00\x01glyphs", 8));
+    EXPECT_EQ(QFileInfo(dst).lastModified().toUTC(), QDateTime(QDate(2020, 5, 1), QTime(10, 0), Qt::UTC));
+    EXPECT_THROW(CopyFileKeepDate(home.file("missing"), dst), EFileError);
+
+    QImage picture;
+    EXPECT_THROW(LoadJpegResource("ms11", picture), EFileError);
 }
