@@ -1,0 +1,118 @@
+#pragma once
+#include "Colors.h"
+
+#include <QFont>
+#include <QImage>
+#include <QString>
+
+#include <memory>
+
+// The drawing surface of the chart engine: a QImage with the semantics the chart drawing
+// was designed for. Lines are one pixel wide, aliased, and leave out their last pixel; a
+// pen position is kept between MoveTo and LineTo; ellipses are filled with the brush and
+// outlined with the pen; the border flood fill paints the 4-connected area around a point
+// up to a border colour; text is written in a cell whose top-left corner is given, over an
+// opaque box of the brush colour when the brush is solid. Colours are TColor values
+// ($BBGGRR).
+class TCanvas {
+public:
+    enum class PenStyle { Solid, Dash, DashDot };
+    enum class BrushStyle { Solid, Clear };
+
+    struct Pen {
+        Colors::TColor color = Colors::clBlack;
+        PenStyle style = PenStyle::Solid;
+    };
+    struct Brush {
+        Colors::TColor color = Colors::clWhite;
+        BrushStyle style = BrushStyle::Solid;
+    };
+    struct Font {
+        QString name = QStringLiteral("Astro");
+        int size = 8;  // points; drawn at size * 96 / 72 pixels, whatever the screen
+        Colors::TColor color = Colors::clBlack;
+    };
+
+    TCanvas(int width, int height);
+
+    int Width() const { return m_image.width(); }
+    int Height() const { return m_image.height(); }
+
+    Pen pen;
+    Brush brush;
+    Font font;
+
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    void MoveTo(const QPoint& p) { MoveTo(p.x(), p.y()); }
+    void LineTo(const QPoint& p) { LineTo(p.x(), p.y()); }
+    QPoint PenPos() const { return m_penPos; }
+    // The ellipse inscribed in the box of pixels x1..x2-1, y1..y2-1.
+    void Ellipse(int x1, int y1, int x2, int y2);
+    // Paints, with the brush colour, the 4-connected area around (x, y) whose pixels are not
+    // the border colour. Nothing happens when (x, y) is outside or is the border colour.
+    void FloodFill(int x, int y, Colors::TColor border);
+    void FillRect(const QRect& rect);
+    // Writes text with its cell's top-left corner at (x, y).
+    void TextOut(int x, int y, const QString& text);
+    int TextWidth(const QString& text) const;
+    int TextHeight(const QString& text) const;
+
+    // The pixel at (x, y); clWhite outside the image (as the drawing code expects nothing
+    // there).
+    Colors::TColor Pixel(int x, int y) const;
+    void SetPixel(int x, int y, Colors::TColor color);
+
+    const QImage& image() const { return m_image; }
+
+    // Pixel size of a point size (points * 96 / 72, rounded).
+    static int PixelSizeOf(int points);
+    QFont qfont() const;
+
+private:
+    void plot(int x, int y, QRgb rgb);
+
+    QImage m_image;
+    QPoint m_penPos{0, 0};
+};
+
+// The chart image: the picture control the drawing routines are handed. It keeps the image
+// size and the display flags; its canvas is created on first use after a clear, white and
+// with the default pen, brush and font.
+class TChartImage {
+public:
+    TChartImage(int width, int height);
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    int ClientWidth() const { return m_width; }
+    int ClientHeight() const { return m_height; }
+    // A new size clears the picture.
+    void SetSize(int width, int height);
+
+    // The canvas, created white when the picture is empty.
+    TCanvas& Canvas();
+    bool HasPicture() const { return m_canvas != nullptr; }
+    // Frees the picture; the next Canvas() gives a fresh white one.
+    void Clear();
+
+    // Display flags, read by the window that shows the image: a transparent image shows its
+    // white pixels as transparent.
+    bool Transparent = false;
+    bool Opaque = false;
+    bool AutoSize = false;
+
+    // The picture as drawn (white when empty).
+    QImage image() const;
+    // The picture as a window shows it: with Transparent set, white becomes transparent.
+    QImage displayImage() const;
+
+private:
+    int m_width;
+    int m_height;
+    std::unique_ptr<TCanvas> m_canvas;
+};
+
+// Registers the glyph font "Astro.ttf" of the data folder for this process (once). Returns
+// the family name it registered, empty when the file is missing or no font.
+QString EnsureAstroFont();

@@ -1,0 +1,179 @@
+#include "ChartList.h"
+
+#include "Calc_sweRu.h"
+#include "ChartData.h"
+#include "Convert.h"
+#include "CryptUtils.h"
+#include "Dm.h"
+#include "Errors.h"
+#include "StrFunct.h"
+#include "StrList.h"
+#include "StringFn.h"
+#include "cacl_sw.h"
+
+#include <cmath>
+
+namespace ChartEngine {
+
+namespace {
+
+double fracPart(double x) { return x - std::trunc(x); }
+
+bool shown(int id, int filterColumn)
+{
+    if (!DMFrm)
+        throw EOrbiscaError(QStringLiteral("Таблицы аспектов не открыты"));
+    return DMFrm->IsPlanetShown(id, filterColumn);
+}
+
+QString positionText(double lon)
+{
+    return RemoveBlanks(FormatGlyphPosition(lon));
+}
+
+}  // namespace
+
+// Both conversions work on the value in whole hundredths (rounded half away from zero), so
+// a whole degree stays whole: through a rounded power of ten, 90.00 would come out as
+// 89.999999... and its "minutes" as 100.
+namespace {
+long long hundredths(double x)
+{
+    if (!std::isfinite(x) || std::fabs(x) > 1e15)
+        throw ERangeError(QStringLiteral("Угол %1 вне пределов").arg(x));
+    return std::llround(x * 100.0);
+}
+}  // namespace
+
+double DegMinToDeg(double x)
+{
+    const long long h = hundredths(x);
+    const double whole = double(h / 100);
+    const double minutes = double(h % 100);
+    return whole + RoundN(minutes / 60.0, 2);
+}
+
+double DegToDegMin(double x)
+{
+    const long long h = hundredths(x);
+    const double whole = double(h / 100);
+    const double part = double(h % 100);  // hundredths of a degree
+    return whole + RoundN(RoundN(part * 60.0 / 100.0, 2) / 100.0, 2);
+}
+
+QString FormatDegMin(double lon)
+{
+    const double x = lon + 1.0 / 120.0;
+    int degrees = static_cast<int>(std::trunc(x));
+    const int minutes = static_cast<int>(std::trunc(fracPart(x) * 60.0));
+    if (degrees >= 360)
+        degrees -= 360;  // 359°59'30" and above is the start of Aries again
+    return QString::number(degrees) + QLatin1Char('.') + QStringLiteral("%1").arg(minutes, 2, 10, QLatin1Char('0'));
+}
+
+TStrList& CalcChartList(TStrList& dataList, int mode, int allHouses, int filterColumn)
+{
+    using namespace ChartDataFile;
+    ZodiacIndex = ReadChartSwitch(1);
+    AyanamsaIndex = ReadChartSwitch(2);
+    Swe::SetEphePath();
+
+    // Lines 0..16 and 18; the name (17) and the natal-only lines 19..21 are not read.
+    const Moment m = readMoment(dataList);
+    const Place place = readPlace(dataList);
+    const int zoneHours = intLine(dataList, ZoneHoursLine);
+    const int timeScale = intLine(dataList, TimeScale);
+    const int eastWest = intLine(dataList, EastWest);
+    const int northSouth = intLine(dataList, NorthSouth);
+    const int houseSystem = readHouseSystem(dataList);
+    const int flag = intLine(dataList, Flag);
+
+    ChartDay = m.day; ChartMonth = m.month; ChartYear = m.year;
+    ChartHour = m.hour; ChartMinute = m.minute; ChartSecond = m.second;
+    ChartLonDeg = place.signedLonDeg(); ChartLonMin = place.lonMin; ChartLonSec = place.lonSec;
+    ChartLatDeg = place.signedLatDeg(); ChartLatMin = place.latMin; ChartLatSec = place.latSec;
+    ZoneHours = zoneHours;
+    TimeScaleIndex = static_cast<std::uint16_t>(timeScale);
+    LonDir = static_cast<std::uint16_t>(eastWest);
+    LatDir = static_cast<std::uint16_t>(northSouth);
+    HouseSystemIndex = static_cast<std::uint16_t>(houseSystem);
+    ChartLine18 = static_cast<std::uint16_t>(flag);
+
+    ChartHourDecimal = ChartHour + ChartMinute / 60.0 + ChartSecond / 3600.0;
+    ChartJD = Swe::JulDay(ChartYear, ChartMonth, ChartDay, ChartHourDecimal);
+    ChartDeltaT = Swe::DeltaT(ChartJD);
+
+    const QString code = ModeCodeOfZodiac(ZodiacIndex);
+    Swe::SetSidMode(AyanamsaIndex);
+    const QChar letter = HouseLetterOf(houseSystem);
+    const double lon = place.longitude();
+    const double lat = place.latitude();
+
+    dataList.Clear();
+    switch (mode) {
+    case HouseCuspsMode:
+        for (int n = 1; n <= 12; ++n) {
+            if (allHouses == 0 && !shown(n + FirstCuspId - 1, filterColumn))
+                continue;
+            const double c = CalcHouseCuspAt(ChartJD, letter, code, n, lon, lat);
+            dataList.Add(QString::number(n + FirstCuspId - 1) + QStringLiteral(" - House ") + QString::number(n) +
+                         QStringLiteral("    ") + QStringLiteral("   = ") + positionText(c) + QStringLiteral(" | ") +
+                         FormatDegMin(c));
+        }
+        break;
+    case BodiesMode:
+        for (int id = 0; id < int(ChartBodyNumbers.size()); ++id) {
+            const int body = ChartBodyNumbers[id];
+            const double bodyLon = CalcBody(ChartJD, body, code, 1, letter);
+            const double speed = CalcBody(ChartJD, body, QStringLiteral("Def"), 4, letter);
+            const QString name = Swe::PlanetName(body);
+            QString position = positionText(bodyLon);
+            if (speed < 0)
+                position += QLatin1Char('N');
+            if (shown(id, filterColumn))
+                dataList.Add(QString::number(id) + QStringLiteral(" - ") + name + QStringLiteral("             =  ") +
+                             position + QStringLiteral(" | ") + FormatDegMin(bodyLon));
+        }
+        break;
+    case FortuneMode: {
+        const double asc = CalcHouseCuspAt(ChartJD, letter, code, 1, lon, lat);
+        const double sun = CalcBody(ChartJD, 0, code, 0, letter);
+        const double moon = CalcBody(ChartJD, 1, code, 0, letter);
+        const bool dayBirth = IsAboveHorizonAt(ChartJD, 0, letter, code, lon, lat) == 1;
+        const double fortune = dayBirth ? ArcSum(asc, moon, sun) : ArcSum(asc, sun, moon);
+        if (shown(FortuneId, filterColumn))
+            dataList.Add(QStringLiteral("27 - Pars Fortunae  = ") + positionText(fortune) + QStringLiteral(" | ") +
+                         FormatDegMin(fortune));
+        break;
+    }
+    default:
+        break;
+    }
+    return dataList;
+}
+
+int LineItemNumber(const QString& line)
+{
+    return Convert::toInt(CopyBefore(QStringLiteral("-"), line).trimmed());
+}
+
+int LineItemNumberOr(const QString& line, int fallback)
+{
+    int v = 0;
+    return Convert::tryToInt(CopyBefore(QStringLiteral("-"), line).trimmed(), v) ? v : fallback;
+}
+
+bool LinePosition(const QString& line, int decimals, double& value)
+{
+    QString text = CopyAfter(QStringLiteral("|"), line).trimmed();
+    text.replace(QLatin1Char('.'), QLatin1Char(','));
+    if (!IsNumeric(RemoveBlanks(text)))
+        return false;
+    double v = 0;
+    if (!Convert::tryToDouble(RemoveBlanks(text), v))
+        return false;
+    value = RoundTo(v, decimals);
+    return true;
+}
+
+}  // namespace ChartEngine

@@ -1,0 +1,97 @@
+#pragma once
+#include "Canvas.h"
+#include "Colors.h"
+
+#include <QPoint>
+#include <QString>
+
+class TStrList;
+
+// The chart wheel both drawing units share. The clockwise unit (calc5zyq) draws every angle
+// as it is: 0° at 3 o'clock, 90° at 6 o'clock. The counter-clockwise unit (calc5classic)
+// mirrors every angle about the vertical axis first (0° at 9 o'clock). Where the two units
+// differ, a TWheelPolicy says how; the routines below are the one copy of the drawing.
+namespace ChartEngine {
+
+struct TWheelPolicy {
+    bool mirrored;            // angles pass through MirrorAngle (counter-clockwise wheel)
+    int houseNumberShift;     // degrees from a cusp to its house number: +5 or -5
+    bool aspectsFromTable;    // aspects from "aspclr.dbf" (else the fixed table of eight)
+    bool directionCuspsFirst; // a direction ring draws its cusps under its bodies
+};
+
+extern const TWheelPolicy ClockwisePolicy;
+extern const TWheelPolicy CounterClockwisePolicy;
+
+// 180 - X brought into (0, 360], to 2 decimals.
+double MirrorAngle(double x);
+
+// Geometry of an image.
+struct TWheelGeometry {
+    int cx = 0, cy = 0, R = 0;
+    explicit TWheelGeometry(const TChartImage& image);
+    QPoint at(double angleDeg, double radius) const;  // rounded, around (cx, cy)
+};
+
+// The colour of glyph colour index i (the table of the body glyphs); $FBFBFB for others.
+Colors::TColor GlyphColor(int index);
+// The sector colours in screen order, from 12 o'clock clockwise.
+Colors::TColor SectorColor(int screenSector);  // 0..11
+inline constexpr Colors::TColor MarkColor = 0xFBFBFB;  // white that stays visible
+
+void ClearImage(TChartImage& image);
+void DrawZodiacRing(TChartImage& image);
+void DrawChartFrame(const TWheelPolicy& p, TChartImage& image, int ringCount);
+void DrawDegreeTicks(TChartImage& image, int offset);
+void DrawSignGlyphs(const TWheelPolicy& p, TChartImage& image);
+void DrawGlyphAt(TChartImage& image, int radius, double angle, const QString& text, int size, int colorIndex,
+                 int blackBrush);
+void DrawTick(TChartImage& image, int radius, double angle, int length);
+Colors::TColor PixelColorAt(TChartImage& image, int x, int y);
+Colors::TColor GlyphBrushColor(TChartImage& image, int x, int y);
+
+// Bodies, cusps and the Part of Fortune. Positions are DegMin numbers, drawn at their angle
+// in degrees.
+void DrawPlanets(const TWheelPolicy& p, TChartImage& image, int ringOffset, const TStrList& lines, int flag);
+void DrawFortune(const TWheelPolicy& p, TChartImage& image, int ringOffset, const TStrList& lines, int flag);
+void DrawPlanetsWithArc(const TWheelPolicy& p, TChartImage& image, int ringOffset, const TStrList& lines, int flag,
+                        double arc);
+void DrawHouseCusps(const TWheelPolicy& p, TChartImage& image, int ringOffset, const TStrList& lines, int flag);
+void DrawHouseCuspsWithArc(const TWheelPolicy& p, TChartImage& image, int ringOffset, const TStrList& lines,
+                           int flag, double arc);
+// The compass chart's bodies: MirrorAngle(position + arc) on the clockwise geometry.
+void DrawPlanetsMirrored(TChartImage& image, int ringOffset, const TStrList& lines, int flag, double arc);
+// The compass chart's numbered points: plain numbers in degrees, mirrored.
+void DrawNumberedMarkers(TChartImage& image, int ringOffset, const TStrList& lines, double arc);
+void DrawCompassDial(TChartImage& image, int unused);
+void DrawDialTicks(TChartImage& image, int offset);
+
+// Aspects. Distances are shorter arcs in degrees, 0..180.
+double AngleDistance(double a, double b);
+// One aspect line between two drawn angles. itemA and itemB are the chart item numbers of
+// the two ends; the table-driven unit takes their orbs by item number (see ChartWheel.cpp).
+void DrawAspectLine(const TWheelPolicy& p, TChartImage& image, int radiusOffset, double angleA, double angleB,
+                    int itemA, int itemB);
+void DrawAspectsBetween(const TWheelPolicy& p, TChartImage& image, const TStrList& listA, const TStrList& listB,
+                        int radiusOffset);
+void DrawAspectsWithArc(const TWheelPolicy& p, TChartImage& image, const TStrList& listA, const TStrList& listB,
+                        int radiusOffset, double arc);
+
+// Compute-and-draw entry points. fileName names a chart data file (user folder, then data
+// folder, or a path).
+TStrList& CalcDrawRadix(const TWheelPolicy& p, TChartImage& image, const QString& fileName, int drawHouses,
+                        int filterColumn);
+TStrList& CalcDrawChartFromList(const TWheelPolicy& p, TChartImage& image, const TStrList& dataList, int drawHouses,
+                                int filterColumn);
+TStrList& CalcDrawTransit(const TWheelPolicy& p, TChartImage& image, const TStrList& dataList, int ringOffset,
+                          int drawHouses, int filterColumn);
+TStrList& CalcDrawDirection(const TWheelPolicy& p, TChartImage& image, const QString& fileName, int ringOffset,
+                            int drawHouses, int filterColumn, double arc);
+TStrList& CalcDrawCompass(TChartImage& image, const QString& fileName, double arc, int filterColumn);
+void PrepareImageCanvas(TChartImage& image, const QString& fontName);
+int FileSizeOf(const QString& fileName);
+
+// The path a chart data file name stands for.
+QString ChartDataPath(const QString& fileName);
+
+}  // namespace ChartEngine

@@ -1,0 +1,140 @@
+#include "cacl_sw.h"
+
+#include "Calc_sweRu.h"
+#include "Errors.h"
+
+#include <cmath>
+
+int EpheFlagsOf(const QString& modeCode)
+{
+    if (modeCode.size() >= 2) {
+        int source = 0;
+        switch (modeCode.at(0).unicode()) {
+        case 'S': source = SEFLG_SWIEPH_; break;
+        case 'M': source = SEFLG_MOSEPH_; break;
+        case 'J': source = SEFLG_JPLEPH_; break;
+        default: break;
+        }
+        const QString kind = modeCode.mid(1);
+        int extra = -1;
+        if (kind == QLatin1String("Trop")) extra = SEFLG_TRUEPOS_;
+        else if (kind == QLatin1String("Sid")) extra = SEFLG_SIDEREAL_;
+        else if (kind == QLatin1String("Hel")) extra = SEFLG_HELCTR_;
+        else if (kind == QLatin1String("XYZ")) extra = SEFLG_XYZ_;
+        else if (kind == QLatin1String("Rad")) extra = SEFLG_RADIANS_;
+        else if (kind == QLatin1String("Eq")) extra = SEFLG_EQUATORIAL_;
+        else if (kind == QLatin1String("EqR")) extra = SEFLG_RADIANS_ + SEFLG_EQUATORIAL_;
+        if (source != 0 && extra >= 0)
+            return extra + source;
+    }
+    return SEFLG_SPEED_ + SEFLG_MOSEPH_;  // "Def"
+}
+
+QString ModeCodeOfZodiac(int zodiacIndex)
+{
+    static const char* const codes[] = {"STrop", "SSid", "SHel", "SXYZ", "SRad", "SEq", "SXYZ"};
+    if (zodiacIndex < 0 || zodiacIndex > 6)
+        return QString();
+    return QString::fromLatin1(codes[zodiacIndex]);
+}
+
+namespace {
+
+double placeValue(double deg, double min)
+{
+    return deg < 0 ? deg - min / 60.0 : deg + min / 60.0;
+}
+
+double cuspOf(const Swe::HouseResult& houses, int index)
+{
+    if (index >= 1 && index <= 12)
+        return houses.cusps[index];
+    if (index >= 13 && index < 13 + int(houses.ascmc.size()))
+        return houses.ascmc[index - 13];
+    throw ERangeError(QStringLiteral("Номер куспида %1 вне пределов 1..22").arg(index));
+}
+
+}  // namespace
+
+double CalcHouseCuspAt(double jd, QChar houseLetter, const QString& modeCode, int index, double lon, double lat)
+{
+    if (index < 1 || index > 22)
+        throw ERangeError(QStringLiteral("Номер куспида %1 вне пределов 1..22").arg(index));
+    EpheFlags = EpheFlagsOf(modeCode);
+    // Where the system has no solution (polar latitudes) the library's Porphyry cusps are used.
+    return cuspOf(Swe::HousesEx(jd, EpheFlags, lat, lon, houseLetter), index);
+}
+
+double CalcHouseCusp(double jd, QChar houseLetter, const QString& modeCode, int index, double lonDeg, double lonMin,
+                     double latDeg, double latMin)
+{
+    return CalcHouseCuspAt(jd, houseLetter, modeCode, index, placeValue(lonDeg, lonMin), placeValue(latDeg, latMin));
+}
+
+double CalcBody(double jd, int body, const QString& modeCode, int index, QChar)
+{
+    EpheFlags = EpheFlagsOf(modeCode);
+    const Swe::BodyResult r = Swe::CalcUt(jd, body, EpheFlags);
+    // A failed computation gives what the library left: zeros.
+    if (index >= 1 && index <= 6)
+        return r.coords[index - 1];
+    return r.coords[0];
+}
+
+int HousePositionAt(double jd, int body, QChar houseLetter, const QString& modeCode, double lon, double lat)
+{
+    EpheFlags = EpheFlagsOf(modeCode);
+    // One house computation gives all twelve cusps (each cusp call would compute the same set).
+    const Swe::HouseResult houses = Swe::HousesEx(jd, EpheFlags, lat, lon, houseLetter);
+    const double first = houses.cusps[1];
+    const double b = AngleFrom(first, CalcBody(jd, body, modeCode, 0, houseLetter));
+    int house = 1;
+    for (int j = 2; j <= 12; ++j)
+        if (b > AngleFrom(first, houses.cusps[j]))
+            house = j;
+    return house;
+}
+
+int HousePosition(double jd, int body, QChar houseLetter, const QString& modeCode, double lonDeg, double lonMin,
+                  double latDeg, double latMin)
+{
+    return HousePositionAt(jd, body, houseLetter, modeCode, placeValue(lonDeg, lonMin), placeValue(latDeg, latMin));
+}
+
+int IsAboveHorizonAt(double jd, int body, QChar houseLetter, const QString& modeCode, double lon, double lat)
+{
+    return HousePositionAt(jd, body, houseLetter, modeCode, lon, lat) >= 7 ? 1 : 0;
+}
+
+int IsAboveHorizon(double jd, int body, QChar houseLetter, const QString& modeCode, double lonDeg, double lonMin,
+                   double latDeg, double latMin)
+{
+    return IsAboveHorizonAt(jd, body, houseLetter, modeCode, placeValue(lonDeg, lonMin), placeValue(latDeg, latMin));
+}
+
+double NormalizeAngle(double x, double modulus)
+{
+    if (!(modulus > 0) || !std::isfinite(x))
+        return x;
+    double r = std::fmod(x, modulus);
+    if (r < 0)
+        r += modulus;
+    if (r >= modulus)
+        r -= modulus;
+    return r;
+}
+
+double ArcSum(double a, double b, double c)
+{
+    return NormalizeAngle(a + NormalizeAngle(b - c, 360.0), 360.0);
+}
+
+double AngleFrom(double from, double to)
+{
+    double d = to - from;
+    if (d < 0)
+        d += 360.0;
+    if (d > 360.0)
+        d -= 360.0;
+    return d;
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include <QChar>
+#include <QString>
+
+// The ephemeris wrappers of the chart engine and the angle arithmetic of the Arabic points.
+// Place arguments are degrees and minutes; the minutes take the sign of the degrees.
+
+// The flag sum of a mode code ("STrop", "SSid", "Def", ...); any unknown text gives "Def".
+int EpheFlagsOf(const QString& modeCode);
+// The mode code of a zodiac switch value (0 "STrop", 1 "SSid", ...; empty for others).
+QString ModeCodeOfZodiac(int zodiacIndex);
+
+// Cusp Index (1..12) or angle Index (13.. : AscMc[Index - 13]) of the house set at JD.
+// Sets EpheFlags. Throws ERangeError for an Index outside 1..22.
+double CalcHouseCusp(double jd, QChar houseLetter, const QString& modeCode, int index, double lonDeg,
+                     double lonMin, double latDeg, double latMin);
+// The same with the place in decimal degrees (east and north positive).
+double CalcHouseCuspAt(double jd, QChar houseLetter, const QString& modeCode, int index, double lon, double lat);
+
+// Coordinate Index (1..6: longitude, latitude, distance and their speeds) of a body at JD;
+// any other Index gives the longitude. Sets EpheFlags, BodyCoords and SweCalcResult.
+double CalcBody(double jd, int body, const QString& modeCode, int index, QChar houseLetter);
+
+// The house (1..12) of a body; a body exactly on a cusp belongs to the house before it.
+int HousePosition(double jd, int body, QChar houseLetter, const QString& modeCode, double lonDeg, double lonMin,
+                  double latDeg, double latMin);
+int HousePositionAt(double jd, int body, QChar houseLetter, const QString& modeCode, double lon, double lat);
+// 1 when the body is in houses 7..12 (above the horizon), else 0.
+int IsAboveHorizon(double jd, int body, QChar houseLetter, const QString& modeCode, double lonDeg, double lonMin,
+                   double latDeg, double latMin);
+int IsAboveHorizonAt(double jd, int body, QChar houseLetter, const QString& modeCode, double lon, double lat);
+
+// A + B - C on the circle.
+double ArcSum(double a, double b, double c);
+// X brought into [0, Modulus); a Modulus of 0 or less leaves X as it is.
+double NormalizeAngle(double x, double modulus);
+// To - From, plus 360 when negative, minus 360 when above 360.
+double AngleFrom(double from, double to);

@@ -1,0 +1,159 @@
+#include "calc_calendar.h"
+
+#include "Calc_sweRu.h"
+#include "CryptUtils.h"
+#include "DateValue.h"
+#include "Errors.h"
+#include "cacl_sw.h"
+#include "moon.h"
+
+#include <QStringList>
+#include <cmath>
+
+namespace calc {
+namespace {
+
+double offsetDays(int zoneHours, int zoneMinutes) { return (zoneHours + zoneMinutes / 60.0) / 24.0; }
+
+int fieldInt(const QString& field)
+{
+    bool ok = false;
+    const int v = field.trimmed().toInt(&ok);
+    if (!ok)
+        throw EConvertError(QStringLiteral("«%1» не является целым числом").arg(field));
+    return v;
+}
+
+}  // namespace
+
+double EasterDate(int year)
+{
+    if (year < 1 || year > 9999)
+        throw EConvertError(QStringLiteral("Недопустимый год: %1").arg(year));
+    // Knuth's algorithm: golden number, century, the two corrections, epact, full moon, Sunday.
+    const int g = year % 19 + 1;
+    const int c = year / 100 + 1;
+    const int x = 3 * c / 4 - 12;
+    const int z = (8 * c + 5) / 25 - 5;
+    const int d = 5 * year / 4 - x - 10;
+    int e = (11 * g + 20 + z - x) % 30;
+    if (e < 0)
+        e += 30;
+    if ((e == 25 && g > 11) || e == 24)
+        ++e;
+    int n = 44 - e;
+    if (n < 21)
+        n += 30;
+    n = n + 7 - (d + n) % 7;
+    // Counted in days from 1 March, so April and the length of February take care of themselves.
+    return DateValue::encodeDate(year, 3, 1) + (n - 1);
+}
+
+QString LunarDayNumber(double moment, double longitudeWest, double latitude, int zoneHours, int zoneMinutes)
+{
+    const double off = offsetDays(zoneHours, zoneMinutes);
+    const double t = moment;
+    const double next = NextMoonPhase(t, mpNewMoon) + off;
+    const double probe = t > next ? t + 1 : t;
+    const double s = PrevMoonPhase(probe, mpNewMoon) + off;
+    const double e = NextMoonPhase(probe, mpNewMoon) + off;
+    const int days = std::max(0, static_cast<int>(std::trunc(e) - std::trunc(s)) + 1);
+    const int i0 = CalcMoonrise(s, latitude, longitudeWest) + off > s ? 0 : 1;
+    int j = 1;
+    int w = days;
+    bool first = true;
+    double previous = 0;
+    for (int i = i0; i <= days; ++i) {
+        const double b = CalcMoonrise(s + i, latitude, longitudeWest) + off;
+        if (b < e && (first || b > previous + 1))
+            ++j;
+        if (b > t && t > s && j == 2)
+            w = 1;
+        else if (b < t && t < e)
+            w = j;
+        first = false;
+        previous = b;
+    }
+    return QString::number(w);
+}
+
+QString YearRulerText(double date, int kind)
+{
+    const DateValue::DateParts d = DateValue::decodeDate(date);
+    const int q = DateValue::decodeDate(SeasonStartDate(d.year, 1)).day;
+    const int ruling = (d.month < 3 || (d.month == 3 && d.day < q)) ? d.year - 1 : d.year;
+    auto floorMod = [](int a, int b) { return ((a % b) + b) % b; };
+    switch (kind) {
+    case 1: {
+        static const char16_t* names[] = {u"Марс", u"Солнце", u"Венера", u"Меркурий", u"Луна", u"Сатурн", u"Юпитер"};
+        return QStringLiteral("Планета-управитель года ") + QString::fromUtf16(names[floorMod(ruling, 7)]);
+    }
+    case 2: {
+        const int r = floorMod(ruling, 252);
+        const char16_t* name = r == 0 ? u"Солнце" : r <= 35 ? u"Сатурн" : r <= 72 ? u"Венера" : r <= 108 ? u"Юпитер"
+                             : r <= 144 ? u"Меркурий" : r <= 180 ? u"Марс" : r <= 216 ? u"Луна" : u"Солнце";
+        return QStringLiteral("Планета-управитель длит. периода ") + QString::fromUtf16(name);
+    }
+    case 3:
+        return QString::number((std::max(ruling, 1906) - 1906) % 32 + 1);
+    default:
+        return {};
+    }
+}
+
+double ParseDegMinSec(const QString& text)
+{
+    const QStringList fields = text.split(QLatin1Char(':'));
+    int degrees = 0;
+    bool ok = false;
+    degrees = fields[0].trimmed().toInt(&ok);
+    if (!ok) {
+        if (!text.startsWith(QLatin1Char('+')) && !text.startsWith(QLatin1Char('-')))
+            throw EConvertError(QStringLiteral("«%1» не является целым числом").arg(fields[0]));
+        degrees = fieldInt(fields[0].mid(1));
+    }
+    const double sign = (degrees < 0 || text.contains(QLatin1Char('-'))) ? -1.0 : 1.0;
+    double value = sign * std::abs(degrees);
+    if (fields.size() > 1)
+        value += sign * fieldInt(fields[1]) / 60.0;
+    if (fields.size() > 2)
+        value += sign * fieldInt(fields[2]) / 3600.0;
+    return value;
+}
+
+double DegToDegMinValue(double x)
+{
+    const double v = x + 1.0 / 120.0;
+    const double degrees = std::trunc(v);
+    const double minutes = std::trunc((v - degrees) * 60.0);
+    return RoundTo(degrees + minutes / 100.0, 2);
+}
+
+double CalcBodyAtDate(int body, int zoneHours, int zoneMinutes, double localMoment)
+{
+    ZodiacIndex = ReadChartSwitch(1);
+    AyanamsaIndex = ReadChartSwitch(2);
+    WheelDirection = ReadChartSwitch(3);
+    Swe::SetEphePath();
+    // To the minute, then to universal time by the zone rule.
+    double l = std::floor(localMoment * 1440.0 + 1e-6) / 1440.0;
+    ZoneHours = zoneHours;
+    ZoneMinutes = zoneMinutes;
+    l -= offsetDays(zoneHours, zoneMinutes);
+    const DateValue::DateParts d = DateValue::decodeDate(l);
+    const DateValue::TimeParts t = DateValue::decodeTime(l);
+    ChartYear = static_cast<std::uint16_t>(d.year);
+    ChartMonth = static_cast<std::uint16_t>(d.month);
+    ChartDay = static_cast<std::uint16_t>(d.day);
+    ChartHour = static_cast<std::uint16_t>(t.hour);
+    ChartMinute = static_cast<std::uint16_t>(t.minute);
+    ChartSecond = static_cast<std::uint16_t>(t.second);
+    ChartHourDecimal = t.hour + t.minute / 60.0 + t.second / 3600.0;
+    ChartJD = Swe::JulDay(d.year, d.month, d.day, ChartHourDecimal);
+    ChartDeltaT = Swe::DeltaT(ChartJD);
+    Swe::SetSidMode(AyanamsaIndex);
+    const int house = HouseSystemIndex <= 14 ? HouseSystemIndex : 0;
+    return CalcBody(ChartJD, body, ModeCodeOfZodiac(ZodiacIndex), 1, HouseLetterOf(house));
+}
+
+}  // namespace calc

@@ -1,0 +1,160 @@
+// Aspect lines: the fixed table of the counter-clockwise wheel and the table-driven lines of
+// the clockwise wheel, with orbs taken by item number.
+#include "ChartWheel.h"
+#include "EngineFixture.h"
+#include "VarArrayDB.h"
+#include "calc5classic.h"
+#include "calc5zyq.h"
+
+namespace {
+
+using namespace Colors;
+
+constexpr int kSize = 640;
+
+QString item(int id, const QString& degMin)
+{
+    return QStringLiteral("%1 - Item             =  0A00 | %2").arg(id).arg(degMin);
+}
+
+TStrList items(const QStringList& l)
+{
+    TStrList t;
+    t.Assign(l);
+    return t;
+}
+
+int countColor(const TChartImage& image, TColor color)
+{
+    const QImage img = image.image();
+    const QRgb rgb = qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            n += img.pixel(x, y) == rgb;
+    return n;
+}
+
+class Aspects : public EngineTest {
+protected:
+    // Draws the aspects of one list with itself and gives the number of pixels of a colour.
+    int drawn(bool clockwise, const QStringList& list, TColor color)
+    {
+        TChartImage image(kSize, kSize);
+        const TStrList l = items(list);
+        if (clockwise)
+            calc5zyq::DrawAspectsBetween(image, l, l, 114);
+        else
+            calc5classic::DrawAspectsBetween(image, l, l, 114);
+        return countColor(image, color);
+    }
+    // Edits a record of the user's copy of "aspclr.dbf" and reopens the tables.
+    void editAspect(const QString& angle, const QString& field, const QVariant& value)
+    {
+        delete DMFrm;
+        DMFrm = nullptr;
+        {
+            DbfTable t(Folders::writableCopy(AspectLineTableName));
+            t.open(true);
+            ASSERT_TRUE(t.locate([&](const DbfTable& r) { return r.asDouble(QStringLiteral("ID")) == angle.toDouble(); }));
+            t.edit();
+            t.setValue(field, value);
+            t.post();
+            t.close();
+        }
+        DMFrm = new TDMFrm();
+    }
+};
+
+TEST_F(Aspects, FixedTableOfTheCounterClockwiseWheel)
+{
+    const struct { const char* a; const char* b; TColor color; bool line; } cases[] = {
+        {"10.00", "130.00", clRed, true},
+        {"10.00", "138.00", clRed, false},      // 128: no aspect
+        {"350.00", "20.00", clFuchsia, true},  // 30 across 0°
+        {"10.00", "137.00", clRed, true},      // 127, the bound itself
+        {"10.00", "137.01", clRed, false},
+        {"0.00", "180.00", clBlue, true},
+        {"0.00", "28.00", clBlack, false},     // a conjunction draws nothing
+        {"0.00", "45.00", clLime, true},
+    };
+    for (const auto& c : cases) {
+        const int n = drawn(false, {item(0, QString::fromLatin1(c.a)), item(1, QString::fromLatin1(c.b))}, c.color);
+        EXPECT_EQ(n > 0, c.line) << c.a << " " << c.b;
+    }
+}
+
+TEST_F(Aspects, TableLinesTakeTheOrbOfEachItemsOwnNumber)
+{
+    // 60° record: Sun 7.5, Moon 7.5, Pluto 4.5, true node 3.0; line colour clYellow.
+    EXPECT_GT(drawn(true, {item(0, "0.00"), item(1, "73.00")}, clYellow), 0);  // orb 15
+    // Pluto in the second place of the list keeps its own orb (12): 73° is out.
+    EXPECT_EQ(drawn(true, {item(0, "0.00"), item(9, "73.00")}, clYellow), 0);
+    EXPECT_GT(drawn(true, {item(0, "0.00"), item(9, "71.00")}, clYellow), 0);
+    // Positions are DegMin: 70°40' is 70.67°, past 60 + 10.5.
+    EXPECT_EQ(drawn(true, {item(0, "0.00"), item(10, "70.40")}, clYellow), 0);
+    EXPECT_GT(drawn(true, {item(0, "0.00"), item(10, "70.29")}, clYellow), 0);
+}
+
+TEST_F(Aspects, CuspsAndFortuneBringNoOrbOfTheirOwn)
+{
+    // A body and a cusp: the body's orb alone (Sun 7.5 for 60°).
+    EXPECT_GT(drawn(true, {item(0, "0.00"), item(15, "67.00")}, clYellow), 0);
+    EXPECT_EQ(drawn(true, {item(0, "0.00"), item(15, "68.00")}, clYellow), 0);
+    EXPECT_GT(drawn(true, {item(27, "0.00"), item(1, "55.00")}, clYellow), 0);
+    // Two cusps, or a cusp and the Part of Fortune: no line, even at an exact aspect.
+    EXPECT_EQ(drawn(true, {item(15, "0.00"), item(24, "90.00")}, clGreen), 0);
+    EXPECT_EQ(drawn(true, {item(15, "0.00"), item(27, "120.00")}, clRed), 0);
+}
+
+TEST_F(Aspects, TableOrderAndTheDrawnSwitch)
+{
+    // Sun–Moon at 40°: only the 45° record (orb 5) matches the shipped table.
+    EXPECT_GT(drawn(true, {item(0, "0.00"), item(1, "40.00")}, clLime), 0);
+    // Widen the 30° record: both match, the first record in table order wins.
+    editAspect(QStringLiteral("30"), QStringLiteral("SUN"), 10.0);
+    EXPECT_GT(drawn(true, {item(0, "0.00"), item(1, "40.00")}, clFuchsia), 0);
+    EXPECT_EQ(drawn(true, {item(0, "0.00"), item(1, "40.00")}, clLime), 0);
+    // A record with CHK 0 is skipped whatever its range.
+    editAspect(QStringLiteral("30"), QStringLiteral("CHK"), 0);
+    EXPECT_EQ(drawn(true, {item(0, "0.00"), item(1, "40.00")}, clFuchsia), 0);
+    EXPECT_GT(drawn(true, {item(0, "0.00"), item(1, "40.00")}, clLime), 0);
+}
+
+TEST_F(Aspects, LineStyleAndColourComeFromTheRecord)
+{
+    // 90° record: solid green. Style 3 draws solid too; style 1 dashes the line.
+    const int solid = drawn(true, {item(0, "0.00"), item(1, "90.00")}, clGreen);
+    editAspect(QStringLiteral("90"), QStringLiteral("OPTIONLINE"), 3);
+    EXPECT_EQ(drawn(true, {item(0, "0.00"), item(1, "90.00")}, clGreen), solid);
+    editAspect(QStringLiteral("90"), QStringLiteral("OPTIONLINE"), 1);
+    const int dashed = drawn(true, {item(0, "0.00"), item(1, "90.00")}, clGreen);
+    EXPECT_GT(dashed, solid / 2);
+    EXPECT_LT(dashed, solid);
+    editAspect(QStringLiteral("90"), QStringLiteral("COLORSTR"), QStringLiteral("kein Farbe"));
+    TChartImage image(kSize, kSize);
+    const TStrList l = items({item(0, "0.00"), item(1, "90.00")});
+    EXPECT_THROW(calc5zyq::DrawAspectsBetween(image, l, l, 114), EConvertError);
+}
+
+TEST_F(Aspects, PositionsAreStoredAndTheArcTurnsTheSecondList)
+{
+    TChartImage image(kSize, kSize);
+    const TStrList a = items({item(0, "10.30")}), b = items({item(1, "110.00")});
+    calc5classic::DrawAspectsWithArc(image, a, b, 173, 20.0);
+    EXPECT_DOUBLE_EQ(InnerPositions[0][0].toDouble(), calc5classic::MirrorAngle(10.5));
+    EXPECT_DOUBLE_EQ(OuterPositions[0][0].toDouble(), calc5classic::MirrorAngle(130.0));
+    EXPECT_GT(countColor(image, clRed), 0);  // 119.5° apart: the trine
+}
+
+TEST_F(Aspects, ListsLongerThanThePositionStoreAreRefused)
+{
+    QStringList many;
+    for (int i = 0; i < 93; ++i)
+        many << item(0, "0.00");
+    TChartImage image(kSize, kSize);
+    const TStrList l = items(many);
+    EXPECT_THROW(calc5zyq::DrawAspectsBetween(image, l, l, 114), ERangeError);
+}
+
+}  // namespace

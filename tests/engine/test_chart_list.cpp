@@ -1,0 +1,282 @@
+// Chart lists against direct Swiss Ephemeris calls, the DegMin routines and the angle
+// arithmetic of the Arabic points.
+#include "Calc_sweRu.h"
+#include "ChartList.h"
+#include "EngineFixture.h"
+#include "cacl_sw.h"
+#include "calc5classic.h"
+#include "calc5zyq.h"
+
+#include <QFile>
+#include <swephexp.h>
+
+#include <cmath>
+
+namespace {
+
+using ChartEngine::CalcChartList;
+
+// The chart computed here with the library alone: position text and D.M text of a longitude.
+QString expectedPosition(double lon, bool retro)
+{
+    const double x = lon + 1.0 / 120.0;
+    int sign = int(x / 30.0);
+    const int deg = int(x) - 30 * sign;
+    const int min = int((x - std::floor(x)) * 60.0);
+    if (sign == 12)
+        sign = 0;
+    return QString::number(deg) + QChar(u'A' + sign) + QStringLiteral("%1").arg(min, 2, 10, QLatin1Char('0')) +
+           (retro ? QStringLiteral("N") : QString());
+}
+
+QString expectedDegMin(double lon)
+{
+    const double x = lon + 1.0 / 120.0;
+    int deg = int(x);
+    const int min = int((x - std::floor(x)) * 60.0);
+    if (deg == 360)
+        deg = 0;
+    return QStringLiteral("%1.%2").arg(deg).arg(min, 2, 10, QLatin1Char('0'));
+}
+
+struct Direct {
+    double jd;
+    int flags;
+    double lon, lat;
+};
+
+Direct direct(const ChartInput& c, int flags, int sidMode = -1)
+{
+    QByteArray path = QFile::encodeName(Folders::ephePath());
+    swe_set_ephe_path(path.data());
+    if (sidMode >= 0)
+        swe_set_sid_mode(sidMode, 0, 0);
+    const double hour = c.hour + c.minute / 60.0 + c.second / 3600.0;
+    const double lon = (c.lonDeg < 0 ? -1 : 1) * (std::abs(c.lonDeg) + c.lonMin / 60.0);
+    const double lat = (c.latDeg < 0 ? -1 : 1) * (std::abs(c.latDeg) + c.latMin / 60.0);
+    return {swe_julday(c.year, c.month, c.day, hour, SE_GREG_CAL), flags, lon, lat};
+}
+
+QStringList directCusps(const Direct& d, char letter)
+{
+    double cusps[37] = {}, ascmc[10] = {};
+    swe_houses_ex(d.jd, d.flags, d.lat, d.lon, letter, cusps, ascmc);
+    QStringList out;
+    for (int n = 1; n <= 12; ++n)
+        out << QStringLiteral("%1 - House %2       = %3 | %4")
+                   .arg(n + 14)
+                   .arg(n)
+                   .arg(expectedPosition(cusps[n], false), expectedDegMin(cusps[n]));
+    return out;
+}
+
+QStringList directBodies(const Direct& d)
+{
+    static const int bodies[15] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 15, 56, 57};
+    QStringList out;
+    for (int id = 0; id < 15; ++id) {
+        double x[6] = {}, v[6] = {};
+        char err[256] = {}, name[256] = {};
+        swe_calc_ut(d.jd, bodies[id], d.flags, x, err);
+        swe_calc_ut(d.jd, bodies[id], SEFLG_SPEED | SEFLG_MOSEPH, v, err);
+        swe_get_planet_name(bodies[id], name);
+        out << QStringLiteral("%1 - %2             =  %3 | %4")
+                   .arg(id)
+                   .arg(QString::fromLatin1(name), expectedPosition(x[0], v[3] < 0), expectedDegMin(x[0]));
+    }
+    return out;
+}
+
+class ChartList : public EngineTest {};
+
+TEST_F(ChartList, GoldenChartMatchesTheLibraryForEveryHouseSystem)
+{
+    const ChartInput moscow;  // 1 January 1990 12:00 UT, 55°45' N 37°35' E
+    const Direct d = direct(moscow, SEFLG_TRUEPOS | SEFLG_SWIEPH);
+    for (int h = 0; h < 15; ++h) {
+        ChartInput c = moscow;
+        c.house = h;
+        TStrList data = chartList(c);
+        CalcChartList(data, 0, 1, 1);
+        EXPECT_EQ(data.Lines(), directCusps(d, HouseSystemLetters.at(h).toLatin1())) << "system " << h;
+    }
+    TStrList data = chartList(moscow);
+    EXPECT_EQ(calc5zyq::CalcChartList(data, 1, 1, 1).Lines(), directBodies(d));
+    // The chart state keeps the moment and place of the last list.
+    EXPECT_EQ(ChartYear, 1990);
+    EXPECT_EQ(ChartLonDeg, 37);
+    EXPECT_DOUBLE_EQ(ChartJD, d.jd);
+    EXPECT_EQ(EpheFlags, SEFLG_SPEED + SEFLG_MOSEPH);  // the last call was a speed
+}
+
+TEST_F(ChartList, WesternSouthernAndSiderealCharts)
+{
+    struct Case {
+        const char* what;
+        ChartInput input;
+        int zodiac, ayanamsa, sidMode;
+    };
+    ChartInput west;  // New York
+    west.lonDeg = -74; west.lonMin = 0; west.latDeg = 40; west.latMin = 43; west.house = 1;
+    ChartInput south;  // Buenos Aires, given by the hemisphere flags and unsigned degrees
+    south.lonDeg = 58; south.lonMin = 22; south.latDeg = 34; south.latMin = 36; south.eastWest = 1;
+    south.northSouth = 1; south.house = 3;
+    ChartInput halfDegreeWest;  // less than a degree west: only the flag can say so
+    halfDegreeWest.lonDeg = 0; halfDegreeWest.lonMin = 30; halfDegreeWest.eastWest = 1;
+    const Case cases[] = {
+        {"west", west, 0, 0, -1},
+        {"south", south, 0, 0, -1},
+        {"half degree west", halfDegreeWest, 0, 0, -1},
+        {"sidereal Lahiri", ChartInput{}, 1, 0, SE_SIDM_LAHIRI},
+        {"sidereal Krishnamurti", west, 1, 3, SE_SIDM_KRISHNAMURTI},
+    };
+    for (const Case& c : cases) {
+        setSwitches(c.zodiac, c.ayanamsa);
+        ChartInput signedInput = c.input;
+        if (c.input.eastWest == 1) signedInput.lonDeg = -std::abs(c.input.lonDeg);
+        if (c.input.northSouth == 1) signedInput.latDeg = -std::abs(c.input.latDeg);
+        const int flags = c.zodiac == 1 ? SEFLG_SIDEREAL | SEFLG_SWIEPH : SEFLG_TRUEPOS | SEFLG_SWIEPH;
+        Direct d = direct(signedInput, flags, c.sidMode);
+        if (c.input.eastWest == 1 && c.input.lonDeg == 0)
+            d.lon = -(c.input.lonMin / 60.0);
+        const QStringList cusps = directCusps(d, HouseSystemLetters.at(c.input.house).toLatin1());
+        const QStringList bodies = directBodies(d);
+        TStrList data = chartList(c.input);
+        EXPECT_EQ(CalcChartList(data, 0, 1, 1).Lines(), cusps) << c.what;
+        data = chartList(c.input);
+        EXPECT_EQ(CalcChartList(data, 1, 1, 1).Lines(), bodies) << c.what;
+    }
+}
+
+TEST_F(ChartList, PolarLatitudeGivesTwelveCuspsAndFortune)
+{
+    ChartInput polar;
+    polar.latDeg = 78; polar.latMin = 13;  // Longyearbyen, Placidus has no solution
+    polar.lonDeg = 15; polar.lonMin = 38;
+    TStrList data = chartList(polar);
+    CalcChartList(data, 0, 1, 1);
+    ASSERT_EQ(data.Count(), 12);
+    const Direct d = direct(polar, SEFLG_TRUEPOS | SEFLG_SWIEPH);
+    EXPECT_EQ(data.Lines(), directCusps(d, 'O'));  // the library's Porphyry fallback
+    data = chartList(polar);
+    EXPECT_EQ(CalcChartList(data, 2, 1, 1).Count(), 1);
+}
+
+TEST_F(ChartList, ModesAndHiddenItems)
+{
+    TStrList data = chartList(ChartInput{});
+    EXPECT_EQ(CalcChartList(data, 3, 1, 1).Count(), 0);
+    data = chartList(ChartInput{});
+    EXPECT_EQ(CalcChartList(data, 0, 0, 1).Count(), 4);  // the shipped table shows cusps 1, 4, 7, 10
+    setShown(27, false);
+    data = chartList(ChartInput{});
+    EXPECT_EQ(CalcChartList(data, 2, 1, 1).Count(), 0);
+    setShown(4, false);  // Mars
+    data = chartList(ChartInput{});
+    CalcChartList(data, 1, 1, 1);
+    ASSERT_EQ(data.Count(), 14);
+    EXPECT_TRUE(data.GetItem(4).startsWith(QStringLiteral("5 - Jupiter")));
+    for (int id = 0; id < 15; ++id)
+        setShown(id, false);
+    data = chartList(ChartInput{});
+    EXPECT_EQ(CalcChartList(data, 1, 1, 1).Count(), 0);
+}
+
+TEST_F(ChartList, BadDataLists)
+{
+    TStrList shortList;
+    shortList.Assign(chartLines(ChartInput{}).mid(0, 18));
+    EXPECT_THROW(CalcChartList(shortList, 1, 1, 1), ERangeError);
+    TStrList notNumber = chartList(ChartInput{});
+    notNumber.SetItem(3, QStringLiteral("12:00"));
+    EXPECT_THROW(CalcChartList(notNumber, 1, 1, 1), EConvertError);
+    ChartInput badHouse;
+    badHouse.house = 15;
+    TStrList house = chartList(badHouse);
+    EXPECT_THROW(CalcChartList(house, 0, 1, 1), ERangeError);
+}
+
+TEST_F(ChartList, RetrogradeMarkAndFortuneFormula)
+{
+    TStrList data = chartList(ChartInput{});
+    CalcChartList(data, 1, 1, 1);
+    // 1 January 1990: Mercury retrograde, Sun direct.
+    EXPECT_TRUE(data.GetItem(2).contains(QStringLiteral("N |"))) << data.GetItem(2).toStdString();
+    EXPECT_FALSE(data.GetItem(0).contains(QStringLiteral("N |")));
+    // Noon in Moscow: the Sun above the horizon, Fortune = Asc + Moon - Sun.
+    const Direct d = direct(ChartInput{}, SEFLG_TRUEPOS | SEFLG_SWIEPH);
+    double cusps[37], ascmc[10], sun[6], moon[6];
+    char err[256];
+    swe_houses_ex(d.jd, d.flags, d.lat, d.lon, 'P', cusps, ascmc);
+    swe_calc_ut(d.jd, 0, d.flags, sun, err);
+    swe_calc_ut(d.jd, 1, d.flags, moon, err);
+    double fortune = std::fmod(cusps[1] + moon[0] - sun[0] + 720.0, 360.0);
+    data = chartList(ChartInput{});
+    CalcChartList(data, 2, 1, 1);
+    EXPECT_EQ(data.GetItem(0), QStringLiteral("27 - Pars Fortunae  = ") + expectedPosition(fortune, false) +
+                                   QStringLiteral(" | ") + expectedDegMin(fortune));
+    // Midnight: night birth, Asc + Sun - Moon.
+    ChartInput night;
+    night.hour = 0;
+    const Direct n = direct(night, SEFLG_TRUEPOS | SEFLG_SWIEPH);
+    swe_houses_ex(n.jd, n.flags, n.lat, n.lon, 'P', cusps, ascmc);
+    swe_calc_ut(n.jd, 0, n.flags, sun, err);
+    swe_calc_ut(n.jd, 1, n.flags, moon, err);
+    fortune = std::fmod(cusps[1] + sun[0] - moon[0] + 720.0, 360.0);
+    data = chartList(night);
+    CalcChartList(data, 2, 1, 1);
+    EXPECT_TRUE(data.GetItem(0).endsWith(expectedDegMin(fortune)));
+}
+
+TEST(DegMin, Conversions)
+{
+    using namespace ChartEngine;
+    EXPECT_DOUBLE_EQ(DegMinToDeg(12.30), 12.5);
+    EXPECT_NEAR(DegMinToDeg(12.05), 12.08, 1e-9);
+    EXPECT_NEAR(DegToDegMin(12.5), 12.3, 1e-9);
+    EXPECT_NEAR(DegToDegMin(12.99), 12.59, 1e-9);
+    // whole degrees stay whole (a rounded power of ten would give 90.67 and 89.59...)
+    for (double whole : {0.0, 30.0, 90.0, 180.0, 270.0, 359.0}) {
+        EXPECT_DOUBLE_EQ(DegMinToDeg(whole), whole);
+        EXPECT_DOUBLE_EQ(DegToDegMin(whole), whole);
+    }
+    EXPECT_DOUBLE_EQ(DegMinToDeg(-12.30), -12.5);
+    struct { double lon; const char* text; } cases[] = {
+        {12.0833, "12.05"}, {132.0833333, "132.05"}, {0.0, "0.00"}, {359.99, "359.59"},
+        // the last half-minute before 360° is the start of Aries, not a 13th sign
+        {359.995, "0.00"}, {359.9999, "0.00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatDegMin(c.lon), QString::fromLatin1(c.text)) << c.lon;
+    EXPECT_EQ(calc5classic::FormatDegMin(359.995), QStringLiteral("0.00"));
+}
+
+TEST(AngleArithmetic, ArcSumNormalizeAngleFrom)
+{
+    EXPECT_DOUBLE_EQ(ArcSum(350, 20, 10), 0);
+    EXPECT_DOUBLE_EQ(ArcSum(10, 20, 350), 40);
+    EXPECT_DOUBLE_EQ(NormalizeAngle(-30, 360), 330);
+    EXPECT_DOUBLE_EQ(NormalizeAngle(725, 360), 5);
+    EXPECT_DOUBLE_EQ(AngleFrom(350, 10), 20);
+    EXPECT_DOUBLE_EQ(AngleFrom(10, 350), 340);
+    EXPECT_EQ(EpheFlagsOf(QStringLiteral("STrop")), 18);
+    EXPECT_EQ(EpheFlagsOf(QStringLiteral("SSid")), 65538);
+    EXPECT_EQ(EpheFlagsOf(QStringLiteral("MEqR")), 10244);
+    EXPECT_EQ(EpheFlagsOf(QStringLiteral("nonsense")), 260);
+    EXPECT_THROW(CalcHouseCuspAt(2447893.0, 'P', QStringLiteral("STrop"), 23, 37.5, 55.75), ERangeError);
+}
+
+TEST_F(ChartList, HousePositionOfTheSun)
+{
+    const Direct d = direct(ChartInput{}, SEFLG_TRUEPOS | SEFLG_SWIEPH);
+    // Local noon in Moscow (09:00 UT) in winter: the Sun near the midheaven, above the horizon;
+    // local midnight: below it.
+    const double noon = d.jd - 3.0 / 24;
+    const int house = HousePosition(noon, 0, 'P', QStringLiteral("STrop"), 37, 35, 55, 45);
+    EXPECT_GE(house, 9);
+    EXPECT_LE(house, 11);
+    EXPECT_EQ(IsAboveHorizon(noon, 0, 'P', QStringLiteral("STrop"), 37, 35, 55, 45), 1);
+    EXPECT_EQ(IsAboveHorizon(noon - 0.5, 0, 'P', QStringLiteral("STrop"), 37, 35, 55, 45), 0);
+}
+
+}  // namespace
