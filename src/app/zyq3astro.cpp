@@ -1,33 +1,33 @@
-#include "ErrorGuard.h"
-#include "Messages.h"
 #include "Dm.h"
+#include "ErrorGuard.h"
 #include "Errors.h"
+#include "Messages.h"
 #include "Zyqini.h"
+#include "about.h"
+#include "main.h"
 
-#include <QMainWindow>
-#include <QMdiArea>
+#include <memory>
 
 int main(int argc, char* argv[])
 {
     OrbiscaApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zyq Orbisca"));
 
-    QMainWindow mainWindow;
-    mainWindow.setWindowTitle(QStringLiteral("Zyq Orbisca"));
-    mainWindow.setCentralWidget(new QMdiArea(&mainWindow));
-    mainWindow.resize(1024, 768);
-
-    TDMFrm* dataModule = nullptr;
+    std::unique_ptr<TMainFrm> mainWindow;
+    std::unique_ptr<TDMFrm> dataModule;
     try {
         EnsureSettingsFile();
-        dataModule = new TDMFrm;
-        DMFrm = dataModule;
+        mainWindow = std::make_unique<TMainFrm>();
+        dataModule = std::make_unique<TDMFrm>();
+        DMFrm = dataModule.get();
+        AboutFrm = new TAboutFrm(mainWindow.get());
     } catch (const EOrbiscaError& e) {
         Messages::error(e.message());
+        if (!mainWindow)
+            return 1;
     }
-
-    mainWindow.show();
+    mainWindow->showMaximized();
     const int rc = app.exec();
-    delete dataModule;
+    DMFrm = nullptr;
     return rc;
 }

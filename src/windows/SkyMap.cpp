@@ -1,0 +1,279 @@
+#include "SkyMap.h"
+
+#include "Calc_sweRu.h"
+#include "ChartData.h"
+#include "ChartImageView.h"
+#include "Convert.h"
+#include "DateValue.h"
+#include "StrFunct.h"
+#include "StrList.h"
+#include "StringFn.h"
+#include "SystemClock.h"
+#include "calc5zyq.h"
+#include "main.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+double TransitStepDate = 0, HoraryStepDate = 0, NatalStepDate = 0;
+TSkyMapFrm* SkyMapFrm = nullptr;
+
+namespace {
+const QColor kLabelColour(0xE2, 0xB7, 0x0A);  // $0AB7E2
+
+QLabel* makeLabel(const QString& text, int pixelSize, bool serif, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    QFont f(serif ? QStringLiteral("DejaVu Serif") : QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(pixelSize);
+    l->setFont(f);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, kLabelColour);
+    l->setPalette(pal);
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return l;
+}
+
+void setBlack(QWidget* w)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+// A moment of lines 0..4 (seconds 0) as a date value.
+double momentOf(const TStrList& lines)
+{
+    const ChartDataFile::Moment m = ChartDataFile::readMoment(lines);
+    ChartDay = m.day;
+    ChartMonth = m.month;
+    ChartYear = m.year;
+    ChartHour = m.hour;
+    ChartMinute = m.minute;
+    return DateValue::encodeDateTime(m.year, m.month, m.day, m.hour, m.minute, 0);
+}
+
+double presentMinuteUtc()
+{
+    const double now = DateValue::fromQDateTime(SystemClock::nowUtc());
+    return std::floor(now * 1440.0 + 1e-7) / 1440.0;
+}
+}  // namespace
+
+TSkyMapFrm::TSkyMapFrm(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("SkyMapFrm"));
+    setWindowTitle(QStringLiteral("Карта"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setBlack(this);
+    QFont base(QStringLiteral("DejaVu Sans"));
+    base.setPixelSize(11);
+    setFont(base);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    Panel4 = new QWidget(this);
+    Panel4->setObjectName(QStringLiteral("Panel4"));
+    setBlack(Panel4);
+    Panel4->installEventFilter(this);
+    Image1.Transparent = true;
+    Image1View = new ChartImageView(Image1, true, Panel4);
+    Image1View->setObjectName(QStringLiteral("Image1"));
+    Label1 = makeLabel(QStringLiteral("Тропический\nЭклиптикальная\nГеоцентрическая"), 11, false, Panel4);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->move(12, 6);
+    Label11 = makeLabel(QStringLiteral("(GMT)"), 17, true, Panel4);
+    Label11->setObjectName(QStringLiteral("Label11"));
+    Label85 = makeLabel(QString(), 17, true, Panel4);
+    Label85->setObjectName(QStringLiteral("Label85"));
+    layout->addWidget(Panel4, 1);
+
+    Panel5 = new QWidget(this);
+    Panel5->setObjectName(QStringLiteral("Panel5"));
+    Panel5->setFixedWidth(287);
+    setBlack(Panel5);
+    auto* right = new QVBoxLayout(Panel5);
+    right->setContentsMargins(0, 0, 0, 0);
+    right->setSpacing(0);
+    PageControl1 = new QTabWidget(Panel5);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setFixedHeight(224);
+    for (const QString& tab : {QStringLiteral("Хорар"), QStringLiteral("Натал"), QStringLiteral("Транзит"),
+                               QStringLiteral("Профекции"), QStringLiteral("Дирекции")}) {
+        auto* page = new QWidget(PageControl1);
+        page->setEnabled(false);  // the stepping controls come with the stepping window
+        PageControl1->addTab(page, tab);
+    }
+    PageControl1->setCurrentIndex(0);
+    right->addWidget(PageControl1);
+
+    auto* side = new QWidget(Panel5);
+    setBlack(side);
+    auto* columns = new QHBoxLayout(side);
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(0);
+    Image3View = new ChartImageView(Image3, false, side);
+    Image3View->setObjectName(QStringLiteral("Image3"));
+    Image2View = new ChartImageView(Image2, false, side);
+    Image2View->setObjectName(QStringLiteral("Image2"));
+    columns->addWidget(Image3View);
+    columns->addWidget(Image2View);
+    right->addWidget(side, 1);
+    layout->addWidget(Panel5);
+
+    Image2.SetSize(240, 600);
+    Image3.SetSize(240, 600);
+    calc::SetChartWindowLabels(this);
+}
+
+TSkyMapFrm::~TSkyMapFrm()
+{
+    if (calc::ChartWindowLabels() == this)
+        calc::SetChartWindowLabels(nullptr);
+    if (SkyMapFrm == this)
+        SkyMapFrm = nullptr;
+}
+
+void TSkyMapFrm::SetZodiacCaption(const QString& text)
+{
+    Label1->setText(text);
+    Label1->adjustSize();
+}
+
+void TSkyMapFrm::SetDateLabel(const QString& text)
+{
+    Label85->setText(text);
+    Label85->adjustSize();
+    Label11->adjustSize();
+    const int right = Panel4->width() - 12;
+    Label85->move(right - Label85->width(), 6);
+    Label11->move(Label85->x() - Label11->width() - 8, 6);
+}
+
+void TSkyMapFrm::CalcRadixIni() { ChartDataFile::ensureDefaultFiles(SystemClock::today()); }
+
+void TSkyMapFrm::SetChartMode(int mode)
+{
+    if (mode < 0 || mode > 4)
+        return;
+    IsNatalMode = mode == 0;
+    IsStepMode = mode == 1;
+    IsProfectionMode = mode == 2;
+    IsPrimaryDirMode = mode == 3;
+    IsSecondaryDirMode = mode == 4;
+}
+
+void TSkyMapFrm::ReplayChartMode()
+{
+    // The stepping modes 1..4 are drawn again by their stepping controls; mode 0 is the chart
+    // of the main window's last chart command, at the moment it shows.
+    if (IsNatalMode && MainFrm)
+        MainFrm->RedrawLastChart();
+}
+
+void TSkyMapFrm::DrawPlanetSidePanel()
+{
+    calc5zyq::ClearImage(Image3);
+    calc5zyq::ClearImage(Image2);
+    Image3.Transparent = true;
+    Image2.Transparent = true;
+    Image2.Opaque = true;
+    const int w = Image2.ClientWidth();
+    const int h = Image2.ClientHeight();
+    PanelLineCopyList.Assign(PanelLineList.Lines());
+    calc5zyq::PrepareImageCanvas(Image2, QStringLiteral("Astro"));
+    calc5zyq::PrepareImageCanvas(Image3, QStringLiteral("DejaVu Sans"));
+    Image2.Canvas().font.size = 16;
+    Image3.Canvas().font.size = 13;
+    for (int i = 0; i < PanelLineCopyList.Count(); ++i) {
+        const QString line = RemoveBlanks(PanelLineCopyList.GetItem(i));
+        const QString name = CopyBetween(QStringLiteral("-"), QStringLiteral("="), line);
+        const QString position = CopyBetween(QStringLiteral("="), QStringLiteral("|"), line);
+        const int x = w / 2 - 110;
+        const int y = h / 2 + 20 * i - 270;
+        Image2.Canvas().TextOut(x, y, position);
+        Image3.Canvas().TextOut(x, y, name);
+    }
+    RefreshImages();
+}
+
+void TSkyMapFrm::RefreshImages()
+{
+    Image1View->update();
+    Image2View->update();
+    Image3View->update();
+}
+
+void TSkyMapFrm::SetDirectionValues()
+{
+    RadixFileList.LoadFromFile(ChartDataFile::userFilePath(ChartDataFile::NatalFileName));
+    myDate = momentOf(RadixFileList);
+    Now_Direct = DateValue::fromQDateTime(SystemClock::nowUtc());
+    SumGradusDirect = std::max(0.0, std::trunc(myDate) - std::trunc(Now_Direct) + 1) / 360.0;
+    Count_Year = DateValue::decodeDate(Now_Direct - myDate).year - 1900;
+    Date1TwoDirect = Convert::roundHalfEven(myDate + Count_Year);
+}
+
+void TSkyMapFrm::FormShow()
+{
+    calc::ShowZodiacCaption();
+    CalcRadixIni();
+    RadixFileList.LoadFromFile(ChartDataFile::userFilePath(ChartDataFile::NatalFileName));
+    NatalStepDate = momentOf(RadixFileList);
+    const QStringList zone = calc::GetSysTimeZoneText().split(QLatin1Char(':'));
+    ZoneHours = Convert::toInt(zone.value(0));
+    ZoneMinutes = Convert::toInt(zone.value(1));
+    // The stepping moments start at the present moment in universal time, taken from the
+    // clock directly, so summer time and half-hour zones come out right.
+    HoraryStepDate = presentMinuteUtc();
+    TransitStepDate = std::floor(DateValue::fromQDateTime(SystemClock::nowUtc()) * 86400.0 + 1e-6) / 86400.0;
+    SetDirectionValues();
+    if (MainFrm)
+        MainFrm->ToolButton2Click();
+}
+
+void TSkyMapFrm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_started) {
+        m_started = true;
+        Panel4Resize();
+        FormShow();
+    }
+}
+
+void TSkyMapFrm::closeEvent(QCloseEvent* event)
+{
+    if (SkyMapFrm == this)
+        SkyMapFrm = nullptr;
+    event->accept();
+}
+
+bool TSkyMapFrm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Panel4 && event->type() == QEvent::Resize)
+        Panel4Resize();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TSkyMapFrm::Panel4Resize()
+{
+    const int s = std::max(50, std::min(Panel4->width(), Panel4->height()));
+    Image1View->setGeometry(9, 0, s, s);
+    Label1->raise();
+    Label11->raise();
+    Label85->raise();
+    SetDateLabel(Label85->text());
+    if (Image1.Width() == s && Image1.Height() == s)
+        return;
+    Image1.SetSize(s, s);
+    if (m_started)
+        ReplayChartMode();
+}

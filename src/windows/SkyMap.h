@@ -1,0 +1,72 @@
+#pragma once
+#include "Canvas.h"
+#include "calc.h"
+
+#include <QWidget>
+
+class ChartImageView;
+class QLabel;
+class QTabWidget;
+class QPlainTextEdit;
+
+// The chart window: the chart image with its labels on the left, the stepping tabs and the
+// side panel of the last chart on the right. Black, labels in $0AB7E2.
+class TSkyMapFrm : public QWidget, public IChartWindowLabels {
+    Q_OBJECT
+public:
+    explicit TSkyMapFrm(QWidget* parent = nullptr);
+    ~TSkyMapFrm() override;
+
+    // Writes the default chart data files where they are missing.
+    void CalcRadixIni();
+    // Sets the flag of mode 0..4 and clears the others; any other value changes nothing.
+    void SetChartMode(int mode);
+    // Draws the current mode again.
+    void ReplayChartMode();
+    // Fills the side panel from the lines of the last compute-and-draw call.
+    void DrawPlanetSidePanel();
+    // The start of the window: stepping dates, direction values, then the natal chart.
+    void FormShow();
+
+    void SetZodiacCaption(const QString& text) override;
+    void SetDateLabel(const QString& text) override;
+
+    TChartImage Image1{600, 600};
+    TChartImage Image2{140, 600};  // glyph column
+    TChartImage Image3{140, 600};  // name column
+
+    QLabel* Label85 = nullptr;  // the date of the chart shown
+    QLabel* Label11 = nullptr;  // "(GMT)"
+    QLabel* Label1 = nullptr;   // zodiac caption
+    QWidget* Panel4 = nullptr;
+    QWidget* Panel5 = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    ChartImageView* Image1View = nullptr;
+    ChartImageView* Image2View = nullptr;
+    ChartImageView* Image3View = nullptr;
+
+    // Natal moment (universal time) and the direction values, as date values.
+    double myDate = 0;
+    double Now_Direct = 0;
+    double SumGradusDirect = 0;
+    double Count_Year = 0;
+    double Date1TwoDirect = 0;
+
+    // Repaints the image views after a drawing.
+    void RefreshImages();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Panel4Resize();
+    void SetDirectionValues();
+    bool m_started = false;
+};
+
+// The stepping moments (universal time), one set for the process.
+extern double TransitStepDate, HoraryStepDate, NatalStepDate;
+
+extern TSkyMapFrm* SkyMapFrm;

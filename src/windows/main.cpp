@@ -1,0 +1,405 @@
+#include "main.h"
+
+#include "Calc_sweRu.h"
+#include "ChartData.h"
+#include "Convert.h"
+#include "DateValue.h"
+#include "ProductInfo.h"
+#include "SkyMap.h"
+#include "StrList.h"
+#include "SystemClock.h"
+#include "ToolIcons.h"
+#include "Zyqini.h"
+#include "about.h"
+#include "calc.h"
+#include "calc5classic.h"
+#include "calc5zyq.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <cmath>
+
+TMainFrm* MainFrm = nullptr;
+
+namespace {
+
+struct ButtonDef {
+    const char* name;
+    const char16_t* hint;
+    const char16_t* picture;
+    QRgb tile;
+    bool enabled;  // the window of a disabled command is not in the program yet
+};
+
+// ToolBar3 in its order.
+const ButtonDef kButtons[] = {
+    {"ToolButton5", u"Хорар", u"Хр", 0x2E5E8C, true},
+    {"ToolButton8", u"Ввод данные", u"Дн", 0x4A7A3A, false},
+    {"ToolButton2", u"Натал", u"Нт", 0x2E5E8C, true},
+    {"ToolButton10", u"Транзит", u"Тр", 0x2E5E8C, false},
+    {"ToolButton23", u"Компас", u"Кп", 0x2E5E8C, false},
+    {"ToolButton11", u"Арабские точки", u"АТ", 0x7A5A2A, false},
+    {"ToolButton12", u"Таблица аспектов", u"Ас", 0x7A5A2A, false},
+    {"ToolButton6", u"Управители домов", u"Уп", 0x7A5A2A, false},
+    {"ToolButton13", u"Планетные часы", u"ПЧ", 0x6A3A7A, false},
+    {"ToolButton14", u"Солнечные дни", u"СД", 0x6A3A7A, false},
+    {"ToolButton15", u"Лунные дни", u"ЛД", 0x6A3A7A, false},
+    {"ToolButton1", u"Jewish Holidays", u"ЕП", 0x6A3A7A, false},
+    {"ToolButton17", u"Биоритмы", u"Бр", 0x6A3A7A, false},
+    {"ToolButton9", u"F&our Pillars", u"4С", 0x8C2E2E, false},
+    {"ToolButton3", u"Летящие звезды", u"ЛЗ", 0x8C2E2E, false},
+    {"ToolButton7", u"Настройки", u"Нс", 0x555555, false},
+    {"ToolButton16", u"Китайский зодиак", u"КЗ", 0x8C2E2E, false},
+    {"ToolButton18", u"Планеты в знаках", u"ПЗ", 0x2E7A7A, false},
+    {"ToolButton19", u"Планеты в домах", u"ПД", 0x2E7A7A, false},
+    {"ToolButton21", u"Дома в знаках", u"ДЗ", 0x2E7A7A, false},
+    {"ToolButton22", u"Аспекты планет", u"АП", 0x2E7A7A, false},
+    {"ToolButton20", u"О программе", u"?", 0x555555, true},
+};
+
+struct ItemDef {
+    const char* name;
+    const char16_t* caption;
+    const char* button;  // the tool button it shares its command with; nullptr: a separator
+};
+
+struct MenuDef {
+    const char16_t* caption;
+    const char16_t* hint;
+    std::initializer_list<ItemDef> items;
+};
+
+const MenuDef kMainMenu[] = {
+    {u"&Ввод", u"Документы", {{"N3", u"&Данные", "ToolButton8"}, {nullptr, nullptr, nullptr}, {"Exit1", u"Вых&од", nullptr}}},
+    {u"&Графика", nullptr,
+     {{"N15", u"Хорар", "ToolButton5"}, {"N6", u"Н&атал", "ToolButton2"}, {"N26", u"Т&ранзит", "ToolButton10"},
+      {"N28", u"Компас", "ToolButton23"}}},
+    {u"Т&аблицы", nullptr,
+     {{"N27", u"Т&очки", "ToolButton11"}, {"N2", u"А&спекты", "ToolButton12"}, {"N17", u"Управители", "ToolButton6"}}},
+    {u"&Динамика", nullptr,
+     {{"N10", u"Планет. часы", "ToolButton13"}, {"N11", u"Солнечные дни", "ToolButton14"},
+      {"N13", u"Лунные дни", "ToolButton15"}, {"JewishHolidays1", u"J&ewish Holidays", "ToolButton1"},
+      {"FourPillars1", u"F&our Pillars", "ToolButton9"}, {"N7", u"Летящие звезды", "ToolButton3"},
+      {"N19", u"К&итайский зодиак", "ToolButton16"}, {nullptr, nullptr, nullptr}, {"N8", u"Б&иоритмы", "ToolButton17"}}},
+    {u"Пр&огноз", nullptr,
+     {{"N20", u"Планеты в знаках", "ToolButton18"}, {"N21", u"Планеты в домах", "ToolButton19"},
+      {"N22", u"Дома в знаках", "ToolButton21"}, {"N25", u"Аспекты планет", "ToolButton22"}}},
+    {u"&Сервис", nullptr,
+     {{"N1", u"Н&астройки", "ToolButton7"}, {nullptr, nullptr, nullptr}, {"N36", u"О пр&ограмме", "ToolButton20"}}},
+};
+
+const ItemDef kBarMenu[] = {
+    {"N80", u"Д&анные", "ToolButton8"},   {"N81", u"&Натал ", "ToolButton2"},  {"N82", u"Т&ранзит", "ToolButton10"},
+    {"N83", u"&Точки", "ToolButton11"},   {"N84", u"&Аспекты", "ToolButton12"}, {"N16", u"Управители", "ToolButton6"},
+    {"N85", u"Планет. часы", nullptr},    {"N86", u"С&олнечные дни", nullptr}, {nullptr, nullptr, nullptr},
+    {"N87", u"Б&иоритмы", "ToolButton17"},
+};
+
+QString text(const char16_t* s) { return QString::fromUtf16(s); }
+
+// The chart moment globals of a moment shown to the minute.
+void setChartMoment(const ChartDataFile::Moment& m)
+{
+    ChartDay = m.day;
+    ChartMonth = m.month;
+    ChartYear = m.year;
+    ChartHour = m.hour;
+    ChartMinute = m.minute;
+    ChartSecond = 0;
+}
+
+// The product panel's text: a click opens the web site.
+class ProductLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        if (e->button() == Qt::LeftButton)
+            ProductInfo::OpenWebSite();
+    }
+};
+
+}  // namespace
+
+TMainFrm::TMainFrm(QWidget* parent) : QMainWindow(parent)
+{
+    MainFrm = this;
+    setObjectName(QStringLiteral("MainFrm"));
+    setWindowTitle(ProductInfo::Name());
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(11);
+    setFont(f);
+
+    MdiArea = new QMdiArea(this);
+    MdiArea->setObjectName(QStringLiteral("MdiArea"));
+    setCentralWidget(MdiArea);
+    auto* status = new QStatusBar(this);
+    status->setObjectName(QStringLiteral("StatusBar1"));
+    status->setSizeGripEnabled(false);
+    setStatusBar(status);
+
+    buildCommands();
+    WheelDirection = ReadChartSwitch(3);
+    // The glyph font is registered for this process only.
+    EnsureAstroFont();
+}
+
+TMainFrm::~TMainFrm()
+{
+    if (MainFrm == this)
+        MainFrm = nullptr;
+}
+
+void TMainFrm::buildCommands()
+{
+    ToolBar3 = new QToolBar(QStringLiteral("Панель инструментов"), this);
+    ToolBar3->setObjectName(QStringLiteral("ToolBar3"));
+    ToolBar3->setIconSize(QSize(32, 32));
+    ToolBarMenu = new QToolBar(QStringLiteral("ToolBarMenu"), this);
+    ToolBarMenu->setObjectName(QStringLiteral("ToolBarMenu"));
+    Panel1 = new QToolBar(QStringLiteral("Panel1"), this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+
+    // Tool buttons and their commands.
+    for (const ButtonDef& b : kButtons) {
+        auto* a = new QAction(MakeCommandIcon(text(b.picture), QColor(b.tile), false), text(b.hint), this);
+        a->setObjectName(QLatin1String(b.name));
+        a->setToolTip(text(b.hint).remove(QLatin1Char('&')));
+        a->setEnabled(b.enabled);
+        ToolBar3->addAction(a);
+        if (QWidget* w = ToolBar3->widgetForAction(a))
+            w->setFixedSize(39, 38);
+        m_actions.insert(a->objectName(), a);
+    }
+    connect(Action(QStringLiteral("ToolButton2")), &QAction::triggered, this, [this] { ToolButton2Click(); });
+    connect(Action(QStringLiteral("ToolButton5")), &QAction::triggered, this, [this] { ToolButton5Click(); });
+    connect(Action(QStringLiteral("ToolButton20")), &QAction::triggered, this, [this] { ToolButton20Click(); });
+
+    auto makeItem = [this](const ItemDef& d, QMenu* menu) {
+        if (!d.name) {
+            menu->addSeparator();
+            return;
+        }
+        auto* item = menu->addAction(text(d.caption));
+        item->setObjectName(QLatin1String(d.name));
+        m_actions.insert(item->objectName(), item);
+        if (QAction* target = d.button ? Action(QLatin1String(d.button)) : nullptr) {
+            item->setEnabled(target->isEnabled());
+            connect(item, &QAction::triggered, target, &QAction::trigger);
+        }
+    };
+
+    // The main menu; each top-level item becomes a drop-down button of ToolBarMenu.
+    MainMenu = new QMenuBar(this);
+    MainMenu->setObjectName(QStringLiteral("MainMenu"));
+    for (const MenuDef& m : kMainMenu) {
+        QMenu* menu = MainMenu->addMenu(text(m.caption));
+        if (m.hint)
+            menu->menuAction()->setToolTip(text(m.hint));
+        for (const ItemDef& d : m.items)
+            makeItem(d, menu);
+        auto* button = new QToolButton(ToolBarMenu);
+        button->setText(text(m.caption));
+        button->setMenu(menu);
+        button->setPopupMode(QToolButton::InstantPopup);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setFixedHeight(21);
+        ToolBarMenu->addWidget(button);
+    }
+    Action(QStringLiteral("Exit1"))->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    Action(QStringLiteral("Exit1"))->setToolTip(QStringLiteral("Выход"));
+    addAction(Action(QStringLiteral("Exit1")));
+    connect(Action(QStringLiteral("Exit1")), &QAction::triggered, this, [this] { Exit1Click(); });
+    MainMenu->hide();  // detached: no menu bar of its own
+
+    StaticText1 = new ProductLabel(ProductInfo::Name(), Panel1);
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    StaticText1->setAlignment(Qt::AlignCenter);
+    QFont serif(QStringLiteral("DejaVu Serif"));
+    serif.setPixelSize(16);
+    serif.setBold(true);
+    StaticText1->setFont(serif);
+    StaticText1->setStyleSheet(QStringLiteral("color: #808000; background: rgb(224, 215, 188); padding: 2px 12px;"));
+    if (!ProductInfo::WebSite().isEmpty())
+        StaticText1->setCursor(Qt::PointingHandCursor);
+    Panel1->addWidget(StaticText1);
+
+    addToolBar(Qt::TopToolBarArea, ToolBarMenu);
+    addToolBarBreak(Qt::TopToolBarArea);
+    addToolBar(Qt::TopToolBarArea, ToolBar3);
+    addToolBar(Qt::TopToolBarArea, Panel1);
+
+    // The control bar's pop-up menu: the designed items, then one item per bar.
+    BarMenu = new QMenu(this);
+    BarMenu->setObjectName(QStringLiteral("BarMenu"));
+    for (const ItemDef& d : kBarMenu)
+        makeItem(d, BarMenu);
+    Action(QStringLiteral("N85"))->setVisible(false);
+    Action(QStringLiteral("N86"))->setVisible(false);
+    for (QToolBar* bar : {ToolBar3, ToolBarMenu, Panel1}) {
+        QAction* item = BarMenu->addAction(bar->objectName());
+        item->setCheckable(true);
+        item->setData(QVariant::fromValue(static_cast<QObject*>(bar)));
+        connect(item, &QAction::triggered, this, [this, item] { BarMenuClick(item); });
+        bar->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(bar, &QWidget::customContextMenuRequested, this, [this, bar](const QPoint& pos) {
+            BarMenuPopup();
+            BarMenu->popup(bar->mapToGlobal(pos));
+        });
+    }
+    connect(BarMenu, &QMenu::aboutToShow, this, [this] { BarMenuPopup(); });
+}
+
+void TMainFrm::BarMenuClick(QAction* item)
+{
+    if (auto* control = qobject_cast<QWidget*>(item->data().value<QObject*>()))
+        control->setVisible(!control->isVisible());
+    BarMenuPopup();
+}
+
+void TMainFrm::BarMenuPopup()
+{
+    for (QAction* item : BarMenu->actions())
+        if (auto* control = qobject_cast<QWidget*>(item->data().value<QObject*>()))
+            item->setChecked(control->isVisible());
+}
+
+void TMainFrm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    EnsureChartWindow();
+}
+
+TSkyMapFrm* TMainFrm::EnsureChartWindow()
+{
+    if (SkyMapFrm)
+        return SkyMapFrm;
+    auto* sky = new TSkyMapFrm;
+    SkyMapFrm = sky;
+    m_skySub = MdiArea->addSubWindow(sky, Qt::SubWindow | Qt::FramelessWindowHint);
+    m_skySub->setAttribute(Qt::WA_DeleteOnClose);
+    auto* close = new QAction(m_skySub);
+    close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+    connect(close, &QAction::triggered, m_skySub, &QWidget::close);
+    m_skySub->addAction(close);
+    connect(m_skySub, &QObject::destroyed, this, [this] { m_skySub = nullptr; });
+    m_skySub->showMaximized();
+    return sky;
+}
+
+void TMainFrm::DrawChartStep(TSkyMapFrm* sky, const QString& fileName)
+{
+    if (WheelDirection == 0 || WheelDirection == 1) {
+        const bool clockwise = WheelDirection == 0;
+        TChartImage& image = sky->Image1;
+        clockwise ? calc5zyq::ClearImage(image) : calc5classic::ClearImage(image);
+        clockwise ? calc5zyq::DrawChartFrame(image, 1) : calc5classic::DrawChartFrame(image, 1);
+        RadixResultList.Clear();
+        TStrList& result = clockwise ? calc5zyq::CalcDrawRadix(image, fileName, 1, 1)
+                                     : calc5classic::CalcDrawRadix(image, fileName, 1, 1);
+        const QString scratch = ChartDataFile::userFilePath(ChartDataFile::RadixScratchName);
+        result.SaveToFile(scratch);
+        RadixResultList.LoadFromFile(scratch);
+        clockwise ? calc5zyq::DrawAspectsBetween(image, RadixResultList, RadixResultList, 114)
+                  : calc5classic::DrawAspectsBetween(image, RadixResultList, RadixResultList, 114);
+    }
+    sky->RefreshImages();
+}
+
+void TMainFrm::FinishChart(TSkyMapFrm* sky, double momentUt)
+{
+    sky->SetDateLabel(DateValue::formatDate(momentUt) + QLatin1Char(' ') + DateValue::formatTime(momentUt));
+    sky->DrawPlanetSidePanel();
+    sky->SetChartMode(0);
+}
+
+void TMainFrm::ToolButton2Click()
+{
+    WheelDirection = ReadChartSwitch(3);
+    AspectColorMode = ReadChartSwitch(4);
+    TSkyMapFrm* sky = EnsureChartWindow();
+    sky->CalcRadixIni();
+    // The file is checked before the image is cleared: a bad file leaves the old chart and
+    // its date label together.
+    const QString path = ChartDataFile::userFilePath(ChartDataFile::NatalFileName);
+    TStrList natal;
+    natal.LoadFromFile(path);
+    const ChartDataFile::Moment m = ChartDataFile::readMoment(natal);
+    ChartDataFile::readPlace(natal);
+    ChartDataFile::readHouseSystem(natal);
+
+    DrawChartStep(sky, ChartDataFile::NatalFileName);
+    RadixResultList.LoadFromFile(path);
+    setChartMoment(m);
+    FinishChart(sky, DateValue::encodeDateTime(m.year, m.month, m.day, m.hour, m.minute, 0));
+    m_lastChart = LastChart::Natal;
+}
+
+void TMainFrm::ToolButton5Click()
+{
+    WheelDirection = ReadChartSwitch(3);
+    TSkyMapFrm* sky = EnsureChartWindow();
+    RadixResultList.Clear();
+    sky->CalcRadixIni();
+    const QString natalPath = ChartDataFile::userFilePath(ChartDataFile::NatalFileName);
+    RadixResultList.LoadFromFile(natalPath);
+    ChartDataFile::readPlace(RadixResultList);
+    ChartDataFile::readHouseSystem(RadixResultList);
+
+    // The present moment in universal time, to the minute, straight from the clock.
+    const QDateTime now = SystemClock::nowUtc();
+    const QDateTime t(now.date(), QTime(now.time().hour(), now.time().minute()), Qt::UTC);
+    const QStringList zone = calc::GetSysTimeZoneText().split(QLatin1Char(':'));
+    ZoneHours = Convert::toInt(zone.value(0));
+    ZoneMinutes = Convert::toInt(zone.value(1));
+    const ChartDataFile::Moment ut{t.date().year(), t.date().month(), t.date().day(), t.time().hour(),
+                                   t.time().minute(), 0};
+    setChartMoment(ut);
+    ChartDataFile::setMoment(RadixResultList, ut);
+    RadixResultList.SaveToFile(ChartDataFile::userFilePath(ChartDataFile::HoraryFileName));
+
+    DrawChartStep(sky, ChartDataFile::HoraryFileName);
+    FinishChart(sky, DateValue::fromQDateTime(t));
+    m_lastChart = LastChart::Horary;
+}
+
+void TMainFrm::RedrawLastChart()
+{
+    TSkyMapFrm* sky = SkyMapFrm;
+    if (!sky)
+        return;
+    if (m_lastChart != LastChart::Horary) {
+        ToolButton2Click();
+        return;
+    }
+    // The horary chart on screen, at the moment it shows.
+    WheelDirection = ReadChartSwitch(3);
+    TStrList horary;
+    horary.LoadFromFile(ChartDataFile::userFilePath(ChartDataFile::HoraryFileName));
+    const ChartDataFile::Moment m = ChartDataFile::readMoment(horary);
+    DrawChartStep(sky, ChartDataFile::HoraryFileName);
+    FinishChart(sky, DateValue::encodeDateTime(m.year, m.month, m.day, m.hour, m.minute, 0));
+}
+
+void TMainFrm::ToolButton20Click()
+{
+    if (!AboutFrm)
+        AboutFrm = new TAboutFrm(this);
+    AboutFrm->Label1->setText(ProductInfo::Name() + QStringLiteral("  ") + ProductInfo::Version() +
+                              QStringLiteral("\n\r") + ProductInfo::Contact());
+    AboutFrm->exec();
+    delete AboutFrm;
+    AboutFrm = nullptr;
+}
+
+void TMainFrm::Exit1Click() { close(); }

@@ -1,0 +1,61 @@
+#pragma once
+#include <QMainWindow>
+#include <QMap>
+
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QToolBar;
+class TSkyMapFrm;
+
+// The main window: a multiple-document frame with the tool bar of commands, the main menu
+// turned into a bar of drop-down buttons, the product panel and the control bar's pop-up menu.
+class TMainFrm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainFrm(QWidget* parent = nullptr);
+    ~TMainFrm() override;
+
+    // The actions by their names: the tool buttons ("ToolButton2"), the menu items ("N6", "N81").
+    QAction* Action(const QString& name) const { return m_actions.value(name); }
+
+    QMdiArea* MdiArea = nullptr;
+    QToolBar* ToolBarMenu = nullptr;
+    QToolBar* ToolBar3 = nullptr;
+    QToolBar* Panel1 = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QMenuBar* MainMenu = nullptr;  // detached: its menus live on ToolBarMenu's buttons
+    QMenu* BarMenu = nullptr;
+
+    // Pop-up menu of the control bar.
+    void BarMenuClick(QAction* item);
+    void BarMenuPopup();
+
+    // Commands.
+    void ToolButton2Click();   // natal chart
+    void ToolButton5Click();   // horary chart
+    void ToolButton20Click();  // About
+    void Exit1Click();
+
+    // Draws again the chart the last chart command drew (natal or horary), at its moment.
+    void RedrawLastChart();
+
+    // The chart window, created again when it was closed.
+    TSkyMapFrm* EnsureChartWindow();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    QMenu* createPopupMenu() override { return nullptr; }
+
+private:
+    enum class LastChart { None, Natal, Horary };
+    void buildCommands();
+    void DrawChartStep(TSkyMapFrm* sky, const QString& fileName);
+    void FinishChart(TSkyMapFrm* sky, double momentUt);
+
+    QMap<QString, QAction*> m_actions;
+    LastChart m_lastChart = LastChart::None;
+    QMdiSubWindow* m_skySub = nullptr;
+};
+
+extern TMainFrm* MainFrm;
