@@ -124,8 +124,15 @@ TStrList& CalcChartList(TStrList& dataList, int mode, int allHouses, int filterC
     case BodiesMode:
         for (int id = 0; id < int(ChartBodyNumbers.size()); ++id) {
             const int body = ChartBodyNumbers[id];
-            const double bodyLon = CalcBody(ChartJD, body, code, 1, letter);
-            const double speed = CalcBody(ChartJD, body, QStringLiteral("Def"), 4, letter);
+            double bodyLon = 0, speed = 0;
+            try {
+                bodyLon = CalcBody(ChartJD, body, code, 1, letter);
+                speed = CalcBody(ChartJD, body, QStringLiteral("Def"), 4, letter);
+            } catch (const EEphemerisError& e) {
+                // Left out of the chart, never shown at 0 Aries.
+                AddChartWarning(QStringLiteral("%1 не показан: %2").arg(BodyNamesEn[id], e.message()));
+                continue;
+            }
             const QString name = Swe::PlanetName(body);
             QString position = positionText(bodyLon);
             if (speed < 0)
@@ -136,14 +143,22 @@ TStrList& CalcChartList(TStrList& dataList, int mode, int allHouses, int filterC
         }
         break;
     case FortuneMode: {
-        const double asc = CalcHouseCuspAt(ChartJD, letter, code, 1, lon, lat);
-        const double sun = CalcBody(ChartJD, 0, code, 0, letter);
-        const double moon = CalcBody(ChartJD, 1, code, 0, letter);
-        const bool dayBirth = IsAboveHorizonAt(ChartJD, 0, letter, code, lon, lat) == 1;
+        if (!shown(FortuneId, filterColumn))
+            break;
+        double asc = 0, sun = 0, moon = 0;
+        bool dayBirth = false;
+        try {
+            asc = CalcHouseCuspAt(ChartJD, letter, code, 1, lon, lat);
+            sun = CalcBody(ChartJD, 0, code, 0, letter);
+            moon = CalcBody(ChartJD, 1, code, 0, letter);
+            dayBirth = IsAboveHorizonAt(ChartJD, 0, letter, code, lon, lat) == 1;
+        } catch (const EEphemerisError& e) {
+            AddChartWarning(QStringLiteral("Pars Fortunae не показан: %1").arg(e.message()));
+            break;
+        }
         const double fortune = dayBirth ? ArcSum(asc, moon, sun) : ArcSum(asc, sun, moon);
-        if (shown(FortuneId, filterColumn))
-            dataList.Add(QStringLiteral("27 - Pars Fortunae  = ") + positionText(fortune) + QStringLiteral(" | ") +
-                         FormatDegMin(fortune));
+        dataList.Add(QStringLiteral("27 - Pars Fortunae  = ") + positionText(fortune) + QStringLiteral(" | ") +
+                     FormatDegMin(fortune));
         break;
     }
     default:

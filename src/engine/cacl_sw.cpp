@@ -54,15 +54,29 @@ double cuspOf(const Swe::HouseResult& houses, int index)
     throw ERangeError(QStringLiteral("Номер куспида %1 вне пределов 1..22").arg(index));
 }
 
+QStringList g_warnings;
+
 }  // namespace
+
+void ClearChartWarnings() { g_warnings.clear(); }
+
+void AddChartWarning(const QString& text)
+{
+    if (!g_warnings.contains(text))
+        g_warnings.append(text);
+}
+
+const QStringList& ChartWarnings() { return g_warnings; }
 
 double CalcHouseCuspAt(double jd, QChar houseLetter, const QString& modeCode, int index, double lon, double lat)
 {
     if (index < 1 || index > 22)
         throw ERangeError(QStringLiteral("Номер куспида %1 вне пределов 1..22").arg(index));
     EpheFlags = EpheFlagsOf(modeCode);
-    // Where the system has no solution (polar latitudes) the library's Porphyry cusps are used.
-    return cuspOf(Swe::HousesEx(jd, EpheFlags, lat, lon, houseLetter), index);
+    const Swe::HouseResult houses = Swe::HousesEx(jd, EpheFlags, lat, lon, houseLetter);
+    if (!houses.ok)
+        AddChartWarning(houses.warning);
+    return cuspOf(houses, index);
 }
 
 double CalcHouseCusp(double jd, QChar houseLetter, const QString& modeCode, int index, double lonDeg, double lonMin,
@@ -75,7 +89,8 @@ double CalcBody(double jd, int body, const QString& modeCode, int index, QChar)
 {
     EpheFlags = EpheFlagsOf(modeCode);
     const Swe::BodyResult r = Swe::CalcUt(jd, body, EpheFlags);
-    // A failed computation gives what the library left: zeros.
+    if (!r.ok)
+        throw EEphemerisError(r.error);
     if (index >= 1 && index <= 6)
         return r.coords[index - 1];
     return r.coords[0];
@@ -86,6 +101,8 @@ int HousePositionAt(double jd, int body, QChar houseLetter, const QString& modeC
     EpheFlags = EpheFlagsOf(modeCode);
     // One house computation gives all twelve cusps (each cusp call would compute the same set).
     const Swe::HouseResult houses = Swe::HousesEx(jd, EpheFlags, lat, lon, houseLetter);
+    if (!houses.ok)
+        AddChartWarning(houses.warning);
     const double first = houses.cusps[1];
     const double b = AngleFrom(first, CalcBody(jd, body, modeCode, 0, houseLetter));
     int house = 1;

@@ -1,6 +1,18 @@
 #pragma once
+#include "Errors.h"
+
 #include <QChar>
 #include <QString>
+#include <QStringList>
+
+// A body the ephemeris cannot compute (its data file is missing, the date outside its range).
+class EEphemerisError : public EOrbiscaError { using EOrbiscaError::EOrbiscaError; };
+
+// What the chart computations since the last clear had to report: bodies left out, houses
+// computed in another system than the one asked for. Each text once.
+void ClearChartWarnings();
+void AddChartWarning(const QString& text);
+const QStringList& ChartWarnings();
 
 // The ephemeris wrappers of the chart engine and the angle arithmetic of the Arabic points.
 // Place arguments are degrees and minutes; the minutes take the sign of the degrees.
@@ -11,7 +23,8 @@ int EpheFlagsOf(const QString& modeCode);
 QString ModeCodeOfZodiac(int zodiacIndex);
 
 // Cusp Index (1..12) or angle Index (13.. : AscMc[Index - 13]) of the house set at JD.
-// Sets EpheFlags. Throws ERangeError for an Index outside 1..22.
+// Sets EpheFlags. Throws ERangeError for an Index outside 1..22. Where the system has no
+// solution (Placidus at polar latitudes) the library's Porphyry cusps are used and reported.
 double CalcHouseCusp(double jd, QChar houseLetter, const QString& modeCode, int index, double lonDeg,
                      double lonMin, double latDeg, double latMin);
 // The same with the place in decimal degrees (east and north positive).
@@ -19,6 +32,7 @@ double CalcHouseCuspAt(double jd, QChar houseLetter, const QString& modeCode, in
 
 // Coordinate Index (1..6: longitude, latitude, distance and their speeds) of a body at JD;
 // any other Index gives the longitude. Sets EpheFlags, BodyCoords and SweCalcResult.
+// Throws EEphemerisError when the library cannot compute the body.
 double CalcBody(double jd, int body, const QString& modeCode, int index, QChar houseLetter);
 
 // The house (1..12) of a body; a body exactly on a cusp belongs to the house before it.

@@ -8,7 +8,9 @@
 #include "SkyMap.h"
 #include "StrList.h"
 #include "SystemClock.h"
+#include "Messages.h"
 #include "ToolIcons.h"
+#include "cacl_sw.h"
 #include "Zyqini.h"
 #include "about.h"
 #include "calc.h"
@@ -299,6 +301,7 @@ TSkyMapFrm* TMainFrm::EnsureChartWindow()
 
 void TMainFrm::DrawChartStep(TSkyMapFrm* sky, const QString& fileName)
 {
+    ClearChartWarnings();
     if (WheelDirection == 0 || WheelDirection == 1) {
         const bool clockwise = WheelDirection == 0;
         TChartImage& image = sky->Image1;
@@ -314,6 +317,8 @@ void TMainFrm::DrawChartStep(TSkyMapFrm* sky, const QString& fileName)
                   : calc5classic::DrawAspectsBetween(image, RadixResultList, RadixResultList, 114);
     }
     sky->RefreshImages();
+    if (!ChartWarnings().isEmpty())
+        Messages::warning(ChartWarnings().join(QLatin1Char('\n')), this);
 }
 
 void TMainFrm::FinishChart(TSkyMapFrm* sky, double momentUt)

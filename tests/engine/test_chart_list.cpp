@@ -154,12 +154,37 @@ TEST_F(ChartList, PolarLatitudeGivesTwelveCuspsAndFortune)
     polar.latDeg = 78; polar.latMin = 13;  // Longyearbyen, Placidus has no solution
     polar.lonDeg = 15; polar.lonMin = 38;
     TStrList data = chartList(polar);
+    ClearChartWarnings();
     CalcChartList(data, 0, 1, 1);
     ASSERT_EQ(data.Count(), 12);
     const Direct d = direct(polar, SEFLG_TRUEPOS | SEFLG_SWIEPH);
     EXPECT_EQ(data.Lines(), directCusps(d, 'O'));  // the library's Porphyry fallback
+    ASSERT_EQ(ChartWarnings().size(), 1) << "reported once, not once per cusp";
+    EXPECT_TRUE(ChartWarnings()[0].contains(QStringLiteral("Порфирия")));
     data = chartList(polar);
     EXPECT_EQ(CalcChartList(data, 2, 1, 1).Count(), 1);
+
+    ChartInput moscow;
+    ClearChartWarnings();
+    data = chartList(moscow);
+    CalcChartList(data, 0, 1, 1);
+    EXPECT_TRUE(ChartWarnings().isEmpty());
+}
+
+TEST_F(ChartList, BodyTheLibraryCannotComputeIsLeftOutAndReported)
+{
+    // Chiron's file covers 1800..2400; in 3000 the library has no data for it, while the
+    // planets fall back to the analytical theory.
+    ChartInput far;
+    far.year = 3000;
+    TStrList data = chartList(far);
+    ClearChartWarnings();
+    CalcChartList(data, 1, 1, 1);
+    EXPECT_EQ(data.Count(), 14);
+    for (const QString& line : data.Lines())
+        EXPECT_FALSE(line.startsWith(QStringLiteral("12 - "))) << line.toStdString();
+    ASSERT_EQ(ChartWarnings().size(), 1);
+    EXPECT_TRUE(ChartWarnings()[0].startsWith(QStringLiteral("Chiron не показан"))) << ChartWarnings()[0].toStdString();
 }
 
 TEST_F(ChartList, ModesAndHiddenItems)

@@ -200,3 +200,15 @@ TEST_F(Shell, AboutShowsNameAndVersionAndF2OpensTheCircleOfTime)
     EXPECT_EQ(AboutFrm, nullptr);
     TAboutFrm::OpenCircleOfTime = nullptr;
 }
+
+TEST_F(Shell, ChartReportsHousesInAnotherSystem)
+{
+    start();
+    QStringList natal = ChartDataFile::defaultNatalLines(QDate(1990, 1, 1));
+    natal[9] = "78";  // Longyearbyen: Placidus has no solution
+    natal[16] = "0";
+    TextFile::writeLines(home->file("zyq_radix_db.ini"), natal);
+    Messages::clearLastMessage();
+    window->Action("ToolButton2")->trigger();
+    EXPECT_TRUE(Messages::lastMessage().contains(QStringLiteral("Порфирия"))) << Messages::lastMessage().toStdString();
+}
