@@ -1,7 +1,10 @@
+#include "DateValue.h"
 #include "Dm.h"
 #include "ErrorGuard.h"
 #include "Errors.h"
 #include "Messages.h"
+#include "SunTime.h"
+#include "SystemClock.h"
 #include "Zyqini.h"
 #include "about.h"
 #include "main.h"
@@ -12,6 +15,11 @@ int main(int argc, char* argv[])
 {
     OrbiscaApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zyq Orbisca"));
+    // The sunrise component takes the system zone, with its summer time, from the one place
+    // that asks the system.
+    TSunTime::SetDefaultZoneBiasProvider([](double date) {
+        return -SystemClock::systemZone().offsetFromUtc(DateValue::toQDateTimeUtc(date)) / 60.0;
+    });
 
     std::unique_ptr<TMainFrm> mainWindow;
     std::unique_ptr<TDMFrm> dataModule;
