@@ -62,7 +62,7 @@ double TAADate::DateToJD(int Year, int Month, double Day, bool bGregorianCalenda
         const double A = INT(Y / 100.0);
         B = 2 - A + INT(A / 4.0);
     }
-    return INT(365.25 * (Y + 4716)) + INT(30.6001 * (M + 1)) + Day + B - 1524.5;
+    return INT(365.25 * (Y + 4716.0)) + INT(30.6001 * (M + 1)) + Day + B - 1524.5;
 }
 
 bool TAADate::IsLeap(int Year, bool bGregorianCalendar)

@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <cmath>
@@ -253,6 +254,9 @@ void TSkyMapFrm::closeEvent(QCloseEvent* event)
 {
     if (SkyMapFrm == this)
         SkyMapFrm = nullptr;
+    // The frame of the multiple-document area goes with the window.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        frame->deleteLater();
     event->accept();
 }
 

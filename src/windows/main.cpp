@@ -288,14 +288,13 @@ TSkyMapFrm* TMainFrm::EnsureChartWindow()
         return SkyMapFrm;
     auto* sky = new TSkyMapFrm;
     SkyMapFrm = sky;
-    m_skySub = MdiArea->addSubWindow(sky, Qt::SubWindow | Qt::FramelessWindowHint);
-    m_skySub->setAttribute(Qt::WA_DeleteOnClose);
-    auto* close = new QAction(m_skySub);
+    QMdiSubWindow* sub = MdiArea->addSubWindow(sky, Qt::SubWindow | Qt::FramelessWindowHint);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    auto* close = new QAction(sub);
     close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
-    connect(close, &QAction::triggered, m_skySub, &QWidget::close);
-    m_skySub->addAction(close);
-    connect(m_skySub, &QObject::destroyed, this, [this] { m_skySub = nullptr; });
-    m_skySub->showMaximized();
+    connect(close, &QAction::triggered, sub, &QWidget::close);
+    sub->addAction(close);
+    sub->showMaximized();
     return sky;
 }
 

@@ -4,7 +4,6 @@
 
 class QLabel;
 class QMdiArea;
-class QMdiSubWindow;
 class QToolBar;
 class TSkyMapFrm;
 
@@ -55,7 +54,6 @@ private:
 
     QMap<QString, QAction*> m_actions;
     LastChart m_lastChart = LastChart::None;
-    QMdiSubWindow* m_skySub = nullptr;
 };
 
 extern TMainFrm* MainFrm;

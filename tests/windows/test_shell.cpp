@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -147,6 +149,16 @@ TEST_F(Shell, ClosingTheChartWindowDoesNotBreakLaterCommands)
     QApplication::processEvents();
     ASSERT_NE(SkyMapFrm, nullptr);
     EXPECT_GT(drawnPixels(SkyMapFrm), 1000);
+    EXPECT_EQ(window->MdiArea->subWindowList().size(), 1) << "the closed window's frame is gone";
+
+    // Closing the frame itself (Ctrl+F4) does the same.
+    window->MdiArea->subWindowList().at(0)->close();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(SkyMapFrm, nullptr);
+    window->Action("ToolButton5")->trigger();
+    ASSERT_NE(SkyMapFrm, nullptr);
+    EXPECT_EQ(window->MdiArea->subWindowList().size(), 1);
 }
 
 TEST_F(Shell, MenuBarBecomesDropDownButtonsAndPopupTogglesBars)
