@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -316,7 +317,7 @@ void TMainFrm::DrawChartStep(TSkyMapFrm* sky, const QString& fileName)
                   : calc5classic::DrawAspectsBetween(image, RadixResultList, RadixResultList, 114);
     }
     sky->RefreshImages();
-    if (!ChartWarnings().isEmpty())
+    if (!ChartWarnings().isEmpty() && !m_replaying)
         Messages::warning(ChartWarnings().join(QLatin1Char('\n')), this);
 }
 
@@ -382,6 +383,7 @@ void TMainFrm::RedrawLastChart()
     TSkyMapFrm* sky = SkyMapFrm;
     if (!sky)
         return;
+    const QScopedValueRollback<bool> replaying(m_replaying, true);
     if (m_lastChart != LastChart::Horary) {
         ToolButton2Click();
         return;

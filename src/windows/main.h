@@ -54,6 +54,7 @@ private:
 
     QMap<QString, QAction*> m_actions;
     LastChart m_lastChart = LastChart::None;
+    bool m_replaying = false;  // a redraw after a resize reports nothing again
 };
 
 extern TMainFrm* MainFrm;

@@ -223,4 +223,10 @@ TEST_F(Shell, ChartReportsHousesInAnotherSystem)
     Messages::clearLastMessage();
     window->Action("ToolButton2")->trigger();
     EXPECT_TRUE(Messages::lastMessage().contains(QStringLiteral("Порфирия"))) << Messages::lastMessage().toStdString();
+
+    // A resize draws the chart again without asking the user again.
+    Messages::clearLastMessage();
+    window->resize(900, 700);
+    QApplication::processEvents();
+    EXPECT_TRUE(Messages::lastMessage().isEmpty());
 }
