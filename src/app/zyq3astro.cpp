@@ -9,6 +9,8 @@
 #include "about.h"
 #include "main.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <memory>
 
 int main(int argc, char* argv[])
@@ -34,6 +36,9 @@ int main(int argc, char* argv[])
         if (!mainWindow)
             return 1;
     }
+    // Maximised, also where no window manager does it.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        mainWindow->setGeometry(screen->availableGeometry());
     mainWindow->showMaximized();
     const int rc = app.exec();
     DMFrm = nullptr;
