@@ -53,11 +53,43 @@ def earth_series(name, series):
 
 
 # ---------------------------------------------------------------- symbolic evaluation
-class Poly:
-    """Polynomial in named variables: {tuple of (name, power): coefficient}."""
+class Terms:
+    """A sum of terms {key: coefficient}. Subclasses lift other values into their own kind
+    (or return None for values they leave to the other kind) and multiply."""
 
     def __init__(self, terms=None):
         self.t = dict(terms or {})
+
+    @classmethod
+    def accept(cls, o):
+        return cls.lift(o)
+
+    def __add__(self, o):
+        o = self.accept(o)
+        if o is None:
+            return NotImplemented
+        r = dict(self.t)
+        for k, v in o.t.items():
+            r[k] = r.get(k, 0.0) + v
+        return type(self)(r)
+
+    __radd__ = __add__
+
+    def __neg__(self):
+        return type(self)({k: -v for k, v in self.t.items()})
+
+    def __sub__(self, o):
+        o = self.accept(o)
+        if o is None:
+            return NotImplemented
+        return self + (-o)
+
+    def __rsub__(self, o):
+        return type(self).lift(o) - self
+
+
+class Poly(Terms):
+    """Polynomial in named variables: {tuple of (name, power): coefficient}."""
 
     @staticmethod
     def var(name):
@@ -67,27 +99,9 @@ class Poly:
     def lift(x):
         return x if isinstance(x, Poly) else Poly({(): float(x)})
 
-    def __add__(self, o):
-        if isinstance(o, Trig):
-            return NotImplemented
-        o = Poly.lift(o)
-        r = dict(self.t)
-        for k, v in o.t.items():
-            r[k] = r.get(k, 0.0) + v
-        return Poly(r)
-
-    __radd__ = __add__
-
-    def __neg__(self):
-        return Poly({k: -v for k, v in self.t.items()})
-
-    def __sub__(self, o):
-        if isinstance(o, Trig):
-            return NotImplemented
-        return self + (-Poly.lift(o))
-
-    def __rsub__(self, o):
-        return Poly.lift(o) - self
+    @classmethod
+    def accept(cls, o):
+        return None if isinstance(o, Trig) else cls.lift(o)
 
     def __mul__(self, o):
         if isinstance(o, Trig):
@@ -112,11 +126,8 @@ class Poly:
         return self.t.get(tuple(sorted(monomial)), 0.0)
 
 
-class Trig:
+class Trig(Terms):
     """Sum of c * E^p * fn(argument): {(p, fn, argument key): c}."""
-
-    def __init__(self, terms):
-        self.t = terms
 
     @staticmethod
     def lift(x):
@@ -132,24 +143,6 @@ class Trig:
                 r[(p, None, None)] = r.get((p, None, None), 0.0) + v
             return Trig(r)
         return Trig({(0, None, None): float(x)})
-
-    def __add__(self, o):
-        o = Trig.lift(o)
-        r = dict(self.t)
-        for k, v in o.t.items():
-            r[k] = r.get(k, 0.0) + v
-        return Trig(r)
-
-    __radd__ = __add__
-
-    def __neg__(self):
-        return Trig({k: -v for k, v in self.t.items()})
-
-    def __sub__(self, o):
-        return self + (-Trig.lift(o))
-
-    def __rsub__(self, o):
-        return Trig.lift(o) - self
 
     def __mul__(self, o):
         o = Trig.lift(o)

@@ -3,6 +3,7 @@
 #include "ah_math.h"
 #include "astro_datevalue.h"
 #include "moon_tables.h"
+#include "nutation_arguments.h"
 #include "vsop.h"
 
 #include <cmath>
@@ -132,11 +133,12 @@ TNutation CalcNutation(double date)
     const double T = CenturiesJ2000(date);
     const double T2 = T * T;
     const double T3 = T2 * T;
-    const double D = Normalize360(297.85036 + 445267.11148 * T - 0.0019142 * T2 + T3 / 189474.0);
-    const double M = Normalize360(357.52772 + 35999.05034 * T - 0.0001603 * T2 - T3 / 300000.0);
-    const double Mp = Normalize360(134.96298 + 477198.867398 * T + 0.0086972 * T2 + T3 / 56250.0);
-    const double F = Normalize360(93.27191 + 483202.017538 * T - 0.0036825 * T2 + T3 / 327270.0);
-    const double Om = Normalize360(125.04452 - 1934.136261 * T + 0.0020708 * T2 + T3 / 450000.0);
+    const TNutationArguments a = NutationArguments(T);
+    const double D = Normalize360(a.D);
+    const double M = Normalize360(a.M);
+    const double Mp = Normalize360(a.Mp);
+    const double F = Normalize360(a.F);
+    const double Om = Normalize360(a.Om);
 
     double dpsi = 0.0;
     double deps = 0.0;
