@@ -27,4 +27,17 @@ bool OrbiscaApplication::notify(QObject* receiver, QEvent* event)
     return false;
 }
 
+bool RunCommand(const std::function<void()>& command)
+{
+    try {
+        command();
+        return true;
+    } catch (const EOrbiscaError& e) {
+        report(e.message());
+    } catch (const std::exception& e) {
+        report(QStringLiteral("Ошибка: %1").arg(QString::fromLocal8Bit(e.what())));
+    }
+    return false;
+}
+
 QString OrbiscaApplication::lastError() { return g_lastError; }

@@ -8,6 +8,7 @@
 #include "SkyMap.h"
 #include "StrList.h"
 #include "SystemClock.h"
+#include "ErrorGuard.h"
 #include "Messages.h"
 #include "ToolIcons.h"
 #include "cacl_sw.h"
@@ -39,33 +40,32 @@ struct ButtonDef {
     const char16_t* hint;
     const char16_t* picture;
     QRgb tile;
-    bool enabled;  // the window of a disabled command is not in the program yet
 };
 
 // ToolBar3 in its order.
 const ButtonDef kButtons[] = {
-    {"ToolButton5", u"Хорар", u"Хр", 0x2E5E8C, true},
-    {"ToolButton8", u"Ввод данные", u"Дн", 0x4A7A3A, false},
-    {"ToolButton2", u"Натал", u"Нт", 0x2E5E8C, true},
-    {"ToolButton10", u"Транзит", u"Тр", 0x2E5E8C, false},
-    {"ToolButton23", u"Компас", u"Кп", 0x2E5E8C, false},
-    {"ToolButton11", u"Арабские точки", u"АТ", 0x7A5A2A, false},
-    {"ToolButton12", u"Таблица аспектов", u"Ас", 0x7A5A2A, false},
-    {"ToolButton6", u"Управители домов", u"Уп", 0x7A5A2A, false},
-    {"ToolButton13", u"Планетные часы", u"ПЧ", 0x6A3A7A, false},
-    {"ToolButton14", u"Солнечные дни", u"СД", 0x6A3A7A, false},
-    {"ToolButton15", u"Лунные дни", u"ЛД", 0x6A3A7A, false},
-    {"ToolButton1", u"Jewish Holidays", u"ЕП", 0x6A3A7A, false},
-    {"ToolButton17", u"Биоритмы", u"Бр", 0x6A3A7A, false},
-    {"ToolButton9", u"F&our Pillars", u"4С", 0x8C2E2E, false},
-    {"ToolButton3", u"Летящие звезды", u"ЛЗ", 0x8C2E2E, false},
-    {"ToolButton7", u"Настройки", u"Нс", 0x555555, false},
-    {"ToolButton16", u"Китайский зодиак", u"КЗ", 0x8C2E2E, false},
-    {"ToolButton18", u"Планеты в знаках", u"ПЗ", 0x2E7A7A, false},
-    {"ToolButton19", u"Планеты в домах", u"ПД", 0x2E7A7A, false},
-    {"ToolButton21", u"Дома в знаках", u"ДЗ", 0x2E7A7A, false},
-    {"ToolButton22", u"Аспекты планет", u"АП", 0x2E7A7A, false},
-    {"ToolButton20", u"О программе", u"?", 0x555555, true},
+    {"ToolButton5", u"Хорар", u"Хр", 0x2E5E8C},
+    {"ToolButton8", u"Ввод данные", u"Дн", 0x4A7A3A},
+    {"ToolButton2", u"Натал", u"Нт", 0x2E5E8C},
+    {"ToolButton10", u"Транзит", u"Тр", 0x2E5E8C},
+    {"ToolButton23", u"Компас", u"Кп", 0x2E5E8C},
+    {"ToolButton11", u"Арабские точки", u"АТ", 0x7A5A2A},
+    {"ToolButton12", u"Таблица аспектов", u"Ас", 0x7A5A2A},
+    {"ToolButton6", u"Управители домов", u"Уп", 0x7A5A2A},
+    {"ToolButton13", u"Планетные часы", u"ПЧ", 0x6A3A7A},
+    {"ToolButton14", u"Солнечные дни", u"СД", 0x6A3A7A},
+    {"ToolButton15", u"Лунные дни", u"ЛД", 0x6A3A7A},
+    {"ToolButton1", u"Jewish Holidays", u"ЕП", 0x6A3A7A},
+    {"ToolButton17", u"Биоритмы", u"Бр", 0x6A3A7A},
+    {"ToolButton9", u"F&our Pillars", u"4С", 0x8C2E2E},
+    {"ToolButton3", u"Летящие звезды", u"ЛЗ", 0x8C2E2E},
+    {"ToolButton7", u"Настройки", u"Нс", 0x555555},
+    {"ToolButton16", u"Китайский зодиак", u"КЗ", 0x8C2E2E},
+    {"ToolButton18", u"Планеты в знаках", u"ПЗ", 0x2E7A7A},
+    {"ToolButton19", u"Планеты в домах", u"ПД", 0x2E7A7A},
+    {"ToolButton21", u"Дома в знаках", u"ДЗ", 0x2E7A7A},
+    {"ToolButton22", u"Аспекты планет", u"АП", 0x2E7A7A},
+    {"ToolButton20", u"О программе", u"?", 0x555555},
 };
 
 struct ItemDef {
@@ -178,15 +178,16 @@ void TMainFrm::buildCommands()
         auto* a = new QAction(MakeCommandIcon(text(b.picture), QColor(b.tile), false), text(b.hint), this);
         a->setObjectName(QLatin1String(b.name));
         a->setToolTip(text(b.hint).remove(QLatin1Char('&')));
-        a->setEnabled(b.enabled);
+        a->setEnabled(false);  // until Command() connects it
         ToolBar3->addAction(a);
         if (QWidget* w = ToolBar3->widgetForAction(a))
             w->setFixedSize(39, 38);
         m_actions.insert(a->objectName(), a);
     }
-    connect(Action(QStringLiteral("ToolButton2")), &QAction::triggered, this, [this] { ToolButton2Click(); });
-    connect(Action(QStringLiteral("ToolButton5")), &QAction::triggered, this, [this] { ToolButton5Click(); });
-    connect(Action(QStringLiteral("ToolButton20")), &QAction::triggered, this, [this] { ToolButton20Click(); });
+    // Every command runs through RunCommand: its errors are shown and the program goes on.
+    Command(QStringLiteral("ToolButton2"), [this] { ToolButton2Click(); });
+    Command(QStringLiteral("ToolButton5"), [this] { ToolButton5Click(); });
+    Command(QStringLiteral("ToolButton20"), [this] { ToolButton20Click(); });
 
     auto makeItem = [this](const ItemDef& d, QMenu* menu) {
         if (!d.name) {
@@ -198,6 +199,7 @@ void TMainFrm::buildCommands()
         m_actions.insert(item->objectName(), item);
         if (QAction* target = d.button ? Action(QLatin1String(d.button)) : nullptr) {
             item->setEnabled(target->isEnabled());
+            connect(target, &QAction::enabledChanged, item, &QAction::setEnabled);
             connect(item, &QAction::triggered, target, &QAction::trigger);
         }
     };
@@ -261,6 +263,13 @@ void TMainFrm::buildCommands()
         });
     }
     connect(BarMenu, &QMenu::aboutToShow, this, [this] { BarMenuPopup(); });
+}
+
+void TMainFrm::Command(const QString& name, const std::function<void()>& run)
+{
+    QAction* a = Action(name);
+    a->setEnabled(true);
+    connect(a, &QAction::triggered, this, [run] { RunCommand(run); });
 }
 
 void TMainFrm::BarMenuClick(QAction* item)

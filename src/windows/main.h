@@ -1,6 +1,7 @@
 #pragma once
 #include <QMainWindow>
 #include <QMap>
+#include <functional>
 
 class QLabel;
 class QMdiArea;
@@ -47,6 +48,8 @@ protected:
     QMenu* createPopupMenu() override { return nullptr; }
 
 private:
+    // Connects a tool button (or menu item) to its command, run through RunCommand, and enables it.
+    void Command(const QString& name, const std::function<void()>& run);
     enum class LastChart { None, Natal, Horary };
     void buildCommands();
     void DrawChartStep(TSkyMapFrm* sky, const QString& fileName);

@@ -173,7 +173,7 @@ TEST_F(Shell, MenuBarBecomesDropDownButtonsAndPopupTogglesBars)
                                      QStringLiteral("&Динамика"), QStringLiteral("Пр&огноз"), QStringLiteral("&Сервис")}));
     EXPECT_FALSE(window->MainMenu->isVisible());
     EXPECT_EQ(window->ToolBar3->actions().size(), 22);
-    EXPECT_EQ(window->Action("ToolButton8")->isEnabled(), false) << "data entry comes with its window";
+    EXPECT_FALSE(window->Action("ToolButton8")->isEnabled()) << "a command without its window stays disabled";
     EXPECT_TRUE(window->Action("ToolButton2")->isEnabled());
 
     QStringList barItems;
