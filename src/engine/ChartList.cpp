@@ -21,6 +21,8 @@ double fracPart(double x) { return x - std::trunc(x); }
 
 bool shown(int id, int filterColumn)
 {
+    if (filterColumn == ShowAllItems)
+        return true;
     if (!DMFrm)
         throw EOrbiscaError(QStringLiteral("Таблицы аспектов не открыты"));
     return DMFrm->IsPlanetShown(id, filterColumn);

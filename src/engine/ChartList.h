@@ -16,6 +16,8 @@ namespace ChartEngine {
 
 enum ChartMode { HouseCuspsMode = 0, BodiesMode = 1, FortuneMode = 2 };
 enum : int { FirstCuspId = 15, FortuneId = 27 };
+// A filter column that shows every item, whatever the body table says.
+enum : int { ShowAllItems = -1 };
 
 // DegMin value (degrees + minutes / 100) to decimal degrees, to 0.01 degree.
 double DegMinToDeg(double x);

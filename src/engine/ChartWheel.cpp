@@ -542,9 +542,13 @@ void storePositions(const TStrList& list, TVariantGrid& store, std::vector<int>&
     }
 }
 
+QStringList g_lastAspectA, g_lastAspectB;
+
 void drawAspects(const TWheelPolicy& p, TChartImage& image, const TStrList& listA, const TStrList& listB,
                  int radiusOffset, const std::function<double(double)>& angleOfB)
 {
+    g_lastAspectA = listA.Lines();
+    g_lastAspectB = listB.Lines();
     std::vector<int> itemsA, itemsB;
     storePositions(listA, InnerPositions, itemsA, [&](double pos) { return drawAngle(p, pos); });
     storePositions(listB, OuterPositions, itemsB, angleOfB);
@@ -557,6 +561,10 @@ void drawAspects(const TWheelPolicy& p, TChartImage& image, const TStrList& list
 }
 
 }  // namespace
+
+const QStringList& LastAspectListA() { return g_lastAspectA; }
+const QStringList& LastAspectListB() { return g_lastAspectB; }
+const std::array<const char*, 15>& OrbFieldNames() { return kOrbFields; }
 
 void DrawAspectLine(const TWheelPolicy& p, TChartImage& image, int radiusOffset, double angleA, double angleB,
                     int itemA, int itemB)

@@ -3,6 +3,8 @@
 #include "Colors.h"
 
 #include <QPoint>
+#include <QStringList>
+#include <array>
 #include <QString>
 
 class TStrList;
@@ -76,6 +78,11 @@ void DrawAspectsBetween(const TWheelPolicy& p, TChartImage& image, const TStrLis
                         int radiusOffset);
 void DrawAspectsWithArc(const TWheelPolicy& p, TChartImage& image, const TStrList& listA, const TStrList& listB,
                         int radiusOffset, double arc);
+// The two chart lists of the last aspect drawing (the inner ring's, then the second ring's).
+const QStringList& LastAspectListA();
+const QStringList& LastAspectListB();
+// The orb fields of "aspclr.dbf" for the body items 0..14, by item number.
+const std::array<const char*, 15>& OrbFieldNames();
 
 // Compute-and-draw entry points. fileName names a chart data file (user folder, then data
 // folder, or a path).

@@ -13,7 +13,17 @@
 #include "ToolIcons.h"
 #include "cacl_sw.h"
 #include "Zyqini.h"
+#include "ArabicPoints.h"
+#include "VarArrayDB.h"
+#include "AspectGrid.h"
+#include "ChartList.h"
+#include "ChartWheel.h"
+#include "Dm.h"
+#include "MGrid.h"
+#include "MGridPoint.h"
+#include "TestUnit.h"
 #include "about.h"
+#include "setup.h"
 #include "calc.h"
 #include "calc5classic.h"
 #include "calc5zyq.h"
@@ -188,6 +198,10 @@ void TMainFrm::buildCommands()
     Command(QStringLiteral("ToolButton2"), [this] { ToolButton2Click(); });
     Command(QStringLiteral("ToolButton5"), [this] { ToolButton5Click(); });
     Command(QStringLiteral("ToolButton20"), [this] { ToolButton20Click(); });
+    Command(QStringLiteral("ToolButton11"), [this] { ToolButton11Click(); });
+    Command(QStringLiteral("ToolButton12"), [this] { ToolButton12Click(); });
+    Command(QStringLiteral("ToolButton23"), [this] { ToolButton23Click(); });
+    Command(QStringLiteral("ToolButton7"), [this] { N1Click(); });
 
     auto makeItem = [this](const ItemDef& d, QMenu* menu) {
         if (!d.name) {
@@ -393,6 +407,10 @@ void TMainFrm::RedrawLastChart()
     if (!sky)
         return;
     const QScopedValueRollback<bool> replaying(m_replaying, true);
+    if (m_lastChart == LastChart::Compass) {
+        ShowCompassChart();
+        return;
+    }
     if (m_lastChart != LastChart::Horary) {
         ToolButton2Click();
         return;
@@ -415,6 +433,93 @@ void TMainFrm::ToolButton20Click()
     AboutFrm->exec();
     delete AboutFrm;
     AboutFrm = nullptr;
+}
+
+void TMainFrm::ToolButton11Click()
+{
+    if (!MGridPointFrm)
+        MGridPointFrm = new TMGridPointFrm(this);
+    MGridPointFrm->Fill();
+    MGridPointFrm->exec();
+}
+
+void TMainFrm::ToolButton12Click()
+{
+    if (!MGridFrm)
+        MGridFrm = new TMGridFrm(this);
+    if (!DMFrm)
+        throw EOrbiscaError(QStringLiteral("Таблицы аспектов не открыты"));
+    const AspectGrid::Table table =
+        AspectGrid::Compute(ChartEngine::LastAspectListA(), ChartEngine::LastAspectListB(), DMFrm->aspectclr);
+    MGridFrm->Fill(table);
+    if (!table.errors.isEmpty())
+        Messages::warning(table.errors.join(QLatin1Char('\n')), this);
+    MGridFrm->exec();
+}
+
+void TMainFrm::ShowCompassChart()
+{
+    WheelDirection = ReadChartSwitch(3);
+    TSkyMapFrm* sky = EnsureChartWindow();
+    sky->CalcRadixIni();
+    const QString natalPath = ChartDataFile::userFilePath(ChartDataFile::NatalFileName);
+
+    // Everything is computed from the natal data before anything is drawn.
+    CalcArabicPoints();
+    TStrList cusps;
+    cusps.LoadFromFile(natalPath);
+    const ChartDataFile::Moment m = ChartDataFile::readMoment(cusps);
+    ChartEngine::CalcChartList(cusps, ChartEngine::HouseCuspsMode, 1, ChartEngine::ShowAllItems);
+    double c = 0;
+    if (cusps.Count() < 4 || !ChartEngine::LinePosition(cusps.GetItem(3), 4, c))
+        throw EOrbiscaError(QStringLiteral("Компас: не удаётся прочитать куспид 4 дома натальной карты"));
+    const double turn = Compass::Turn(c);
+    CompassList.Clear();
+    for (int k = 1; k <= ArabicPoints::PointCount; ++k)
+        CompassList.Add(Convert::fromDouble(ChartEngine::DegMinToDeg(ArabicLots[std::size_t(k)].toDouble())));
+
+    ClearChartWarnings();
+    TChartImage& image = sky->Image1;
+    calc5zyq::ClearImage(image);
+    calc5zyq::DrawCompassDial(image);
+    calc5classic::DrawNumberedMarkers(image, 7, CompassList, turn);
+    RadixResultList.Clear();
+    TStrList& result = calc5zyq::CalcDrawCompass(image, ChartDataFile::NatalFileName, turn, 1);
+    const QString scratch = ChartDataFile::userFilePath(ChartDataFile::RadixScratchName);
+    result.SaveToFile(scratch);
+    RadixResultList.LoadFromFile(scratch);
+    sky->RefreshImages();
+    if (!ChartWarnings().isEmpty() && !m_replaying)
+        Messages::warning(ChartWarnings().join(QLatin1Char('\n')), this);
+
+    RadixResultList.LoadFromFile(natalPath);
+    setChartMoment(m);
+    FinishChart(sky, DateValue::encodeDateTime(m.year, m.month, m.day, m.hour, m.minute, 0));
+}
+
+void TMainFrm::ToolButton23Click()
+{
+    // The points and the turn come from the natal data itself, so one drawing is enough.
+    ShowCompassChart();
+    m_lastChart = LastChart::Compass;
+}
+
+void TMainFrm::N1Click()
+{
+    SetupFrm = new TSetupFrm(this);
+    const bool ok = SetupFrm->exec() == QDialog::Accepted;
+    delete SetupFrm;
+    SetupFrm = nullptr;
+    if (ok)
+        Action(QStringLiteral("N81"))->trigger();
+}
+
+void TMainFrm::ToolButton4Click()
+{
+    TestUnitFrm = new TTestUnitFrm(this);
+    TestUnitFrm->exec();
+    delete TestUnitFrm;
+    TestUnitFrm = nullptr;
 }
 
 void TMainFrm::Exit1Click() { close(); }

@@ -35,6 +35,15 @@ public:
     void ToolButton2Click();   // natal chart
     void ToolButton5Click();   // horary chart
     void ToolButton20Click();  // About
+    void ToolButton11Click();  // Arabic points table
+    void ToolButton12Click();  // transit-to-natal aspect table
+    void ToolButton23Click();  // compass chart
+    void N1Click();            // settings
+    void ToolButton4Click();   // the test form (no control opens it)
+
+    // The compass chart of the natal data: the bearing dial turned so that the fourth cusp
+    // stands at 12 o'clock, the Arabic points as numbered markers and the natal bodies.
+    void ShowCompassChart();
     void Exit1Click();
 
     // Draws again the chart the last chart command drew (natal or horary), at its moment.
@@ -50,7 +59,7 @@ protected:
 private:
     // Connects a tool button (or menu item) to its command, run through RunCommand, and enables it.
     void Command(const QString& name, const std::function<void()>& run);
-    enum class LastChart { None, Natal, Horary };
+    enum class LastChart { None, Natal, Horary, Compass };
     void buildCommands();
     void DrawChartStep(TSkyMapFrm* sky, const QString& fileName);
     void FinishChart(TSkyMapFrm* sky, double momentUt);

@@ -1,0 +1,16 @@
+#pragma once
+#include <QString>
+class QTableWidget;
+class QWidget;
+class QLabel;
+
+// The look the two table windows share: a read-only grid on the cream background with one
+// fixed row and one fixed column, a top label and an OK button at the bottom.
+namespace GridStyle {
+
+QTableWidget* MakeGrid(QWidget* parent, int rows, int columns, int columnWidth, int rowHeight);
+QLabel* MakeTitle(QWidget* parent, const QString& text);
+// Sets the text of a cell (creating the item); fixed cells (row 0 or column 0) look fixed.
+void SetCell(QTableWidget* grid, int row, int column, const QString& text);
+
+}  // namespace GridStyle

@@ -1,0 +1,76 @@
+#include "TestUnit.h"
+
+#include "ChartData.h"
+#include "DateValue.h"
+#include "ErrorGuard.h"
+#include "StrList.h"
+#include "SystemClock.h"
+#include "TestUnitCalc.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+TTestUnitFrm* TestUnitFrm = nullptr;
+
+TTestUnitFrm::TTestUnitFrm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TestUnitFrm"));
+    setWindowTitle(QStringLiteral("TestUnitFrm"));
+    housesfld = new QPlainTextEdit(this);
+    housesfld->setObjectName(QStringLiteral("housesfld"));
+    Button3 = new QPushButton(QStringLiteral("Button3"), this);
+    Button4 = new QPushButton(QStringLiteral("Button4"), this);
+    TargetDate = new QDateEdit(SystemClock::today(), this);
+    TargetDate->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    val_chinese = new QLabel(this);
+    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+    BitBtn2 = new QPushButton(QStringLiteral("Отмена"), this);
+    connect(Button3, &QPushButton::clicked, this, [this] { RunCommand([this] { Button3Click(); }); });
+    connect(Button4, &QPushButton::clicked, this, [this] { RunCommand([this] { Button4Click(); }); });
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* l = new QGridLayout(this);
+    l->addWidget(Button3, 0, 0);
+    l->addWidget(TargetDate, 1, 0);
+    l->addWidget(Button4, 2, 0);
+    l->addWidget(val_chinese, 3, 0);
+    l->setRowStretch(4, 1);
+    l->addWidget(housesfld, 0, 1, 6, 1);
+    l->addWidget(BitBtn1, 5, 0);
+    l->addWidget(BitBtn2, 6, 0);
+    l->setColumnStretch(1, 1);
+    resize(862, 616);
+}
+
+void TTestUnitFrm::Button3Click()
+{
+    RadixResultList.LoadFromFile(ChartDataFile::userFilePath(ChartDataFile::NatalFileName));
+    const ChartDataFile::Place place = ChartDataFile::readPlace(RadixResultList);
+    const QDateTime now = SystemClock::nowUtc();
+    const double hour = now.time().hour();
+    for (int i = 0; i < 20; ++i) {
+        const QDate day = now.date().addDays(i);
+        const QDate next = day.addDays(1);
+        const QString rise = TestUnitCalc::RiseSetText(day.day(), day.month(), day.year(), hour, place.longitude(),
+                                                       place.latitude(), 180, 1);
+        const QString set = TestUnitCalc::RiseSetText(next.day(), next.month(), next.year(), hour, place.longitude(),
+                                                      place.latitude(), 180, 2);
+        housesfld->appendPlainText(rise + QStringLiteral("  ") + set);
+        housesfld->appendPlainText(QString());
+    }
+}
+
+void TTestUnitFrm::Button4Click()
+{
+    const TestUnitCalc::NewYear n = TestUnitCalc::ChineseNewYear(TargetDate->date().year());
+    val_chinese->setText(n.text);
+    housesfld->clear();
+    housesfld->appendPlainText(QString::number(n.branch));
+    housesfld->appendPlainText(QString::number(n.stem));
+    housesfld->appendPlainText(TestUnitCalc::BranchNames().value(n.branch));
+    housesfld->appendPlainText(TestUnitCalc::StemNames().value(n.stem));
+}

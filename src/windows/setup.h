@@ -1,0 +1,80 @@
+#pragma once
+#include "DbfRows.h"
+
+#include <QDialog>
+
+class QButtonGroup;
+class QGroupBox;
+class QMenu;
+class QPrinter;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QTableWidgetItem;
+
+// "Настройки": the four chart switches and the two aspect tables. Nothing is stored before
+// OK: the switches go to "zyq3astro.ini", the tables to the user folder's copies, each
+// written in one step.
+class TSetupFrm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TSetupFrm(QWidget* parent = nullptr);
+
+    QTabWidget* PageControl1 = nullptr;
+    QGroupBox* Rg1Zodiak = nullptr;
+    QGroupBox* Rg4Ai = nullptr;
+    QGroupBox* RGWheel = nullptr;
+    QGroupBox* RGAspect = nullptr;
+    QTableWidget* DBGrid1 = nullptr;  // "Aspect.dbf": the bodies each ring shows
+    QTableWidget* DBGrid2 = nullptr;  // "aspclr.dbf": aspects, orbs, colours, line styles
+    QMenu* PopupMenu1 = nullptr;
+    QPushButton* BitBtn1 = nullptr;   // OK
+    QPushButton* BitBtn2 = nullptr;   // "Отмена"
+
+    // The chosen item of a switch group.
+    int Choice(QGroupBox* group) const;
+    void SetChoice(QGroupBox* group, int index);
+
+    void FormShow();
+    void Rg1ZodiakClick();
+    void BitBtn1Click();
+    void DBGrid1DblClick(int row, int column);
+    void DBGrid2DblClick(int row, int column);
+    void DBGrid2EditButtonClick(int row);
+    void N2Click();  // "Добавить"
+    void N1Click();  // "Редактировать"
+    void N3Click();  // "Удалить"
+    void PrintClick();  // "Печать"
+    // Both tables as the window holds them, on a printer (a PDF file here).
+    void PrintTables(QPrinter& printer) const;
+
+    // The switch value of a key as the window reads it: empty gives the designed choice, a
+    // whole number within the group's items that number, anything else `fallback`.
+    static int SwitchValue(const QString& text, int designed, int fallback, int items);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QGroupBox* makeGroup(const QString& name, const QString& caption, const QStringList& items);
+    void fillGrid(QTableWidget* grid, const DbfRows& rows, const QStringList& columns);
+    // The table rows as the window holds them (for tests).
+public:
+    const DbfRows& Bodies() const { return m_bodies; }
+    const DbfRows& Aspects() const { return m_aspects; }
+private:
+    void gridEdited(QTableWidgetItem* item);
+    QString cellText(QTableWidget* grid, int row, const QString& field) const;
+    void setCellText(QTableWidget* grid, int row, const QString& field, const QString& text);
+    int columnOf(QTableWidget* grid, const QString& field) const;
+    void paintSwitchCells();
+
+    DbfRows m_bodies;
+    DbfRows m_aspects;
+    QStringList m_bodyColumns;
+    QStringList m_aspectColumns;
+    bool m_filling = false;
+    bool m_shown = false;
+};
+
+extern TSetupFrm* SetupFrm;
