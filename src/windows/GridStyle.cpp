@@ -1,6 +1,10 @@
 #include "GridStyle.h"
 
+#include <QDialog>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QTableWidget>
 
@@ -34,6 +38,23 @@ QLabel* MakeTitle(QWidget* parent, const QString& text)
     f.setPixelSize(19);
     label->setFont(f);
     return label;
+}
+
+QPushButton* LayOut(QWidget* dialog, QLabel* title, QTableWidget* grid)
+{
+    auto* ok = new QPushButton(QStringLiteral("OK"), dialog);
+    ok->setObjectName(QStringLiteral("BitBtn1"));
+    if (auto* d = qobject_cast<QDialog*>(dialog))
+        QObject::connect(ok, &QPushButton::clicked, d, &QDialog::accept);
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addWidget(title);
+    layout->addWidget(grid, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(ok);
+    bottom->addStretch();
+    layout->addLayout(bottom);
+    return ok;
 }
 
 void SetCell(QTableWidget* grid, int row, int column, const QString& text)

@@ -3,6 +3,7 @@
 class QTableWidget;
 class QWidget;
 class QLabel;
+class QPushButton;
 
 // The look the two table windows share: a read-only grid on the cream background with one
 // fixed row and one fixed column, a top label and an OK button at the bottom.
@@ -10,6 +11,8 @@ namespace GridStyle {
 
 QTableWidget* MakeGrid(QWidget* parent, int rows, int columns, int columnWidth, int rowHeight);
 QLabel* MakeTitle(QWidget* parent, const QString& text);
+// The OK button (closing the dialog) and the layout: title, grid, button.
+QPushButton* LayOut(QWidget* dialog, QLabel* title, QTableWidget* grid);
 // Sets the text of a cell (creating the item); fixed cells (row 0 or column 0) look fixed.
 void SetCell(QTableWidget* grid, int row, int column, const QString& text);
 

@@ -17,18 +17,7 @@ TMGridFrm::TMGridFrm(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Динамика"));
     Label1 = GridStyle::MakeTitle(this, QStringLiteral("Таблица аспектов "));
     MGrid = GridStyle::MakeGrid(this, 11, 11, 64, 24);
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Label1);
-    layout->addWidget(MGrid, 1);
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(BitBtn1);
-    bottom->addStretch();
-    layout->addLayout(bottom);
+    BitBtn1 = GridStyle::LayOut(this, Label1, MGrid);
     resize(732, 418);
 }
 

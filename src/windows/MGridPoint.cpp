@@ -23,18 +23,7 @@ TMGridPointFrm::TMGridPointFrm(QWidget* parent) : QDialog(parent)
     for (int c = 0; c < 4; ++c)
         MGrid->horizontalHeader()->resizeSection(c, widths[c]);
     MGrid->verticalHeader()->resizeSection(1, 25);
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Label1);
-    layout->addWidget(MGrid, 1);
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(BitBtn1);
-    bottom->addStretch();
-    layout->addLayout(bottom);
+    BitBtn1 = GridStyle::LayOut(this, Label1, MGrid);
     resize(484, 603);
 }
 

@@ -38,11 +38,13 @@ QString RiseSetText(int day, int month, int year, double hour, double longitude,
     double event = 0;
     char serr[AS_MAXCH] = {0};
     const int rsmi = mode == 2 ? SE_CALC_SET : SE_CALC_RISE;
-    const int rc = swe_rise_trans(jd, SE_SUN, nullptr, flag, rsmi, geopos, height, 0, &event, serr);
-    if (rc < 0)
-        throw EOrbiscaError(QStringLiteral("Восход и заход не вычислены: %1").arg(QString::fromLatin1(serr)));
+    // The pressure is left to the library (0: estimated from the height), so the refraction
+    // is that of an ordinary atmosphere at that height.
+    const int rc = swe_rise_trans(jd, SE_SUN, nullptr, flag, rsmi, geopos, 0, 0, &event, serr);
     if (rc == -2 || rc == 1 || event == 0)
         return QString();  // the Sun does not rise or set that day
+    if (rc < 0)
+        throw EOrbiscaError(QStringLiteral("Восход и заход не вычислены: %1").arg(QString::fromLatin1(serr)));
     int y = 0, m = 0, d = 0;
     double h = 0;
     swe_revjul(event, SE_GREG_CAL, &y, &m, &d, &h);

@@ -342,42 +342,34 @@ void TSetupFrm::gridEdited(QTableWidgetItem* item)
 
 void TSetupFrm::Rg1ZodiakClick() { Rg4Ai->setVisible(Choice(Rg1Zodiak) == 1); }
 
+void TSetupFrm::toggleSwitch(QTableWidget* grid, DbfRows& rows, int row, int column, const QString& field)
+{
+    const int f = rows.fieldIndex(field);
+    if (f < 0 || row < 0 || row >= rows.rows.size())
+        return;
+    QString& v = rows.rows[row][f];
+    v = v.trimmed() == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1");
+    m_filling = true;
+    setCellText(grid, row, field, v);
+    m_filling = false;
+    paintSwitchCells();
+    grid->setCurrentCell(row, column);
+}
+
 void TSetupFrm::DBGrid1DblClick(int row, int column)
 {
     const QString field = m_bodyColumns.value(column);
-    if (field != QLatin1String("IN") && field != QLatin1String("OUT"))
-        return;
-    const int f = m_bodies.fieldIndex(field);
-    if (f < 0 || row < 0 || row >= m_bodies.rows.size())
-        return;
-    QString& v = m_bodies.rows[row][f];
-    v = v.trimmed() == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1");
-    m_filling = true;
-    setCellText(DBGrid1, row, field, v);
-    m_filling = false;
-    paintSwitchCells();
-    DBGrid1->setCurrentCell(row, column);
+    if (field == QLatin1String("IN") || field == QLatin1String("OUT"))
+        toggleSwitch(DBGrid1, m_bodies, row, column, field);
 }
 
 void TSetupFrm::DBGrid2DblClick(int row, int column)
 {
     const QString field = m_aspectColumns.value(column);
-    if (field == QLatin1String("COLORSTR")) {
+    if (field == QLatin1String("COLORSTR"))
         DBGrid2EditButtonClick(row);
-        return;
-    }
-    if (field != QLatin1String("CHK"))
-        return;
-    const int f = m_aspects.fieldIndex(field);
-    if (f < 0 || row < 0 || row >= m_aspects.rows.size())
-        return;
-    QString& v = m_aspects.rows[row][f];
-    v = v.trimmed() == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1");
-    m_filling = true;
-    setCellText(DBGrid2, row, field, v);
-    m_filling = false;
-    paintSwitchCells();
-    DBGrid2->setCurrentCell(row, column);
+    else if (field == QLatin1String("CHK"))
+        toggleSwitch(DBGrid2, m_aspects, row, column, field);
 }
 
 void TSetupFrm::DBGrid2EditButtonClick(int row)

@@ -64,6 +64,7 @@ public:
     const DbfRows& Aspects() const { return m_aspects; }
 private:
     void gridEdited(QTableWidgetItem* item);
+    void toggleSwitch(QTableWidget* grid, DbfRows& rows, int row, int column, const QString& field);
     QString cellText(QTableWidget* grid, int row, const QString& field) const;
     void setCellText(QTableWidget* grid, int row, const QString& field, const QString& text);
     int columnOf(QTableWidget* grid, const QString& field) const;

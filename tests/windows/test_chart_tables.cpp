@@ -1,0 +1,252 @@
+// The table windows, the compass chart, the settings window and the test form.
+#include "ArabicPoints.h"
+#include "Calc_sweRu.h"
+#include "ChartWheel.h"
+#include "StrList.h"
+#include "ErrorGuard.h"
+#include "ChartData.h"
+#include "DateValue.h"
+#include "DbfRows.h"
+#include "Dm.h"
+#include "Folders.h"
+#include "MGrid.h"
+#include "MGridPoint.h"
+#include "Messages.h"
+#include "SkyMap.h"
+#include "SystemClock.h"
+#include "TestHome.h"
+#include "TestUnit.h"
+#include "TestUnitCalc.h"
+#include "TextFile.h"
+#include "VarArrayDB.h"
+#include "Zyqini.h"
+#include "main.h"
+#include "moon.h"
+#include "setup.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDateEdit>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class ChartTables : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SystemClock::setNowSource([] { return QDateTime(QDate(2026, 12, 16), QTime(9, 41, 27), Qt::UTC); });
+        SystemClock::setZoneSource([] { return QTimeZone(3 * 3600); });
+        home = std::make_unique<TestHome>();
+        EnsureSettingsFile();
+        dm = std::make_unique<TDMFrm>();
+        DMFrm = dm.get();
+        window = std::make_unique<TMainFrm>();
+        window->resize(1100, 800);
+        window->show();
+        QApplication::processEvents();
+        Messages::clearLastMessage();
+    }
+    void TearDown() override
+    {
+        delete MGridPointFrm;
+        MGridPointFrm = nullptr;
+        delete MGridFrm;
+        MGridFrm = nullptr;
+        window.reset();
+        QApplication::processEvents();
+        DMFrm = nullptr;
+        dm.reset();
+        home.reset();
+        SystemClock::setNowSource({});
+        SystemClock::setZoneSource({});
+    }
+    void writeNatal(int day, int month, int year, int hour, int minute)
+    {
+        QStringList natal = ChartDataFile::defaultNatalLines(QDate(year, month, day));
+        natal[3] = QString::number(hour);
+        natal[4] = QString::number(minute);
+        TextFile::writeLines(home->file("zyq_radix_db.ini"), natal);
+    }
+    static QString ini(const char* section, const char* key)
+    {
+        return ReadIniValue(QString::fromUtf8(section), QString::fromUtf8(key));
+    }
+    static int rowOfId(const DbfRows& rows, int id)
+    {
+        const int f = rows.fieldIndex("ID");
+        for (int r = 0; r < rows.rows.size(); ++r)
+            if (rows.rows[r][f].toDouble() == id)
+                return r;
+        return -1;
+    }
+
+    std::unique_ptr<TestHome> home;
+    std::unique_ptr<TDMFrm> dm;
+    std::unique_ptr<TMainFrm> window;
+};
+
+QByteArray bytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+TEST_F(ChartTables, ArabicPointsTableShowsTheNatalPointsWhateverWasDrawnLast)
+{
+    writeNatal(15, 6, 1990, 11, 30);
+    window->Action("ToolButton2")->trigger();
+    window->Action("ToolButton5")->trigger();  // a horary chart is drawn last
+    MGridPointFrm = new TMGridPointFrm(window.get());
+    MGridPointFrm->Fill();
+    TStrList natal;
+    natal.LoadFromFile(home->file("zyq_radix_db.ini"));
+    const ArabicPoints::Result r = ArabicPoints::Compute(natal);
+    ASSERT_EQ(MGridPointFrm->MGrid->rowCount(), 20);
+    EXPECT_EQ(MGridPointFrm->MGrid->item(0, 3)->text(), "Координата");
+    EXPECT_EQ(MGridPointFrm->MGrid->item(1, 0)->text(), "1. Колесо Фортуны");
+    for (int k = 1; k <= 19; ++k)
+        EXPECT_EQ(MGridPointFrm->MGrid->item(k, 3)->text(), ArabicPoints::FormatValue(r.value(k))) << k;
+}
+
+TEST_F(ChartTables, AspectTableAfterTheNatalChartComparesItWithItself)
+{
+    window->Action("ToolButton2")->trigger();
+    EXPECT_TRUE(window->Action("ToolButton12")->isEnabled());
+    MGridFrm = new TMGridFrm(window.get());
+    MGridFrm->Fill(AspectGrid::Compute(ChartEngine::LastAspectListA(), ChartEngine::LastAspectListB(), DMFrm->aspectclr));
+    QTableWidget* g = MGridFrm->MGrid;
+    ASSERT_EQ(g->rowCount(), 11);
+    EXPECT_EQ(g->item(0, 0)->text(), "Тран.\\ Нат.");
+    EXPECT_TRUE(g->item(1, 0)->text().startsWith("0 - Sun"));
+    EXPECT_EQ(g->item(1, 0)->text(), g->item(0, 1)->text());
+    for (int i = 1; i <= 10; ++i) {
+        EXPECT_EQ(g->item(i, i)->text(), "0") << i;
+        EXPECT_NE(g->item(i, i)->background().style(), Qt::NoBrush) << "the conjunction's colour";
+    }
+}
+
+TEST_F(ChartTables, CompassChartIsTheSameInBothDirectionsAndAfterAnyChart)
+{
+    writeNatal(15, 6, 1990, 11, 30);
+    window->Action("ToolButton5")->trigger();
+    window->Action("ToolButton23")->trigger();
+    const QImage first = SkyMapFrm->Image1.image();
+    EXPECT_EQ(SkyMapFrm->Label85->text(), "15.06.1990 11:30:00");
+    EXPECT_EQ(RadixResultList.Lines(), TextFile::readLines(home->file("zyq_radix_db.ini")));
+    EXPECT_EQ(CompassList.Count(), 19);
+
+    WriteIniValue("Зодиак", "Направление", "0");
+    window->Action("ToolButton2")->trigger();
+    window->Action("N28")->trigger();  // the menu item forwards to the button
+    EXPECT_EQ(SkyMapFrm->Image1.image(), first);
+}
+
+TEST_F(ChartTables, SettingsCancelKeepsEverythingAndOkReachesTheNextChart)
+{
+    WriteIniValue("Зодиак", "Направление", "1,5");
+    const QByteArray shipped = bytes(QStringLiteral(ORBISCA_SOURCE_DATA) + "/Aspect.dbf");
+    {
+        TSetupFrm setup(window.get());
+        setup.show();
+        QApplication::processEvents();
+        EXPECT_EQ(setup.Choice(setup.RGWheel), 1) << "an unreadable switch takes its default";
+        EXPECT_EQ(setup.Choice(setup.Rg1Zodiak), 0);
+        EXPECT_FALSE(setup.Rg4Ai->isVisible());
+        setup.SetChoice(setup.Rg1Zodiak, 1);
+        setup.Rg1ZodiakClick();
+        EXPECT_TRUE(setup.Rg4Ai->isVisible());
+        const int moon = rowOfId(setup.Bodies(), 1);
+        setup.DBGrid1DblClick(moon, 2);
+        setup.reject();
+    }
+    EXPECT_EQ(ini("Зодиак", "Индекс"), "0");
+    EXPECT_EQ(ini("Зодиак", "Направление"), "1,5");
+    EXPECT_FALSE(QFileInfo::exists(home->file("Aspect.dbf"))) << "Cancel writes no table";
+
+    TSetupFrm setup(window.get());
+    setup.show();
+    QApplication::processEvents();
+    setup.SetChoice(setup.Rg1Zodiak, 1);
+    setup.SetChoice(setup.Rg4Ai, 2);
+    const int moon = rowOfId(setup.Bodies(), 1);
+    setup.DBGrid1DblClick(moon, 2);  // the Moon leaves the natal ring
+    setup.BitBtn1Click();
+    EXPECT_EQ(setup.result(), QDialog::Accepted);
+    EXPECT_EQ(ini("Зодиак", "Индекс"), "1");
+    EXPECT_EQ(ini("Айанамса", "Индекс"), "2");
+    EXPECT_EQ(ini("Зодиак", "Направление"), "1");
+    EXPECT_TRUE(SkyMapFrm->Label1->text().contains("Сидерический"));
+    EXPECT_EQ(bytes(QStringLiteral(ORBISCA_SOURCE_DATA) + "/Aspect.dbf"), shipped) << "the shipped table stays";
+    ASSERT_TRUE(QFileInfo::exists(home->file("Aspect.dbf")));
+
+    window->Action("N81")->trigger();
+    EXPECT_EQ(ZodiacIndex, 1);
+    for (const QString& line : RadixPlanetList.Lines())
+        EXPECT_FALSE(line.startsWith("1 - ")) << "the Moon is hidden on the natal ring";
+}
+
+TEST_F(ChartTables, AspectGridRefusesBadValuesAndNewRecordsKeepChartsWorking)
+{
+    TSetupFrm setup(window.get());
+    setup.show();
+    QApplication::processEvents();
+    const int colour = setup.Aspects().fieldIndex("COLORSTR");
+    const QString before = setup.Aspects().rows[0][colour];
+    setup.DBGrid2->item(0, colour)->setText("красный");
+    EXPECT_TRUE(Messages::lastMessage().contains("не цвет"));
+    EXPECT_EQ(setup.DBGrid2->item(0, colour)->text(), before);
+    EXPECT_EQ(setup.Aspects().rows[0][colour], before);
+    setup.DBGrid2->item(0, colour)->setText("clRed");
+    EXPECT_EQ(setup.Aspects().rows[0][colour], "clRed");
+
+    const int rows = setup.Aspects().rows.size();
+    setup.N2Click();
+    ASSERT_EQ(setup.Aspects().rows.size(), rows + 1);
+    setup.BitBtn1Click();
+    const DbfRows saved = ReadDbfRows(home->file("aspclr.dbf"));
+    EXPECT_EQ(saved.rows.size(), rows + 1);
+    EXPECT_EQ(saved.rows[0][colour], "clRed");
+    Messages::clearLastMessage();
+    window->Action("ToolButton2")->trigger();
+    EXPECT_TRUE(Messages::lastMessage().isEmpty()) << Messages::lastMessage().toStdString();
+    EXPECT_GT(RadixResultList.Count(), 0);
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(home->file("tables.pdf"));
+    setup.PrintTables(printer);
+    EXPECT_GT(QFileInfo(home->file("tables.pdf")).size(), 1000);
+}
+
+TEST_F(ChartTables, TestFormRowsAgreeWithTheAstronomyLibrary)
+{
+    // Moscow, 21 June 2024: sunset about 18:18 UT.
+    const QString set = TestUnitCalc::RiseSetText(21, 6, 2024, 9, 37.6167, 55.75, 180, 2);
+    const QStringList parts = set.split("   ");
+    ASSERT_GE(parts.size(), 2) << set.toStdString();
+    const double hour = parts[1].trimmed().replace(',', '.').toDouble();
+    const double library = CalcSunset(DateValue::encodeDate(2024, 6, 21), 55.75, -37.6167);
+    const double libraryHour = (library - std::floor(library)) * 24.0;
+    EXPECT_NEAR(hour, libraryHour, 0.05) << set.toStdString();
+    EXPECT_TRUE(set.endsWith(".21.6.2024")) << set.toStdString();
+
+    TTestUnitFrm form(window.get());
+    form.TargetDate->setDate(QDate(2024, 5, 1));
+    form.Button4Click();
+    EXPECT_EQ(form.val_chinese->text(), "10 февраля 2024 (Дракон [Chen]  Дерево Янь [Jia])");
+    EXPECT_EQ(form.housesfld->toPlainText().split('\n').mid(0, 2), QStringList({"4", "0"}));
+    form.housesfld->clear();
+    form.Button3Click();
+    EXPECT_EQ(form.housesfld->toPlainText().split('\n').size(), 40);
+}
