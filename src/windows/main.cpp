@@ -4,6 +4,7 @@
 #include "ChartData.h"
 #include "Convert.h"
 #include "DateValue.h"
+#include "FourPillars.h"
 #include "ProductInfo.h"
 #include "SkyMap.h"
 #include "StrList.h"
@@ -188,6 +189,10 @@ void TMainFrm::buildCommands()
     Command(QStringLiteral("ToolButton2"), [this] { ToolButton2Click(); });
     Command(QStringLiteral("ToolButton5"), [this] { ToolButton5Click(); });
     Command(QStringLiteral("ToolButton20"), [this] { ToolButton20Click(); });
+    Command(QStringLiteral("ToolButton9"), [this] {
+        TFourPillarsFrm pillars(this);
+        pillars.exec();
+    });
 
     auto makeItem = [this](const ItemDef& d, QMenu* menu) {
         if (!d.name) {
