@@ -3,7 +3,7 @@
 
 Output: resources/chinese/ms1.jpg .. ms10.jpg (stems Jia .. Gui) and mv1.jpg .. mv12.jpg
 (branches Rat .. Pig), each the Chinese character coloured by its element on a light ground,
-100 by 100 pixels, and resources/chinese/stems.qrc that compiles them under ":/jpeg/".
+100 by 100 pixels, and resources/chinese/pillars.qrc that compiles them under ":/jpeg/".
 
 Source: the Noto Serif CJK font of Debian's package fonts-noto-cjk (SIL Open Font License 1.1,
 Copyright 2017 Adobe Systems Incorporated). Only the rendered pictures are kept; no font data
@@ -61,7 +61,7 @@ def main():
     for i, (char, element) in enumerate(BRANCHES, 1):
         names.append("mv%d.jpg" % i)
         render(char, element, os.path.join(OUT, names[-1]))
-    with open(os.path.join(OUT, "stems.qrc"), "w", encoding="utf-8") as qrc:
+    with open(os.path.join(OUT, "pillars.qrc"), "w", encoding="utf-8") as qrc:
         qrc.write("<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/jpeg\">\n")
         for name in names:
             qrc.write("    <file>%s</file>\n" % name)

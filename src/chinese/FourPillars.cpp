@@ -1,5 +1,6 @@
 #include "FourPillars.h"
 
+#include "Calc_sweRu.h"
 #include "ChartData.h"
 #include "DateValue.h"
 #include "EasterFeasts.h"
@@ -40,7 +41,7 @@
 #include <cmath>
 
 // The stem and branch pictures live in the chinese library's resources.
-static void InitStemPictures() { Q_INIT_RESOURCE(stems); }
+static void InitStemPictures() { Q_INIT_RESOURCE(pillars); }
 
 namespace {
 
@@ -544,6 +545,42 @@ void TFourPillarsFrm::showEvent(QShowEvent* event)
         RunCommand([this] { FormShow(); });
 }
 
+namespace {
+
+// The natal lines 0..16 and 18 into the chart-state globals, all or none.
+void copyNatalToChartState(const TStrList& lines)
+{
+    int v[19] = {};
+    try {
+        for (int i = 0; i <= 18; ++i)
+            if (i != ChartDataFile::Name)
+                v[i] = ChartDataFile::intLine(lines, i);
+    } catch (const EOrbiscaError&) {
+        return;
+    }
+    auto u16 = [](int x) { return static_cast<std::uint16_t>(x); };
+    ChartDay = u16(v[0]);
+    ChartMonth = u16(v[1]);
+    ChartYear = u16(v[2]);
+    ChartHour = u16(v[3]);
+    ChartMinute = u16(v[4]);
+    ChartSecond = u16(v[5]);
+    ChartLonDeg = v[6];
+    ChartLonMin = v[7];
+    ChartLonSec = v[8];
+    ChartLatDeg = v[9];
+    ChartLatMin = v[10];
+    ChartLatSec = v[11];
+    ZoneHours = v[12];
+    TimeScaleIndex = u16(v[13]);
+    LonDir = u16(v[14]);
+    LatDir = u16(v[15]);
+    HouseSystemIndex = u16(v[16]);
+    ChartLine18 = u16(v[18]);
+}
+
+}  // namespace
+
 void TFourPillarsFrm::loadNatalPlace()
 {
     // The place of the natal data; the default chart place while there is none.
@@ -553,6 +590,7 @@ void TFourPillarsFrm::loadNatalPlace()
     if (QFileInfo(path).isFile()) {
         TransitResultList.LoadFromFile(path);
         lines = TransitResultList;
+        copyNatalToChartState(lines);
     }
     ChartDataFile::Place p;
     try {

@@ -96,6 +96,19 @@ QString FormatAge(int hundredths)
     return QStringLiteral("%1,%2").arg(whole).arg(frac, 2, 10, QLatin1Char('0'));
 }
 
+int MonthSector(double l)
+{
+    return std::min(11, static_cast<int>(std::floor(Convert::floorModReal(l - 315.0, 360.0) / 30.0)));
+}
+
+int StartAgeHundredths(double l, int direction)
+{
+    const double sectorStart = 315.0 + 30.0 * MonthSector(l);
+    const double degrees = direction > 0 ? Convert::floorModReal(sectorStart + 30.0 - l, 360.0)
+                                         : Convert::floorModReal(l - sectorStart, 360.0);
+    return static_cast<int>(std::floor(degrees / 3.0 * 100.0 + 1e-9));
+}
+
 PillarResult CalcFourPillars(const PillarInput& in)
 {
     PillarResult r;
@@ -114,8 +127,7 @@ PillarResult CalcFourPillars(const PillarInput& in)
     r.branch[YearPillar] = Convert::floorMod(yc - 1, 12) + 1;
 
     // Month: 30-degree sectors from 315 (the Tiger month).
-    const double fromTiger = Convert::floorModReal(l - 315.0, 360.0);
-    const int sector = std::min(11, static_cast<int>(std::floor(fromTiger / 30.0)));
+    const int sector = MonthSector(l);
     const int tigerStem = Convert::floorMod(2 * (r.stem[YearPillar] - 1) + 2, 10) + 1;
     int monthStem = tigerStem + sector;
     if (monthStem > 10)
@@ -126,10 +138,7 @@ PillarResult CalcFourPillars(const PillarInput& in)
     // Luck-pillar direction and start age: three degrees to the sector's edge count as a year.
     const bool yang = r.stem[YearPillar] % 2 == 1;
     r.direction = yang ? in.sexSign : -in.sexSign;
-    const double sectorStart = 315.0 + 30.0 * sector;
-    const double degrees = r.direction > 0 ? Convert::floorModReal(sectorStart + 30.0 - l, 360.0)
-                                           : Convert::floorModReal(l - sectorStart, 360.0);
-    r.startAgeHundredths = static_cast<int>(std::floor(degrees / 3.0 * 100.0 + 1e-9));
+    r.startAgeHundredths = StartAgeHundredths(l, r.direction);
 
     // Day: the day number at local solar time.
     const double n = std::floor(r.jdSolar + 0.5);

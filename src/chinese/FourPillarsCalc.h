@@ -64,6 +64,12 @@ double DayNumberAtMidnight(int year, int month, int day);
 // The Sun's longitude (degrees, 0..360) at a Julian day, by the short series.
 double SunLongitude(double jd);
 
+// The 30-degree sector of a solar longitude counted from 315 (0 the Tiger month .. 11 the Ox).
+int MonthSector(double sunLongitude);
+// The age of the first luck pillar in hundredths of a year: three degrees from the Sun to the
+// edge of its sector count as a year, forward to the sector's end or backward to its start.
+int StartAgeHundredths(double sunLongitude, int direction);
+
 PillarResult CalcFourPillars(const PillarInput& input);
 
 // The natal moment of a natal data file as the local moment in the natal zone: lines 0..4 in

@@ -210,4 +210,12 @@ TEST(TaoistHolidays, LeapMonthYearIsCountedWithoutTheLeapMonth)
     EXPECT_NEAR(lantern, date(2023, 2, 5), 1.0);
     ASSERT_EQ(list.errors.size(), 1);
     EXPECT_TRUE(list.errors[0].contains(QStringLiteral("строка 3")));
+
+    // Far in the north the Moon stays below the horizon on some days of every month: the
+    // holidays found by the moonrise count lose their dates, the others keep them.
+    const TaoistHolidays::Place north{-20.0, 80.0, 1, 0};
+    const TaoistHolidays::HolidayList polar = TaoistHolidays::CalcTaoistHolidays(file, date(2023, 6, 1), north);
+    ASSERT_EQ(polar.lines.size(), 3);
+    EXPECT_EQ(polar.lines[0], QStringLiteral("20.04.2023  -  Первый день третьего месяца"));
+    EXPECT_EQ(polar.lines[2], QStringLiteral("  -  Фонари"));
 }

@@ -147,6 +147,15 @@ TEST(FourPillars, LuckPillarsOfAManAndAWoman)
     // A Jia (yang) year turns it round: a man goes forward.
     EXPECT_EQ(CalcFourPillars(at(2024, 6, 1, 12, 0, 0, 0, 1)).direction, 1);
 
+    // The Rabbit sector spans 0 degrees; the edges of a sector.
+    EXPECT_EQ(StartAgeHundredths(5, 1), 333);
+    EXPECT_EQ(StartAgeHundredths(5, -1), 666);
+    EXPECT_EQ(StartAgeHundredths(345, 1), 1000);
+    EXPECT_EQ(StartAgeHundredths(360, 1), 500);
+    EXPECT_EQ(StartAgeHundredths(315, -1), 0);
+    EXPECT_EQ(MonthSector(360), 1);
+    EXPECT_EQ(MonthSector(314.999), 11);
+
     EXPECT_EQ(FormatAge(666), "6,66");
     EXPECT_EQ(FormatAge(1000), "10");
     EXPECT_EQ(FormatAge(660), "6,6");
