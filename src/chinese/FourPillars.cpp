@@ -368,15 +368,20 @@ QWidget* TFourPillarsFrm::buildEasterPage()
     Rgp1 = new QGroupBox(QStringLiteral("Пасха"), page);
     Rgp1->setObjectName(QStringLiteral("Rgp1"));
     auto* items = new QHBoxLayout(Rgp1);
+    items->setSpacing(4);
+    QFont itemFont = Rgp1->font();
+    itemFont.setPixelSize(11);
     const QString texts[3] = {QStringLiteral("Православная новый  стиль "), QStringLiteral("Православная старый стиль "),
                               QStringLiteral("Католическая")};
     for (int i = 0; i < 3; ++i) {
         m_easter[i] = new QRadioButton(texts[i], Rgp1);
+        m_easter[i]->setFont(itemFont);
         items->addWidget(m_easter[i]);
     }
     m_easter[0]->setChecked(true);
     col->addWidget(Rgp1);
     Memo2 = memo("Memo2", page);
+    Memo2->setLineWrapMode(QPlainTextEdit::NoWrap);
     col->addWidget(Memo2, 1);
     return page;
 }
