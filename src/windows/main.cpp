@@ -4,6 +4,7 @@
 #include "ChartData.h"
 #include "Convert.h"
 #include "DateValue.h"
+#include "FourPillars.h"
 #include "ProductInfo.h"
 #include "SkyMap.h"
 #include "StrList.h"
@@ -202,6 +203,10 @@ void TMainFrm::buildCommands()
     Command(QStringLiteral("ToolButton12"), [this] { ToolButton12Click(); });
     Command(QStringLiteral("ToolButton23"), [this] { ToolButton23Click(); });
     Command(QStringLiteral("ToolButton7"), [this] { N1Click(); });
+    Command(QStringLiteral("ToolButton9"), [this] {
+        TFourPillarsFrm pillars(this);
+        pillars.exec();
+    });
 
     auto makeItem = [this](const ItemDef& d, QMenu* menu) {
         if (!d.name) {

@@ -1,0 +1,221 @@
+#include "DateValue.h"
+#include "EasterFeasts.h"
+#include "Errors.h"
+#include "SolarTerms.h"
+#include "TaoClock.h"
+#include "TaoistHolidays.h"
+#include "moon.h"
+
+#include <QDate>
+#include <gtest/gtest.h>
+
+namespace {
+
+double date(int y, int m, int d) { return DateValue::encodeDate(y, m, d); }
+
+QString feastDate(const QStringList& lines, int feast)
+{
+    return lines[1 + 2 * feast].right(10);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- Easter
+
+TEST(Easter, OrthodoxNewStyleAcrossCenturies)
+{
+    // Forgiveness Sunday (-49), the start of Lent (-48), Palm Sunday, Easter, Ascension,
+    // Trinity, the start of St Peter's fast. In 1900 and 2100 the Julian calendar has a
+    // 29 February that the Gregorian one lacks: the gap between the styles grows there.
+    struct Case { int year; const char* feasts[7]; };
+    const Case cases[] = {
+        {2024, {"17.03.2024", "18.03.2024", "28.04.2024", "05.05.2024", "13.06.2024", "23.06.2024", "01.07.2024"}},
+        {1900, {"04.03.1900", "05.03.1900", "15.04.1900", "22.04.1900", "31.05.1900", "10.06.1900", "18.06.1900"}},
+        {2100, {"14.03.2100", "15.03.2100", "25.04.2100", "02.05.2100", "10.06.2100", "20.06.2100", "28.06.2100"}},
+        {1996, {"25.02.1996", "26.02.1996", "07.04.1996", "14.04.1996", "23.05.1996", "02.06.1996", "10.06.1996"}},
+    };
+    for (const Case& c : cases) {
+        const QStringList lines = EasterFeasts::EasterLines(c.year, EasterFeasts::OrthodoxNewStyle);
+        ASSERT_EQ(lines.size(), 15);
+        EXPECT_EQ(lines[0], QString(128, QLatin1Char('-')));
+        for (int f = 0; f < 7; ++f)
+            EXPECT_EQ(feastDate(lines, f), QString::fromLatin1(c.feasts[f])) << c.year << " feast " << f;
+        const QDate forgiveness = QDate::fromString(feastDate(lines, 0), QStringLiteral("dd.MM.yyyy"));
+        EXPECT_EQ(forgiveness.dayOfWeek(), 7) << c.year;
+        EXPECT_EQ(QDate::fromString(feastDate(lines, 1), QStringLiteral("dd.MM.yyyy")).dayOfWeek(), 1) << c.year;
+    }
+    EXPECT_TRUE(EasterFeasts::EasterLines(2024, EasterFeasts::OrthodoxNewStyle)[7].startsWith(
+        QStringLiteral("  Воскресение Господне ПАСХА     ")));
+}
+
+TEST(Easter, OldStyleAndWestern)
+{
+    const QStringList old = EasterFeasts::EasterLines(2024, EasterFeasts::OrthodoxOldStyle);
+    EXPECT_EQ(feastDate(old, 3), "22.04.2024");
+    // Julian 2100: Easter 18 April, Forgiveness Sunday on the Julian 29 February, which is
+    // 14 March in the new style (a gap of 14 days from that day on, 13 before it).
+    const QStringList old2100 = EasterFeasts::EasterLines(2100, EasterFeasts::OrthodoxOldStyle);
+    EXPECT_EQ(feastDate(old2100, 3), "18.04.2100");
+    EXPECT_EQ(feastDate(old2100, 0), "29.02.2100");
+    // b = 10 gives 1 April (Julian) in 1996.
+    EXPECT_EQ(feastDate(EasterFeasts::EasterLines(1996, EasterFeasts::OrthodoxOldStyle), 3), "01.04.1996");
+
+    const QStringList western = EasterFeasts::EasterLines(2024, EasterFeasts::Western);
+    ASSERT_EQ(western.size(), 3);
+    EXPECT_EQ(western[1], QStringLiteral("КАТОЛИЧЕСКАЯ ПАСХА   31.03.2024"));
+    EXPECT_THROW(EasterFeasts::EasterLines(0, EasterFeasts::Western), EConvertError);
+}
+
+// ---------------------------------------------------------------- solar terms
+
+TEST(SolarTerms, QuartersAreCutInWholeDays)
+{
+    const double s = date(2024, 6, 21) + 0.25;
+    const int expected[] = {0, 16, 31, 46, 62, 78, 93};
+    for (int k = 0; k <= 6; ++k)
+        EXPECT_DOUBLE_EQ(SolarTerms::TermBoundary(s, 93, k) - s, expected[k]) << k;
+}
+
+TEST(SolarTerms, TermsAroundTheSeasons)
+{
+    // Beijing time: March equinox 2024 on 20 March 11:06, June solstice 21 June 04:51,
+    // December solstice 21 December 17:20.
+    struct Case { int m, d, term, angle; };
+    const Case cases[] = {
+        {3, 20, 6, 180},   // the equinox's day before its moment still belongs to term 6
+        {3, 21, 7, 180},   // the day after it opens term 7
+        {6, 22, 13, 270},  // the day after the June solstice
+        {6, 30, 13, 278},
+        {12, 21, 24, 90},  // the solstice's own day, before its moment
+        {12, 22, 1, 90},   // after the December solstice: the next cycle's first term
+        {12, 31, 1, 99},
+        {1, 1, 1, 100},
+    };
+    for (const Case& c : cases) {
+        const SolarTerms::Term t = SolarTerms::CalcSeasonTerm(date(c.m == 1 ? 2025 : 2024, c.m, c.d));
+        EXPECT_EQ(t.number, c.term) << c.m << "/" << c.d;
+        EXPECT_EQ(t.angle, c.angle) << c.m << "/" << c.d;
+    }
+}
+
+TEST(SolarTerms, PageShowsTheSectionWithItsTitleInCapitals)
+{
+    const QString file = QStringLiteral("[1]\r\nЗимнее солнцестояние\r\nТекст первый.\r\n[2]\r\nМалые холода\r\nТекст.\r\n[3]");
+    EXPECT_EQ(SolarTerms::SeasonPageLines(file, 1),
+              QStringList({QStringLiteral("ЗИМНЕЕ СОЛНЦЕСТОЯНИЕ"), QStringLiteral("Текст первый.")}));
+    EXPECT_TRUE(SolarTerms::SeasonPageLines(file, 3).isEmpty());  // no closing marker
+    EXPECT_EQ(SolarTerms::SectionText(QStringLiteral("[10]a[11][1]b[2]"), 1), "b");
+}
+
+// ---------------------------------------------------------------- Tao clock
+
+TEST(TaoClock, DayHand)
+{
+    TaoClock::SunEvents sun;
+    const double d = date(2024, 3, 21);
+    sun.rise = d + 6.0 / 24;
+    sun.set = d + 18.0 / 24;
+    sun.previousSet = d - 6.0 / 24;
+    sun.nextRise = d + 1 + 6.0 / 24;
+    EXPECT_EQ(TaoClock::DayCycle(d + 0.5, sun).angle, 270);
+    EXPECT_EQ(TaoClock::DayCycle(sun.rise, sun).angle, 210);
+    EXPECT_EQ(TaoClock::DayCycle(sun.set, sun).angle, 330);
+    EXPECT_EQ(TaoClock::DayCycle(d, sun).angle, 90);  // midnight, halfway through the night
+    const TaoClock::Dial dial = TaoClock::DayCycle(d + 0.5, sun);
+    EXPECT_DOUBLE_EQ(dial.dates[TaoClock::Top], d + 0.5);
+    EXPECT_DOUBLE_EQ(dial.dates[TaoClock::Bottom], d + 1);
+
+    // After sunset the hand runs at tonight's rate: a short night after a long one.
+    sun.nextRise = d + 1 + 2.0 / 24;  // an 8-hour night
+    EXPECT_EQ(TaoClock::DayCycle(sun.set + 4.0 / 24, sun).angle, 90);
+
+    // Polar day or night: no hand, no dates.
+    sun.rise = 0;
+    const TaoClock::Dial polar = TaoClock::DayCycle(d + 0.5, sun);
+    EXPECT_FALSE(polar.angle.has_value());
+    EXPECT_EQ(polar.dates[TaoClock::Top], 0);
+}
+
+TEST(TaoClock, YearAndMoonHands)
+{
+    // June solstice 2024 at 20:51 UT; with zone 0 the hand points up at it.
+    const double june = date(2024, 6, 20) + (20 + 51.0 / 60) / 24;
+    EXPECT_NEAR(*TaoClock::YearCycle(june, 0).angle, 270, 1);
+    // After the December solstice (21 December 09:20 UT) the hand starts the next cycle at the
+    // bottom instead of staying where it was.
+    const TaoClock::Dial late = TaoClock::YearCycle(date(2024, 12, 31), 0);
+    ASSERT_TRUE(late.angle.has_value());
+    EXPECT_NEAR(*late.angle, 90 + 180 * 9.6 / 181, 1.5);
+    EXPECT_EQ(DateValue::decodeDate(late.dates[TaoClock::Top]).year, 2025);
+
+    // Full moon of 25 January 2024 at 17:54 UT points up; the new moon labels around it.
+    const double full = NextMoonPhase(date(2024, 1, 20), mpFullMoon);
+    const TaoClock::Dial moon = TaoClock::MoonCycle(full + 3.0 / 24, 3);
+    EXPECT_EQ(moon.angle, 270);
+    EXPECT_NEAR(moon.dates[TaoClock::Top], full + 3.0 / 24, 1e-6);
+    const double nextNew = NextMoonPhase(full, mpNewMoon) + 3.0 / 24;
+    const int v = static_cast<int>((moon.dates[TaoClock::UpperRight] - moon.dates[TaoClock::Top]) + 0.5);
+    EXPECT_NEAR(moon.dates[TaoClock::LowerRight], nextNew - v, 1e-6);  // the next new moon - v
+    EXPECT_EQ(TaoClock::MoonCycle(nextNew, 3).angle, 90);
+}
+
+TEST(TaoClock, HandIsDrawnFromTheCentre)
+{
+    QImage image(53, 51, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    EXPECT_EQ(TaoClock::HandInset(53), 24);
+    TaoClock::DrawClockHand(image, QColor(Qt::blue), 130, 24, 270);  // up
+    EXPECT_EQ(image.pixelColor(26, 10), QColor(Qt::blue));
+    EXPECT_EQ(image.pixelColor(26, 0), QColor(Qt::blue));     // clipped at the edge
+    EXPECT_EQ(image.pixelColor(26, 40), QColor(Qt::white));   // nothing below the centre
+    EXPECT_EQ(image.pixelColor(10, 26), QColor(Qt::white));
+}
+
+// ---------------------------------------------------------------- Taoist holidays
+
+TEST(TaoistHolidays, LinesOfTheTable)
+{
+    const TaoistHolidays::HolidayLine h = TaoistHolidays::ParseHolidayLine(QStringLiteral("[15.1]   Праздник фонарей"));
+    EXPECT_EQ(h.day, 15);
+    EXPECT_EQ(h.month, 1);
+    EXPECT_EQ(h.text, QStringLiteral("Праздник фонарей"));
+    for (const char* bad : {"15.1 нет скобок", "[x.1] день", "[15.13] месяц", "[0.1] ноль", "[15] точка"})
+        EXPECT_THROW(TaoistHolidays::ParseHolidayLine(QString::fromUtf8(bad)), EConvertError) << bad;
+}
+
+TEST(TaoistHolidays, LeapMonthYearIsCountedWithoutTheLeapMonth)
+{
+    // The Chinese year from 22 January 2023 has a leap second month from 22 March 2023.
+    const std::vector<TaoistHolidays::LunarMonth> months = TaoistHolidays::MonthsOfYear(date(2023, 6, 1));
+    ASSERT_EQ(months.size(), 12u);
+    EXPECT_EQ(months[0].firstDay, date(2023, 1, 22));
+    EXPECT_EQ(months[1].firstDay, date(2023, 2, 20));
+    EXPECT_EQ(months[2].firstDay, date(2023, 4, 20));  // month 3, after the leap month
+    EXPECT_EQ(months[11].firstDay, date(2024, 1, 11));
+    // A date in January 2024 lies in the same Chinese year.
+    EXPECT_EQ(TaoistHolidays::MonthsOfYear(date(2024, 1, 20))[0].firstDay, date(2023, 1, 22));
+
+    const TaoistHolidays::Place moscow{-37.6167, 55.75, 3, 0};
+    const QStringList file{QStringLiteral("[1.3] Первый день третьего месяца"), QStringLiteral("[29.2] Последний"),
+                           QStringLiteral("плохая строка"), QString(), QStringLiteral("[15.1] Фонари")};
+    int calls = 0;
+    const TaoistHolidays::HolidayList list =
+        TaoistHolidays::CalcTaoistHolidays(file, date(2023, 6, 1), moscow, [&](int, int) { ++calls; });
+    EXPECT_EQ(calls, 5);
+    ASSERT_EQ(list.lines.size(), 3);
+    EXPECT_EQ(list.lines[0], QStringLiteral("20.04.2023  -  Первый день третьего месяца"));
+    EXPECT_EQ(list.lines[1], QStringLiteral("20.03.2023  -  Последний"));  // the new moon + 28 days
+    // Day 15 from the moonrise count: within a day of 5 February.
+    const double lantern = DateValue::parseDate(list.lines[2].left(10));
+    EXPECT_NEAR(lantern, date(2023, 2, 5), 1.0);
+    ASSERT_EQ(list.errors.size(), 1);
+    EXPECT_TRUE(list.errors[0].contains(QStringLiteral("строка 3")));
+
+    // Far in the north the Moon stays below the horizon on some days of every month: the
+    // holidays found by the moonrise count lose their dates, the others keep them.
+    const TaoistHolidays::Place north{-20.0, 80.0, 1, 0};
+    const TaoistHolidays::HolidayList polar = TaoistHolidays::CalcTaoistHolidays(file, date(2023, 6, 1), north);
+    ASSERT_EQ(polar.lines.size(), 3);
+    EXPECT_EQ(polar.lines[0], QStringLiteral("20.04.2023  -  Первый день третьего месяца"));
+    EXPECT_EQ(polar.lines[2], QStringLiteral("  -  Фонари"));
+}

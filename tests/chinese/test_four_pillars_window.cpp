@@ -1,0 +1,155 @@
+#include "ChartData.h"
+#include "FourPillars.h"
+#include "Messages.h"
+#include "SystemClock.h"
+#include "TestHome.h"
+#include "TextFile.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTimeZone>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// A fixed "now" (1 January 2000, 12:00 in zone UTC+3) and a temporary user folder, also for the
+// window's stored field values.
+class FourPillarsWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SystemClock::setNowSource([] { return QDateTime(QDate(2000, 1, 1), QTime(9, 0), Qt::UTC); });
+        SystemClock::setZoneSource([] { return QTimeZone(3 * 3600); });
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
+        Messages::clearLastMessage();
+    }
+    void TearDown() override
+    {
+        SystemClock::setNowSource({});
+        SystemClock::setZoneSource({});
+    }
+    // The natal file of a birth on 1 January 2000 at 09:00 UT, zone 3, Moscow.
+    void writeNatal()
+    {
+        QStringList lines = ChartDataFile::defaultNatalLines(QDate(2000, 1, 1));
+        lines[ChartDataFile::Hour] = QStringLiteral("9");
+        lines[ChartDataFile::Minute] = QStringLiteral("0");
+        TextFile::writeLines(ChartDataFile::userFilePath(ChartDataFile::NatalFileName), lines);
+    }
+    std::unique_ptr<TFourPillarsFrm> open()
+    {
+        auto w = std::make_unique<TFourPillarsFrm>();
+        w->LonDeg->setValue(0);
+        w->TimeZoneHours->setValue(3);
+        w->show();
+        return w;
+    }
+    QString text(TFourPillarsFrm& w, const char* name) { return w.Edit(QLatin1String(name))->text(); }
+
+    TestHome home;
+};
+
+}  // namespace
+
+TEST_F(FourPillarsWindow, OpeningComputesBothColumnsAndTheSeason)
+{
+    writeNatal();
+    auto w = open();
+    EXPECT_EQ(w->PageControl1->currentIndex(), 0);
+    EXPECT_EQ(w->TargetDate->date(), QDate(2000, 1, 1));
+    EXPECT_EQ(w->HourP->value(), 12);
+    // Local noon in zone 3 at longitude 0 is 09:00 solar: a Snake hour (9 to 11) of a Wu day.
+    EXPECT_EQ(text(*w, "ds_"), QStringLiteral("+Земля [Wu]"));
+    EXPECT_EQ(text(*w, "hb_"), QStringLiteral("Змея [Si]"));
+    EXPECT_EQ(text(*w, "ys_"), QStringLiteral("-Земля [Ji]"));
+    // The natal column: the same moment, read from the file in its own zone.
+    EXPECT_EQ(text(*w, "hb_t"), QStringLiteral("Змея [Si]"));
+    EXPECT_EQ(text(*w, "lp1_"), text(*w, "lp1_t"));
+    EXPECT_FALSE(w->Picture(QStringLiteral("Image4"))->pixmap().isNull());
+    EXPECT_FALSE(w->Picture(QStringLiteral("Image16"))->pixmap().isNull());
+    EXPECT_FALSE(w->Picture(QStringLiteral("Image34"))->pixmap().isNull());
+    // 1 January lies in the first term after the December solstice.
+    EXPECT_TRUE(w->Memo1->toPlainText().startsWith(QStringLiteral("ЗИМНЕЕ СОЛНЦЕСТОЯНИЕ")));
+    EXPECT_TRUE(Messages::lastMessage().isEmpty());
+}
+
+TEST_F(FourPillarsWindow, WithoutNatalDataTheNatalColumnStaysBlank)
+{
+    auto w = open();
+    EXPECT_TRUE(Messages::lastMessage().contains(QStringLiteral("zyq_radix_db.ini")));
+    EXPECT_TRUE(text(*w, "ys_t").isEmpty());
+    EXPECT_TRUE(w->Picture(QStringLiteral("Image16"))->pixmap().isNull());
+    EXPECT_FALSE(text(*w, "ys_").isEmpty());
+}
+
+TEST_F(FourPillarsWindow, CalculateUsesTheFieldsOfTheWindow)
+{
+    writeNatal();
+    auto w = open();
+    // Longitude 90 east moves the solar hour by 6 hours for both columns: 15:00, the Monkey hour.
+    w->LonDeg->setValue(90);
+    EXPECT_EQ(text(*w, "hb_"), QStringLiteral("Змея [Si]"));  // nothing until "Вычислить"
+    w->Button1->click();
+    EXPECT_EQ(text(*w, "hb_"), QStringLiteral("Обезьяна [Shen]"));
+    EXPECT_EQ(text(*w, "hb_t"), QStringLiteral("Обезьяна [Shen]"));
+    // The zone of the window moves the entered moment only; the natal moment keeps its zone.
+    w->TimeZoneHours->setValue(0);
+    w->Button1->click();
+    EXPECT_EQ(text(*w, "hb_"), QStringLiteral("Петух [You]"));  // 18:00 solar
+    EXPECT_EQ(text(*w, "hb_t"), QStringLiteral("Обезьяна [Shen]"));
+    // A new date recomputes at once, the season text too.
+    w->TargetDate->setDate(QDate(2000, 7, 1));
+    EXPECT_TRUE(w->Memo1->toPlainText().startsWith(QStringLiteral("ЛЕТНЕЕ СОЛНЦЕСТОЯНИЕ")));
+    EXPECT_EQ(text(*w, "ys_"), QStringLiteral("+Металл [Geng]"));
+}
+
+TEST_F(FourPillarsWindow, PagesComputeWhenTurnedTo)
+{
+    writeNatal();
+    auto w = open();
+    w->PageControl1->setCurrentIndex(4);
+    EXPECT_TRUE(w->Memo2->toPlainText().contains(QStringLiteral("Воскресение Господне ПАСХА     30.04.2000")));
+    w->SetRgp1ItemIndex(2);
+    w->Rgp1Click();
+    EXPECT_TRUE(w->Memo2->toPlainText().contains(QStringLiteral("КАТОЛИЧЕСКАЯ ПАСХА   23.04.2000")));
+    w->Memo2->clear();
+    w->PageControl1->setCurrentIndex(3);
+    w->PageControl1->setCurrentIndex(4);
+    EXPECT_FALSE(w->Memo2->toPlainText().isEmpty());
+
+    w->PageControl1->setCurrentIndex(5);
+    EXPECT_TRUE(w->DayAngle.has_value());
+    EXPECT_TRUE(w->YearAngle.has_value());
+    EXPECT_TRUE(w->MoonAngle.has_value());
+    EXPECT_FALSE(w->DialLabel(24)->text().isEmpty());  // the June solstice
+    EXPECT_FALSE(w->DialLabel(41)->text().isEmpty());
+
+    w->PageControl1->setCurrentIndex(6);
+    const QStringList holidays = w->MemoHoliday->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_GE(holidays.size(), 10);
+    // 1 January 2000 lies in the Chinese year that began on 16 February 1999.
+    EXPECT_TRUE(holidays[0].startsWith(QStringLiteral("16.02.1999  -  "))) << holidays[0].toStdString();
+    EXPECT_TRUE(w->Gauge1->isHidden());
+}
+
+TEST_F(FourPillarsWindow, FieldsAreKeptBetweenOpenings)
+{
+    {
+        auto w = open();
+        w->LonDeg->setValue(-75);
+        w->SetRGMWItemIndex(1);
+        w->accept();
+    }
+    TFourPillarsFrm again;
+    EXPECT_EQ(again.LonDeg->value(), -75);
+    EXPECT_EQ(again.RGMWItemIndex(), 1);
+    EXPECT_EQ(again.TimeZoneHours->value(), 3);
+}
