@@ -147,8 +147,11 @@ TNutation ComputeNutation(double date)
     double deps = 0.0;
     for (const auto& r : moon_tables::kNutation) {
         const double arg = r.D * D + r.M * M + r.Mp * Mp + r.F * F + r.Om * Om;
-        dpsi += (r.a + r.b * T) * SinDeg(arg);
-        deps += (r.c + r.d * T) * CosDeg(arg);
+        double sine = 0.0;
+        double cosine = 0.0;
+        SinCosDeg(arg, sine, cosine);
+        dpsi += (r.a + r.b * T) * sine;
+        deps += (r.c + r.d * T) * cosine;
     }
     TNutation n;
     n.longitude = dpsi * 0.0001 / 3600.0;
@@ -229,8 +232,11 @@ TSunMoonPosition ComputeMoonPosition(double date)
     for (const auto& t : moon_tables::kMoonLR) {
         const double arg = t.D * D + t.M * M + t.Mp * Mp + t.F * F;
         const double e = eFactor(t.M);
-        sl += t.l * e * SinDeg(arg);
-        sr += t.r * e * CosDeg(arg);
+        double sine = 0.0;
+        double cosine = 0.0;
+        SinCosDeg(arg, sine, cosine);
+        sl += t.l * e * sine;
+        sr += t.r * e * cosine;
     }
     double sb = 0.0;
     for (const auto& t : moon_tables::kMoonB) {
