@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 
 // A year of sunrises and moonrises for Moscow (37.6 E is -37.6: longitudes are west positive).
+// Goal: at most a third of what it cost when every rise computed the positions of its three
+// days afresh, which was about 1.5 times the floor below; so at most 0.5 of the floor.
 static void BM_YearOfSunAndMoonrises(benchmark::State& state)
 {
     const double first = AstroDate::EncodeDate(2024, 1, 1);
