@@ -1,9 +1,12 @@
 #include "astro_datevalue.h"
 #include "moon.h"
+#include "vsop.h"
 
 #include <benchmark/benchmark.h>
 
 // A year of sunrises and moonrises for Moscow (37.6 E is -37.6: longitudes are west positive).
+// Goal: at most a third of what it cost when every rise computed the positions of its three
+// days afresh, which was about 1.5 times the floor below; so at most 0.5 of the floor.
 static void BM_YearOfSunAndMoonrises(benchmark::State& state)
 {
     const double first = AstroDate::EncodeDate(2024, 1, 1);
@@ -20,6 +23,40 @@ static void BM_YearOfSunAndMoonrises(benchmark::State& state)
     }
 }
 BENCHMARK(BM_YearOfSunAndMoonrises)->Unit(benchmark::kMillisecond);
+
+// The floor for the year of rises: the complete VSOP87 Earth series read term by term
+// through the series' virtual readers, for the three days around each day of the year, each
+// instant evaluated afresh. This is what the rising and setting of the Sun once cost.
+namespace {
+class TEarthTermByTerm : public TVSOP {
+protected:
+    TVSOPTerm LongitudeTerm(int index, int power) const override { return Term(vsop87d_earth::kEarthL, index, power); }
+    TVSOPTerm LatitudeTerm(int index, int power) const override { return Term(vsop87d_earth::kEarthB, index, power); }
+    TVSOPTerm RadiusTerm(int index, int power) const override { return Term(vsop87d_earth::kEarthR, index, power); }
+
+private:
+    static TVSOPTerm Term(const vsop87d_earth::TVSOPSeries* s, int index, int power)
+    {
+        if (index < 0 || index >= s[power].count)
+            return {0.0, 0.0, 0.0};
+        return s[power].terms[index];
+    }
+};
+}  // namespace
+
+static void BM_EarthSeriesThreePerDayOfAYear(benchmark::State& state)
+{
+    const double first = AstroDate::EncodeDate(2024, 1, 1);
+    TEarthTermByTerm earth;
+    for (auto _ : state) {
+        double sum = 0.0;
+        for (int i = 0; i < 366; ++i)
+            for (int k = -1; k <= 1; ++k)
+                sum += CalcVSOPPosition(earth, first + i + k).longitude;
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_EarthSeriesThreePerDayOfAYear)->Unit(benchmark::kMillisecond);
 
 // The main Moon phases of a century.
 static void BM_MoonPhasesOfACentury(benchmark::State& state)

@@ -31,6 +31,12 @@ double SinDeg(double x) { return std::sin(DegToRad(Normalize360(x))); }
 
 double CosDeg(double x) { return std::cos(DegToRad(Normalize360(x))); }
 
+void SinCosDeg(double x, double& sine, double& cosine)
+{
+    // glibc's sincos gives exactly the values of its sin and cos.
+    ::sincos(DegToRad(Normalize360(x)), &sine, &cosine);
+}
+
 double TanDeg(double x) { return Tangent(DegToRad(Normalize360(x))); }
 
 double ArcTan2Deg(double y, double x) { return RadToDeg(ArcTan2(y, x)); }

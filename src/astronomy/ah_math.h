@@ -19,6 +19,8 @@ double ArcCosine(double x);
 
 double SinDeg(double x);
 double CosDeg(double x);
+// SinDeg(x) and CosDeg(x) at once (the same two values, one reduction of the angle).
+void SinCosDeg(double x, double& sine, double& cosine);
 double TanDeg(double x);
 double ArcTan2Deg(double y, double x);
 double ArcSinDeg(double x);

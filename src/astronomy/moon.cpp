@@ -2,6 +2,7 @@
 
 #include "ah_math.h"
 #include "astro_datevalue.h"
+#include "instant_cache.h"
 #include "moon_tables.h"
 #include "nutation_arguments.h"
 #include "vsop.h"
@@ -128,7 +129,9 @@ double HistoricToDateTime(double date)
 
 // ---------------------------------------------------------------- nutation, sidereal time
 
-TNutation CalcNutation(double date)
+namespace {
+
+TNutation ComputeNutation(double date)
 {
     const double T = CenturiesJ2000(date);
     const double T2 = T * T;
@@ -144,14 +147,26 @@ TNutation CalcNutation(double date)
     double deps = 0.0;
     for (const auto& r : moon_tables::kNutation) {
         const double arg = r.D * D + r.M * M + r.Mp * Mp + r.F * F + r.Om * Om;
-        dpsi += (r.a + r.b * T) * SinDeg(arg);
-        deps += (r.c + r.d * T) * CosDeg(arg);
+        double sine = 0.0;
+        double cosine = 0.0;
+        SinCosDeg(arg, sine, cosine);
+        dpsi += (r.a + r.b * T) * sine;
+        deps += (r.c + r.d * T) * cosine;
     }
     TNutation n;
     n.longitude = dpsi * 0.0001 / 3600.0;
     const double meanObliquity = (84381.448 - 46.815 * T - 0.00059 * T2 + 0.001813 * T3) / 3600.0;
     n.obliquity = meanObliquity + deps * 0.0001 / 3600.0;
     return n;
+}
+
+}  // namespace
+
+TNutation CalcNutation(double date)
+{
+    // The sidereal time of a day and the positions of that instant share one nutation.
+    thread_local TInstantCache<TNutation, 8> cache;
+    return cache.Get(date, ComputeNutation);
 }
 
 double SiderealTime(double date)
@@ -176,7 +191,9 @@ void EclipticToEquatorial(TSunMoonPosition& p, double date)
 
 // ---------------------------------------------------------------- Sun and Moon
 
-TSunMoonPosition CalcSunPosition(double date)
+namespace {
+
+TSunMoonPosition ComputeSunPosition(double date)
 {
     // The Earth's position is FK5-corrected already; the correction is not applied twice.
     const THeliocentricPosition e = CalcEarthPosition(date);
@@ -188,7 +205,7 @@ TSunMoonPosition CalcSunPosition(double date)
     return p;
 }
 
-TSunMoonPosition CalcMoonPosition(double date)
+TSunMoonPosition ComputeMoonPosition(double date)
 {
     const double T = CenturiesJ2000(date);
     const double T2 = T * T;
@@ -215,8 +232,11 @@ TSunMoonPosition CalcMoonPosition(double date)
     for (const auto& t : moon_tables::kMoonLR) {
         const double arg = t.D * D + t.M * M + t.Mp * Mp + t.F * F;
         const double e = eFactor(t.M);
-        sl += t.l * e * SinDeg(arg);
-        sr += t.r * e * CosDeg(arg);
+        double sine = 0.0;
+        double cosine = 0.0;
+        SinCosDeg(arg, sine, cosine);
+        sl += t.l * e * sine;
+        sr += t.r * e * cosine;
     }
     double sb = 0.0;
     for (const auto& t : moon_tables::kMoonB) {
@@ -233,6 +253,21 @@ TSunMoonPosition CalcMoonPosition(double date)
     p.distance = 385000.56 + sr / 1000.0;
     EclipticToEquatorial(p, date);
     return p;
+}
+
+}  // namespace
+
+// Risings and settings ask for the same days again and again: the last positions are kept.
+TSunMoonPosition CalcSunPosition(double date)
+{
+    thread_local TInstantCache<TSunMoonPosition, 8> cache;
+    return cache.Get(date, ComputeSunPosition);
+}
+
+TSunMoonPosition CalcMoonPosition(double date)
+{
+    thread_local TInstantCache<TSunMoonPosition, 8> cache;
+    return cache.Get(date, ComputeMoonPosition);
 }
 
 double MoonDistance(double date) { return CalcMoonPosition(date).distance; }
@@ -441,62 +476,248 @@ double RiseSetCorrection(double m, int which, const TRiseSetData& d)
     return (h - d.h0) / (360.0 * CosDeg(dec) * CosDeg(d.latitude) * SinDeg(H));
 }
 
-TRiseSetFractions RiseSetFractions(const TRiseSetData& d)
+namespace {
+
+// Half the diurnal arc at the altitude h0 for the declination of the day (degrees).
+// E_NoRiseSet when the body stays above or below that altitude all day.
+double HalfDiurnalArc(const TRiseSetData& d)
 {
     const double cosH0 = (SinDeg(d.h0) - SinDeg(d.latitude) * SinDeg(d.dec[1])) /
                          (CosDeg(d.latitude) * CosDeg(d.dec[1]));
     if (!(cosH0 >= -1.0 && cosH0 <= 1.0))
         throw E_NoRiseSet("No rises or sets calculable");
-    const double H0 = ArcCosDeg(cosH0);
-    auto dayFraction = [](double m) {
-        m = Frac(m);
-        return m < 0.0 ? m + 1.0 : m;
-    };
+    return ArcCosDeg(cosH0);
+}
+
+double DayFraction(double m)
+{
+    m = Frac(m);
+    return m < 0.0 ? m + 1.0 : m;
+}
+
+}  // namespace
+
+TRiseSetFractions RiseSetFractions(const TRiseSetData& d)
+{
+    const double H0 = HalfDiurnalArc(d);
     TRiseSetFractions f;
-    f.transit = dayFraction((d.ra[1] + d.longitude - d.theta0) / 360.0);
-    f.rising = dayFraction(f.transit - H0 / 360.0);
-    f.setting = dayFraction(f.transit + H0 / 360.0);
+    f.transit = DayFraction((d.ra[1] + d.longitude - d.theta0) / 360.0);
+    f.rising = DayFraction(f.transit - H0 / 360.0);
+    f.setting = DayFraction(f.transit + H0 / 360.0);
     f.transit += RiseSetCorrection(f.transit, 0, d);
     f.rising += RiseSetCorrection(f.rising, 1, d);
     f.setting += RiseSetCorrection(f.setting, 2, d);
     return f;
 }
 
-double CalcRiseSetTime(double day, double latitude, double longitude, bool isSun, int kind)
+namespace {
+
+constexpr double kRadian = kPi / 180.0;
+constexpr double kSecondOfDay = 1.0 / 86400.0;
+// The Moon's events converge in a handful of corrections; a grazing Moon may need more.
+constexpr int kMaxMoonCorrections = 50;
+// The Moon's altitude is sampled every half hour to bracket an event of the day.
+constexpr int kMoonSamplesPerDay = 48;
+
+// The Moon over the day before, the day and the day after, geocentric, with the altitude of
+// its event at each of those instants.
+struct TMoonDay {
+    TRiseSetData data;
+    double sinH0[3] = {};
+    double sinLat = 0.0;
+    double cosLat = 0.0;
+};
+
+// The Moon at the day fraction m, interpolated.
+struct TMoonSample {
+    double hourAngle = 0.0;  // degrees, (-180, 180]
+    double declination = 0.0;
+    double sinAltitude = 0.0;
+    double sinH0 = 0.0;
+};
+
+TMoonSample SampleMoon(const TMoonDay& day, double m)
+{
+    const TRiseSetData& d = day.data;
+    TMoonSample s;
+    const double ra = Interpolate3(d.ra[0], d.ra[1], d.ra[2], m);
+    s.declination = Interpolate3(d.dec[0], d.dec[1], d.dec[2], m);
+    s.hourAngle = std::remainder(d.theta0 + 360.985647 * m - d.longitude - ra, 360.0);
+    const double dec = s.declination * kRadian;
+    s.sinAltitude =
+        day.sinLat * std::sin(dec) + day.cosLat * std::cos(dec) * std::cos(s.hourAngle * kRadian);
+    s.sinH0 = Interpolate3(day.sinH0[0], day.sinH0[1], day.sinH0[2], m);
+    return s;
+}
+
+// The altitude of the Moon's centre, geocentric, at its event of the given kind: the upper
+// limb on the horizon with 34' of refraction (h0 = parallax - 34' - semidiameter, the
+// semidiameter being 0.2725 of the parallax), or the twilight altitude seen from the place
+// (the parallax lowers the Moon by parallax * cos h).
+double MoonEventAltitude(int kind, double parallax)
+{
+    switch (kind) {
+    case 0: case 1: return 0.7275 * parallax - 34.0 / 60.0;
+    case 3: case 6: return -6.0 + parallax * CosDeg(-6.0);
+    case 4: case 7: return -12.0 + parallax * CosDeg(-12.0);
+    case 5: case 8: return -18.0 + parallax * CosDeg(-18.0);
+    default: return 0.0;
+    }
+}
+
+TMoonDay MoonDay(double D, double latitude, double longitude, int kind)
+{
+    TMoonDay day;
+    TRiseSetData& d = day.data;
+    d.theta0 = SiderealTime(D);
+    d.latitude = latitude;
+    d.longitude = longitude;
+    for (int i = 0; i < 3; ++i) {
+        const TSunMoonPosition p = CalcMoonPosition(D - 1.0 + i);
+        d.ra[i] = p.rightAscension;
+        d.dec[i] = p.declination;
+        const double parallax = ArcSinDeg(SinDeg(8.794 * kArcSecond) / (p.distance / kAUKilometres));
+        const double h0 = MoonEventAltitude(kind, parallax);
+        day.sinH0[i] = SinDeg(h0);
+        if (i == 1)
+            d.h0 = h0;
+    }
+    day.sinLat = SinDeg(latitude);
+    day.cosLat = CosDeg(latitude);
+    return day;
+}
+
+// The Moon's upper transit on the day, by the hour angle of the instant itself.
+double MoonTransit(const TMoonDay& day)
+{
+    const TRiseSetData& d = day.data;
+    double m = DayFraction((d.ra[1] + d.longitude - d.theta0) / 360.0);
+    for (int step = 0; step < kMaxMoonCorrections; ++step) {
+        const double correction = -SampleMoon(day, m).hourAngle / 360.0;
+        m += correction;
+        if (std::fabs(correction) < kSecondOfDay)
+            break;
+    }
+    // The Moon transits about 50 minutes later each day: one day a month has no transit.
+    if (!(m >= 0.0 && m < 1.0))
+        throw E_NoRiseSet("No rises or sets calculable");
+    return m;
+}
+
+// The standard correction of a rising or setting at the day fraction m, with the hour angle
+// and declination of that instant: dm = (h - h0) / (360 cos dec cos lat sin H).
+double MoonCorrection(const TMoonDay& day, const TMoonSample& s)
+{
+    const double h = std::asin(s.sinAltitude) / kRadian;
+    const double h0 = std::asin(s.sinH0) / kRadian;
+    return (h - h0) /
+           (360.0 * std::cos(s.declination * kRadian) * day.cosLat * std::sin(s.hourAngle * kRadian));
+}
+
+// The Moon's rising (or setting) on the day. First the standard way: the estimate from the
+// day's declination, corrected until the correction moves less than a second; it is taken
+// when it lands on that day on the rising (setting) side of the meridian. Where it does not
+// (a grazing Moon, an event near midnight), the first half hour of the day in which the
+// altitude passes h0 upwards (downwards) brackets the event and the correction is repeated
+// inside the bracket. A Moon that does not pass h0 that way during the day raises E_NoRiseSet.
+double MoonRiseOrSet(const TMoonDay& day, bool rising)
+{
+    const TRiseSetData& d = day.data;
+    const double cosH0 = (SinDeg(d.h0) - day.sinLat * SinDeg(d.dec[1])) / (day.cosLat * CosDeg(d.dec[1]));
+    if (cosH0 >= -1.0 && cosH0 <= 1.0) {
+        const double H0 = ArcCosDeg(cosH0) / 360.0;
+        const double transit = DayFraction((d.ra[1] + d.longitude - d.theta0) / 360.0);
+        double m = DayFraction(rising ? transit - H0 : transit + H0);
+        for (int step = 0; step < kMaxMoonCorrections && m > -0.5 && m < 1.5; ++step) {
+            const TMoonSample s = SampleMoon(day, m);
+            const double correction = MoonCorrection(day, s);
+            m += correction;
+            if (std::fabs(correction) < kSecondOfDay) {
+                if (m >= 0.0 && m < 1.0 && (SampleMoon(day, m).hourAngle < 0.0) == rising)
+                    return m;
+                break;
+            }
+        }
+    }
+
+    auto excess = [](const TMoonSample& s) { return s.sinAltitude - s.sinH0; };
+    auto passes = [rising](double before, double after) {
+        return rising ? before < 0.0 && after >= 0.0 : before > 0.0 && after <= 0.0;
+    };
+    double a = 0.0;
+    double fa = excess(SampleMoon(day, a));
+    double b = -1.0;
+    for (int i = 1; i <= kMoonSamplesPerDay; ++i) {
+        const double m = static_cast<double>(i) / kMoonSamplesPerDay;
+        const double f = excess(SampleMoon(day, m));
+        if (passes(fa, f)) {
+            b = m;
+            break;
+        }
+        a = m;
+        fa = f;
+    }
+    if (b < 0.0)
+        throw E_NoRiseSet("No rises or sets calculable");
+
+    const double fb = excess(SampleMoon(day, b));
+    double m = a + (b - a) * fa / (fa - fb);
+    for (int step = 0; step < kMaxMoonCorrections; ++step) {
+        const TMoonSample s = SampleMoon(day, m);
+        const double f = excess(s);
+        if (f == 0.0)
+            break;
+        if ((f < 0.0) == (fa < 0.0)) {
+            a = m;
+            fa = f;
+        } else {
+            b = m;
+        }
+        double next = m + MoonCorrection(day, s);
+        if (!(next > a && next < b))
+            next = 0.5 * (a + b);  // a grazing Moon: the step would leave the bracket
+        const double moved = next - m;
+        m = next;
+        if (std::fabs(moved) < kSecondOfDay)
+            break;
+    }
+    return m;
+}
+
+double MoonEvent(double D, double latitude, double longitude, int kind)
+{
+    const TMoonDay day = MoonDay(D, latitude, longitude, kind);
+    switch (kind) {
+    case 0: case 3: case 4: case 5: return D + MoonRiseOrSet(day, true);
+    case 1: case 6: case 7: case 8: return D + MoonRiseOrSet(day, false);
+    case 2: return D + MoonTransit(day);
+    default:
+        HalfDiurnalArc(day.data);
+        return 0.0;
+    }
+}
+
+double SunEvent(double D, double latitude, double longitude, int kind)
 {
     double h0 = 0.0;
     switch (kind) {
-    case 0:
-    case 1:
-        if (isSun) {
-            h0 = -0.8333;
-        } else {
-            TSunMoonPosition p = CalcMoonPosition(day);
-            TopocentricCorrection(p, day, latitude, longitude, 0.0);
-            h0 = 0.7275 * p.parallax - 0.5666666666666667;
-        }
-        break;
+    case 0: case 1: h0 = -0.8333; break;
     case 3: case 6: h0 = -6.0; break;
     case 4: case 7: h0 = -12.0; break;
     case 5: case 8: h0 = -18.0; break;
     default: h0 = 0.0; break;
     }
-
-    const double D = std::floor(day);
     TRiseSetData d;
     d.theta0 = SiderealTime(D);
     d.latitude = latitude;
     d.longitude = longitude;
     d.h0 = h0;
-    for (int i = 0; i < 3; ++i) {
-        const double t = D - 1.0 + i;
-        TSunMoonPosition p;
-        if (isSun) {
-            p = CalcSunPosition(t);
-        } else {
-            p = CalcMoonPosition(t);
-            TopocentricCorrection(p, t, latitude, longitude, 0.0);
-        }
+    const TSunMoonPosition today = CalcSunPosition(D);
+    d.ra[1] = today.rightAscension;
+    d.dec[1] = today.declination;
+    HalfDiurnalArc(d);  // a polar day or night needs no further positions
+    for (int i = 0; i < 3; i += 2) {
+        const TSunMoonPosition p = CalcSunPosition(D - 1.0 + i);
         d.ra[i] = p.rightAscension;
         d.dec[i] = p.declination;
     }
@@ -507,6 +728,14 @@ double CalcRiseSetTime(double day, double latitude, double longitude, bool isSun
     case 2: return D + f.transit;
     default: return 0.0;
     }
+}
+
+}  // namespace
+
+double CalcRiseSetTime(double day, double latitude, double longitude, bool isSun, int kind)
+{
+    const double D = std::floor(day);
+    return isSun ? SunEvent(D, latitude, longitude, kind) : MoonEvent(D, latitude, longitude, kind);
 }
 
 double CalcSunrise(double day, double latitude, double longitude)

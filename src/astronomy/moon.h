@@ -151,6 +151,11 @@ TRiseSetFractions RiseSetFractions(const TRiseSetData& data);
 
 // kind: 0 rising, 1 setting, 2 transit, 3..5 morning twilight (-6, -12, -18 degrees),
 // 6..8 evening twilight; 9 and above give 0. Universal time of the day's event.
+// The Sun: the three-day interpolation with one correction step (h0 -0.8333 for rising and
+// setting). The Moon: its upper limb on the horizon with 34' of refraction, from geocentric
+// positions with h0 = 0.7275 * parallax - 34' (the parallax of the event's own instant);
+// the event is bracketed within the day and corrected until it moves less than a second.
+// A Moon that does not rise (set, transit) on that day raises E_NoRiseSet.
 double CalcRiseSetTime(double day, double latitude, double longitude, bool isSun, int kind);
 double CalcSunrise(double day, double latitude, double longitude);
 double CalcSunset(double day, double latitude, double longitude);

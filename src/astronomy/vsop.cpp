@@ -10,7 +10,7 @@ constexpr double kJ2000Day = 36526.0;  // 1 January 2000, 0h
 
 double MillenniaFromJ2000(double date) { return (date - kJ2000Day - 0.5) / 365250.0; }
 
-TVSOPTerm TermOf(const vsop87d_earth::TVSOPSeries (&series)[6], int index, int power)
+TVSOPTerm TermOf(const vsop87d_earth::TVSOPSeries* series, int index, int power)
 {
     if (power < 0 || power > 5)
         return {0.0, 0.0, 0.0};
@@ -20,15 +20,15 @@ TVSOPTerm TermOf(const vsop87d_earth::TVSOPSeries (&series)[6], int index, int p
     return s.terms[index];
 }
 
-}  // namespace
-
-double TVSOP::Sum(TermReader term) const
+// Sum over the powers of A cos(B + C t), each series taken until a term contributes
+// exactly 0 (the empty term past its end).
+template <typename Term>
+double SumPowers(Term term, double t)
 {
-    const double t = MillenniaFromJ2000(FDate);
     double s[6] = {};
     for (int power = 0; power <= 5; ++power) {
         for (int i = 0;; ++i) {
-            const TVSOPTerm x = (this->*term)(i, power);
+            const TVSOPTerm x = term(i, power);
             const double v = x.A * std::cos(x.B + x.C * t);
             if (v == 0.0)
                 break;
@@ -38,11 +38,21 @@ double TVSOP::Sum(TermReader term) const
     return (s[0] + t * (s[1] + t * (s[2] + t * (s[3] + t * (s[4] + t * s[5]))))) * 1e-8;
 }
 
-double TVSOP::Longitude() const { return Sum(&TVSOP::LongitudeTerm); }
+}  // namespace
 
-double TVSOP::Latitude() const { return Sum(&TVSOP::LatitudeTerm); }
+double TVSOP::Sum(TermReader term, const vsop87d_earth::TVSOPSeries* table) const
+{
+    const double t = MillenniaFromJ2000(FDate);
+    if (table)
+        return SumPowers([table](int i, int power) { return TermOf(table, i, power); }, t);
+    return SumPowers([this, term](int i, int power) { return (this->*term)(i, power); }, t);
+}
 
-double TVSOP::Radius() const { return Sum(&TVSOP::RadiusTerm); }
+double TVSOP::Longitude() const { return Sum(&TVSOP::LongitudeTerm, LongitudeTable()); }
+
+double TVSOP::Latitude() const { return Sum(&TVSOP::LatitudeTerm, LatitudeTable()); }
+
+double TVSOP::Radius() const { return Sum(&TVSOP::RadiusTerm, RadiusTable()); }
 
 void TVSOP::DynamicToFK5(double& longitude, double& latitude) const
 {
@@ -70,6 +80,12 @@ TVSOPTerm TVSOPEarth::RadiusTerm(int index, int power) const
 {
     return TermOf(vsop87d_earth::kEarthR, index, power);
 }
+
+const vsop87d_earth::TVSOPSeries* TVSOPEarth::LongitudeTable() const { return vsop87d_earth::kEarthL; }
+
+const vsop87d_earth::TVSOPSeries* TVSOPEarth::LatitudeTable() const { return vsop87d_earth::kEarthB; }
+
+const vsop87d_earth::TVSOPSeries* TVSOPEarth::RadiusTable() const { return vsop87d_earth::kEarthR; }
 
 THeliocentricPosition CalcVSOPPosition(TVSOP& series, double date)
 {

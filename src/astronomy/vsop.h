@@ -26,9 +26,15 @@ protected:
     virtual TVSOPTerm LatitudeTerm(int index, int power) const = 0;
     virtual TVSOPTerm RadiusTerm(int index, int power) const = 0;
 
+    // The series of a coordinate (powers 0..5) as a table, where the theory keeps one: it is
+    // then summed without a call per term (the same terms in the same order, the same sum).
+    virtual const vsop87d_earth::TVSOPSeries* LongitudeTable() const { return nullptr; }
+    virtual const vsop87d_earth::TVSOPSeries* LatitudeTable() const { return nullptr; }
+    virtual const vsop87d_earth::TVSOPSeries* RadiusTable() const { return nullptr; }
+
 private:
     using TermReader = TVSOPTerm (TVSOP::*)(int, int) const;
-    double Sum(TermReader term) const;
+    double Sum(TermReader term, const vsop87d_earth::TVSOPSeries* table) const;
 
     double FDate = 0.0;
 };
@@ -39,6 +45,9 @@ protected:
     TVSOPTerm LongitudeTerm(int index, int power) const override;
     TVSOPTerm LatitudeTerm(int index, int power) const override;
     TVSOPTerm RadiusTerm(int index, int power) const override;
+    const vsop87d_earth::TVSOPSeries* LongitudeTable() const override;
+    const vsop87d_earth::TVSOPSeries* LatitudeTable() const override;
+    const vsop87d_earth::TVSOPSeries* RadiusTable() const override;
 };
 
 struct THeliocentricPosition {

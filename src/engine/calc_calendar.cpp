@@ -58,13 +58,26 @@ QString LunarDayNumber(double moment, double longitudeWest, double latitude, int
     const double s = PrevMoonPhase(probe, mpNewMoon) + off;
     const double e = NextMoonPhase(probe, mpNewMoon) + off;
     const int days = std::max(0, static_cast<int>(std::trunc(e) - std::trunc(s)) + 1);
-    const int i0 = CalcMoonrise(s, latitude, longitudeWest) + off > s ? 0 : 1;
+    // A day on which the Moon does not rise (about one a month) adds no lunar day: the
+    // lunar day running then simply lasts longer.
+    auto moonrise = [&](double day, double& rise) {
+        try {
+            rise = CalcMoonrise(day, latitude, longitudeWest) + off;
+            return true;
+        } catch (const E_NoRiseSet&) {
+            return false;
+        }
+    };
+    double rise = 0;
+    const int i0 = moonrise(s, rise) && rise > s ? 0 : 1;
     int j = 1;
     int w = days;
     bool first = true;
     double previous = 0;
     for (int i = i0; i <= days; ++i) {
-        const double b = CalcMoonrise(s + i, latitude, longitudeWest) + off;
+        double b = 0;
+        if (!moonrise(s + i, b))
+            continue;
         if (b < e && (first || b > previous + 1))
             ++j;
         if (b > t && t > s && j == 2)

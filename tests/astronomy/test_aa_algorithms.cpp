@@ -68,14 +68,41 @@ TEST(AADate, GregorianFlagLeapYearsAndFractionalYear)
 TEST(AADynamicalTime, TableAndFormulas)
 {
     // Table values: 56.9 s in 1990, 58.3 s in 1992 (Meeus Table 10.A), so 1 January 1991 is
-    // their mean; 2010 by the formula for 2007..2100: about 79.2 s. Tolerance 0.01 s.
+    // their mean. Tolerance 0.01 s.
     EXPECT_NEAR(DeltaT(TAADate::DateToJD(1990, 1, 1, true)), 56.9, 0.01);
     EXPECT_NEAR(DeltaT(TAADate::DateToJD(1991, 1, 1, true)), 57.6, 0.01);
     EXPECT_NEAR(DeltaT(TAADate::DateToJD(1620, 1, 1, true)), 121, 0.01);
     EXPECT_NEAR(DeltaT(TAADate::DateToJD(2007, 1, 1, true)), (64.85 + 65.45) / 2, 0.01);
-    EXPECT_NEAR(DeltaT(TAADate::DateToJD(2010, 1, 1, true)), 102 + 10.2 + 0.253 - 33.3, 0.1);
     // Before 948: 2177 + 497 t + 44.1 t^2 with t = -20 for the year 0.
     EXPECT_NEAR(DeltaT(TAADate::DateToJD(0, 1, 1, false)), 2177 - 497 * 20 + 44.1 * 400, 0.5);
+}
+
+TEST(AADynamicalTime, ObservedValuesAfter2008AndTheExtrapolation)
+{
+    // IERS, TT - UT1 at the start of the year: 66.07 s in 2010, 69.36 s in 2020, 69.14 s in
+    // 2025; mid-2024 lies between 69.18 (2024) and 69.14 (2025). Tolerance 0.02 s.
+    EXPECT_NEAR(DeltaT(TAADate::DateToJD(2010, 1, 1, true)), 66.07, 0.02);
+    EXPECT_NEAR(DeltaT(TAADate::DateToJD(2020, 1, 1, true)), 69.36, 0.02);
+    EXPECT_NEAR(DeltaT(TAADate::DateToJD(2025, 1, 1, true)), 69.14, 0.02);
+    EXPECT_NEAR(DeltaT(TAADate::DateToJD(2024, 7, 2, true)), 69.16, 0.02);
+    // Espenak-Meeus from 2050 on: 93.0 s in 2050, -20 + 32 u^2 - 0.5628 (2150 - y) in 2100
+    // (202.74 s), -20 + 32 u^2 after 2150.
+    EXPECT_NEAR(DeltaT(TAADate::DateToJD(2050, 1, 1, true)), 93.0, 0.05);
+    EXPECT_NEAR(DeltaT(TAADate::DateToJD(2100, 1, 1, true)), -20 + 32 * 2.8 * 2.8 - 0.5628 * 50, 0.05);
+    EXPECT_NEAR(DeltaT(TAADate::DateToJD(2200, 1, 1, true)), -20 + 32 * 3.8 * 3.8, 0.05);
+    // No jump where the table, the observations and the polynomials meet: a minute apart,
+    // the values differ by far less than a millisecond.
+    for (const int year : {2008, 2026, 2050, 2150}) {
+        const double jd = TAADate::DateToJD(year, 1, 1, true);
+        EXPECT_NEAR(DeltaT(jd - 0.0007), DeltaT(jd + 0.0007), 0.002) << year;
+    }
+    // Between the last observation and 2050 it grows steadily.
+    double previous = DeltaT(TAADate::DateToJD(2026, 1, 1, true));
+    for (int year = 2027; year <= 2050; ++year) {
+        const double v = DeltaT(TAADate::DateToJD(year, 1, 1, true));
+        EXPECT_GT(v, previous) << year;
+        previous = v;
+    }
 }
 
 TEST(AANutation, Example22a)

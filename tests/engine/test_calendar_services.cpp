@@ -86,4 +86,16 @@ TEST(CalendarServices, LunarDayCountsFromTheNewMoonAtEachMoonrise)
     EXPECT_LE(later, 12);
     // The day before the next new moon is the last or the one before.
     EXPECT_GE(day(2000, 2, 4, 23, 0), 28);
+    // Day by day through the lunation, the days without a moonrise included: the count grows
+    // by one a day at most and stands still on a day without a moonrise.
+    int previous = day(2000, 1, 7, 23, 0);
+    int stood = 0;
+    for (int d = 8; d <= 35; ++d) {
+        const int n = d <= 31 ? day(2000, 1, d, 23, 0) : day(2000, 2, d - 31, 23, 0);
+        EXPECT_GE(n, previous) << d;
+        EXPECT_LE(n, previous + 1) << d;
+        stood += n == previous ? 1 : 0;
+        previous = n;
+    }
+    EXPECT_GE(stood, 1);
 }
