@@ -188,6 +188,11 @@ void TMainFrm::buildCommands()
     Command(QStringLiteral("ToolButton2"), [this] { ToolButton2Click(); });
     Command(QStringLiteral("ToolButton5"), [this] { ToolButton5Click(); });
     Command(QStringLiteral("ToolButton20"), [this] { ToolButton20Click(); });
+    Command(QStringLiteral("ToolButton6"), [this] { ToolButton6Click(); });
+    Command(QStringLiteral("ToolButton18"), [this] { N20Click(); });
+    Command(QStringLiteral("ToolButton19"), [this] { N21Click(); });
+    Command(QStringLiteral("ToolButton21"), [this] { N22Click(); });
+    Command(QStringLiteral("ToolButton22"), [this] { ToolButton22Click(); });
 
     auto makeItem = [this](const ItemDef& d, QMenu* menu) {
         if (!d.name) {

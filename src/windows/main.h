@@ -35,6 +35,11 @@ public:
     void ToolButton2Click();   // natal chart
     void ToolButton5Click();   // horary chart
     void ToolButton20Click();  // About
+    void ToolButton6Click();   // house rulers
+    void N20Click();           // reports: planets in signs
+    void N21Click();           // planets in houses
+    void N22Click();           // houses in signs
+    void ToolButton22Click();  // aspects of the planets
     void Exit1Click();
 
     // Draws again the chart the last chart command drew (natal or horary), at its moment.
