@@ -116,3 +116,28 @@ TPlanetAspectFrm::TPlanetAspectFrm(QWidget* parent)
                  QStringLiteral("Аспекты планет"), 752, parent)
 {
 }
+
+// Each window clears its instance variable when it goes (also with the main window).
+TPlanetZodiacFrm::~TPlanetZodiacFrm()
+{
+    if (PlanetZodiacFrm == this)
+        PlanetZodiacFrm = nullptr;
+}
+
+TPlanetHousesFrm::~TPlanetHousesFrm()
+{
+    if (PlanetHousesFrm == this)
+        PlanetHousesFrm = nullptr;
+}
+
+THouseinHouseFrm::~THouseinHouseFrm()
+{
+    if (HouseinHouseFrm == this)
+        HouseinHouseFrm = nullptr;
+}
+
+TPlanetAspectFrm::~TPlanetAspectFrm()
+{
+    if (PlanetAspectFrm == this)
+        PlanetAspectFrm = nullptr;
+}

@@ -34,24 +34,28 @@ class TPlanetZodiacFrm : public TReportFrm {
     Q_OBJECT
 public:
     explicit TPlanetZodiacFrm(QWidget* parent = nullptr);
+    ~TPlanetZodiacFrm() override;
 };
 
 class TPlanetHousesFrm : public TReportFrm {
     Q_OBJECT
 public:
     explicit TPlanetHousesFrm(QWidget* parent = nullptr);
+    ~TPlanetHousesFrm() override;
 };
 
 class THouseinHouseFrm : public TReportFrm {
     Q_OBJECT
 public:
     explicit THouseinHouseFrm(QWidget* parent = nullptr);
+    ~THouseinHouseFrm() override;
 };
 
 class TPlanetAspectFrm : public TReportFrm {
     Q_OBJECT
 public:
     explicit TPlanetAspectFrm(QWidget* parent = nullptr);
+    ~TPlanetAspectFrm() override;
 };
 
 extern TPlanetZodiacFrm* PlanetZodiacFrm;

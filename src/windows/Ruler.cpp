@@ -74,6 +74,12 @@ TRulerFrm::TRulerFrm(QWidget* parent)
     });
 }
 
+TRulerFrm::~TRulerFrm()
+{
+    if (RulerFrm == this)
+        RulerFrm = nullptr;
+}
+
 void TRulerFrm::Fill(const RulerTable::Table& table)
 {
     m_table = table;

@@ -13,6 +13,7 @@ class TRulerFrm : public QDialog {
     Q_OBJECT
 public:
     explicit TRulerFrm(QWidget* parent = nullptr);
+    ~TRulerFrm() override;
 
     QTableWidget* MGrid = nullptr;
     QPlainTextEdit* Memo2 = nullptr;  // the description

@@ -2,6 +2,7 @@
 #include "Convert.h"
 #include "CryptUtils.h"
 #include "Errors.h"
+#include "HandChart.h"
 #include "StrList.h"
 #include "TestHome.h"
 #include "TextFile.h"
@@ -112,28 +113,14 @@ TEST(SignRulers, HouseRulerAndHouseSign)
         EXPECT_EQ(calc::HouseSignNumbers(c.cusp, c.next), c.sign) << c.cusp << " " << c.next;
 }
 
-// A chart worked out by hand: cusps at 10°, 40°, ... 340° (house 12 holds 0° Aries); the Sun
-// at 130° (Leo, house 5), the Moon at 250° (Sagittarius, house 9), Venus at 5°30' (Aries,
-// house 12), Jupiter retrograde at 10° (on the cusp of house 1), Chiron at 100° (Cancer,
-// house 4). Mercury, Mars and Saturn are hidden, so rows and item numbers differ.
-QString bodyLine(int id, const char* name, const char* pos, const char* dm)
-{
-    return QStringLiteral("%1 - %2             =  %3 | %4").arg(id).arg(QLatin1String(name), QLatin1String(pos),
-                                                                    QLatin1String(dm));
-}
+QString bodyLine(int id, const char* name, const char* pos, const char* dm) { return HandBodyLine(id, name, pos, dm); }
 
 class PlanetPowerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         home = std::make_unique<TestHome>();
-        RadixPlanetList.Assign({bodyLine(0, "Sun", "10E00", "130.00"), bodyLine(1, "Moon", "10I00", "250.00"),
-                                bodyLine(3, "Venus", "5A30", "5.30"), bodyLine(5, "Jupiter", "10A00N", "10.00"),
-                                bodyLine(12, "Chiron", "10D00", "100.00")});
-        QStringList houses;
-        for (int n = 1; n <= 12; ++n)
-            houses << QStringLiteral("%1 - House %2       = x | %3.00").arg(n + 14).arg(n).arg(10 + 30 * (n - 1));
-        RadixHouseList.Assign(houses);
+        SetHandChart();
     }
     void TearDown() override
     {
