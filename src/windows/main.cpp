@@ -207,6 +207,11 @@ void TMainFrm::buildCommands()
         TFourPillarsFrm pillars(this);
         pillars.exec();
     });
+    Command(QStringLiteral("ToolButton6"), [this] { ToolButton6Click(); });
+    Command(QStringLiteral("ToolButton18"), [this] { N20Click(); });
+    Command(QStringLiteral("ToolButton19"), [this] { N21Click(); });
+    Command(QStringLiteral("ToolButton21"), [this] { N22Click(); });
+    Command(QStringLiteral("ToolButton22"), [this] { ToolButton22Click(); });
 
     auto makeItem = [this](const ItemDef& d, QMenu* menu) {
         if (!d.name) {

@@ -44,6 +44,11 @@ public:
     // The compass chart of the natal data: the bearing dial turned so that the fourth cusp
     // stands at 12 o'clock, the Arabic points as numbered markers and the natal bodies.
     void ShowCompassChart();
+    void ToolButton6Click();   // house rulers
+    void N20Click();           // reports: planets in signs
+    void N21Click();           // planets in houses
+    void N22Click();           // houses in signs
+    void ToolButton22Click();  // aspects of the planets
     void Exit1Click();
 
     // Draws again the chart the last chart command drew (natal or horary), at its moment.

@@ -1,0 +1,32 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+class TStrList;
+
+// The text files with numbered sections: section N begins right after the first "[N]" of the
+// file and ends right before the first "[N+1]" that follows it. A section without its next
+// marker reads as empty, so the last section of a file carries a closing marker of its own.
+// Markers are plain text: "[1]" never matches the start of "[10]".
+namespace calc {
+
+// The text between the first occurrence of marker1 and the first occurrence of marker2 after
+// it; empty when either is missing (an empty marker counts as missing).
+QString TextBetween(const QString& marker1, const QString& marker2, const QString& text);
+
+// Loads the file (user folder first, then the data folder) into TextFileList and appends the
+// text between the two markers to `strings` as lines: a final line break ends the last line,
+// and a missing text appends one empty line. Nothing is cleared. Throws EFileError when the
+// file cannot be read; nothing is appended then.
+void AppendTextBetween(QStringList& strings, const QString& marker1, const QString& marker2,
+                       const QString& fileName);
+void AppendTextBetween(TStrList& strings, const QString& marker1, const QString& marker2, const QString& fileName);
+
+// The same for section n: the markers "[n]" and "[n+1]".
+void AppendTextSection(QStringList& strings, int n, const QString& fileName);
+void AppendTextSection(TStrList& strings, int n, const QString& fileName);
+
+// The markers of section n.
+QString SectionMarker(qint64 n);
+
+}  // namespace calc

@@ -1,0 +1,266 @@
+// Text sections, sign and house rulers, planet power and aspect markers.
+#include "Convert.h"
+#include "CryptUtils.h"
+#include "Errors.h"
+#include "HandChart.h"
+#include "StrList.h"
+#include "TestHome.h"
+#include "TextFile.h"
+#include "TextSection.h"
+#include "calc_power.h"
+#include "calc_rulers.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class TextSections : public ::testing::Test {
+protected:
+    void SetUp() override { home = std::make_unique<TestHome>(); }
+    void TearDown() override { home.reset(); }
+    void writeRaw(const QString& name, const QByteArray& bytes)
+    {
+        QFile f(home->file(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QStringList section(int n, const QString& name)
+    {
+        QStringList out;
+        calc::AppendTextSection(out, n, name);
+        return out;
+    }
+    std::unique_ptr<TestHome> home;
+};
+
+TEST_F(TextSections, SectionsRunToTheNextMarkerAndTheLastNeedsACloser)
+{
+    writeRaw("t.txt", "[1]\r\none\r\n[2]\r\ntwo\r\n[3]\r\n");
+    EXPECT_EQ(calc::TextBetween("[1]", "[2]", TextFile::readAll(home->file("t.txt"))), "\r\none\r\n");
+    EXPECT_EQ(section(1, "t.txt"), QStringList({"", "one"}));
+    EXPECT_EQ(section(2, "t.txt"), QStringList({"", "two"}));
+    EXPECT_EQ(section(3, "t.txt"), QStringList({""})) << "no [4]: an empty line";
+    EXPECT_EQ(section(7, "t.txt"), QStringList({""})) << "no marker at all";
+    EXPECT_EQ(TextFileList.Count(), 5) << "the whole file stays in TextFileList";
+}
+
+TEST_F(TextSections, MarkersMatchWholeNumbersAndPlainText)
+{
+    writeRaw("t.txt", "[10]\nten\n[11]\neleven\n[12]\n[0]\nzero\n[1]\none, and [2] ends it\n[2]\n[-1]\nminus\n[0]\n");
+    EXPECT_EQ(section(1, "t.txt"), QStringList({"", "one, and "})) << "[1] is not the start of [10]";
+    EXPECT_EQ(section(10, "t.txt"), QStringList({"", "ten"}));
+    EXPECT_EQ(section(0, "t.txt"), QStringList({"", "zero"}));
+    EXPECT_EQ(section(-1, "t.txt"), QStringList({"", "minus"})) << "the [0] after [-1] closes it";
+    writeRaw("n.txt", "[0]\nzero\n[-1]\nminus\n");
+    EXPECT_EQ(section(-1, "n.txt"), QStringList({""})) << "the only [0] lies before [-1]";
+}
+
+TEST_F(TextSections, ByteOrderMarkAndWindows1251FilesBothRead)
+{
+    const QString text = QStringLiteral("[5]\r\nСолнце во Льве\r\n[6]\r\n");
+    writeRaw("u.txt", QByteArray("\xEF\xBB\xBF") + text.toUtf8());
+    QStringEncoder enc("windows-1251");
+    writeRaw("w.txt", enc(text));
+    EXPECT_EQ(section(5, "u.txt"), QStringList({"", "Солнце во Льве"}));
+    EXPECT_EQ(section(5, "w.txt"), QStringList({"", "Солнце во Льве"}));
+}
+
+TEST_F(TextSections, AppendsWithoutClearingAndAMissingFileAppendsNothing)
+{
+    writeRaw("t.txt", "[1]\none\n[2]\n");
+    QStringList memo{"heading"};
+    calc::AppendTextSection(memo, 1, "t.txt");
+    calc::AppendTextSection(memo, 1, "t.txt");
+    EXPECT_EQ(memo, QStringList({"heading", "", "one", "", "one"}));
+    EXPECT_THROW(calc::AppendTextSection(memo, 1, "absent.txt"), EFileError);
+    EXPECT_EQ(memo.size(), 5);
+    TStrList list;
+    calc::AppendTextBetween(list, "[1]", "[2]", "t.txt");
+    EXPECT_EQ(list.Lines(), QStringList({"", "one"}));
+}
+
+TEST(SignRulers, SignNumbersAndRulerTable)
+{
+    for (auto [lon, sign] : std::initializer_list<std::pair<double, int>>{{0, 1}, {29.99, 1}, {30, 2}, {359.99, 12}, {360, 13}})
+        EXPECT_EQ(calc::SignNumber(lon), sign) << lon;
+    EXPECT_EQ(calc::SignNumberWrapped(360.0), 1);
+    EXPECT_EQ(calc::SignRuler(130, "Class"), 0);
+    EXPECT_EQ(calc::SignRuler(130, "zyq5"), 9);
+    EXPECT_EQ(calc::SignRuler(130, "ClassF"), 6);
+    EXPECT_EQ(calc::SignRuler(130, "4"), 0);
+    EXPECT_EQ(calc::SignRuler(230, "Modern"), 9);
+    EXPECT_EQ(calc::SignRuler(230, "2"), 9);
+    EXPECT_EQ(calc::SignRuler(330, "6"), 2);
+    EXPECT_EQ(calc::SignRuler(360, "0"), 4) << "sign 13 reads as Aries under the classical rulers";
+    EXPECT_EQ(calc::SignRuler(360, "Modern"), 0);
+}
+
+TEST(SignRulers, HouseRulerAndHouseSign)
+{
+    TestHome home;
+    EXPECT_EQ(calc::HouseRulerName(10, 25), "Mars");
+    EXPECT_EQ(calc::HouseRulerName(10, 40), "Mars");
+    EXPECT_EQ(calc::HouseRulerName(10, 70), "Venus");
+    EXPECT_EQ(calc::HouseRulerName(350, 20), "Jupiter");
+    EXPECT_EQ(calc::HouseRulerName(10, 160), "") << "five signs";
+    struct Case { double cusp, next; const char* sign; };
+    for (const Case& c : {Case{20, 45, "2"}, Case{25, 32, "1"}, Case{20, 40, "2"}, Case{10, 75, "2"},
+                          Case{358, 20, "1"}, Case{345, 10, "12"}, Case{340, 50, "1"}, Case{100, 110, "4"}})
+        EXPECT_EQ(calc::HouseSignNumbers(c.cusp, c.next), c.sign) << c.cusp << " " << c.next;
+}
+
+QString bodyLine(int id, const char* name, const char* pos, const char* dm) { return HandBodyLine(id, name, pos, dm); }
+
+class PlanetPowerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        home = std::make_unique<TestHome>();
+        SetHandChart();
+    }
+    void TearDown() override
+    {
+        RadixPlanetList.Clear();
+        RadixHouseList.Clear();
+        home.reset();
+    }
+    std::unique_ptr<TestHome> home;
+};
+
+TEST_F(PlanetPowerTest, AspectMarkersUseItemNumbers)
+{
+    EXPECT_EQ(calc::AspectCodes(0), "   [0.1.1.1]   [0.3.1.1]   [0.5.1.1]   [0.12.1.1]");
+    EXPECT_EQ(calc::AspectCodes(3), "   [3.0.1.1]   [3.1.1.1]   [3.5.0.1]   [3.12.2.1]");
+    EXPECT_EQ(calc::AspectCodes(2), "") << "a hidden body has no markers";
+}
+
+TEST_F(PlanetPowerTest, ConjunctionOrbEndsAtSevenDegrees)
+{
+    RadixPlanetList.Assign({bodyLine(0, "Sun", "", "100.00"), bodyLine(2, "Mercury", "", "107.24"),
+                            bodyLine(4, "Mars", "", "107.36"), bodyLine(9, "Pluto", "", "280.00")});
+    EXPECT_EQ(calc::AspectCodes(0), "   [0.2.0.1]   [0.9.2.1]") << "7.4 degrees is a conjunction, 7.6 none; 180 opposition";
+}
+
+TEST_F(PlanetPowerTest, ScoresOfTheHandChart)
+{
+    struct Case { int item, sign, dignity, house, motion, solar, aspect, gender; double total; };
+    const Case cases[] = {
+        {0, 5, 5, 3, 5, 5, -2, 3, 19},      // Sun in Leo, house 5
+        {1, 9, 0, 2, 5, 0, 2, -3, 6},       // Moon in Sagittarius, house 9
+        {3, 1, -5, -5, 5, 0, -2, -3, -10},  // Venus in Aries (detriment), house 12
+        {5, 1, 0, 5, -5, 0, -2, 3, 1},      // Jupiter retrograde on the cusp of house 1
+        {12, 4, 0, 4, 5, 0, 2, -3, 8},      // Chiron: no dignity line, scored by position
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        EXPECT_EQ(calc::DignityScore(c.item, c.sign), c.dignity);
+        EXPECT_EQ(calc::HouseScore(c.item), c.house);
+        EXPECT_EQ(calc::MotionScore(c.item), c.motion);
+        EXPECT_EQ(calc::SolarPhaseScore(c.item), c.solar);
+        EXPECT_EQ(calc::AspectScore(c.item), c.aspect);
+        EXPECT_EQ(calc::GenderScore(c.item, c.sign), c.gender);
+        EXPECT_EQ(calc::PlanetPower(c.item, c.sign), c.total);
+    }
+    EXPECT_EQ(calc::PlanetHouse(3), "12");
+    EXPECT_THROW(calc::PlanetPower(2, 3), EListError) << "a hidden body";
+}
+
+TEST_F(PlanetPowerTest, SolarPhaseAndTheMoonRuleAfterVenus)
+{
+    struct Case { const char* dm; int score; };
+    for (const Case& c : {Case{"101.00", 0}, Case{"103.00", -5}, Case{"110.00", -3}, Case{"100.12", 5}}) {
+        RadixPlanetList.Assign({bodyLine(0, "Sun", "", "100.00"), bodyLine(2, "Mercury", "", c.dm)});
+        EXPECT_EQ(calc::SolarPhaseScore(2), c.score) << c.dm;
+    }
+    RadixPlanetList.Assign({bodyLine(0, "Sun", "", "200.00"), bodyLine(2, "Mercury", "", "200.00")});
+    EXPECT_EQ(calc::SolarPhaseScore(2), 1) << "the Sun in 193..223 takes 4";
+    RadixPlanetList.Assign({bodyLine(1, "Moon", "", "0.00"), bodyLine(3, "Venus", "", "240.00"),
+                            bodyLine(8, "Neptune", "", "120.00")});
+    EXPECT_EQ(calc::AspectScore(8), -2) << "trine to Venus gives 4, trine to the Moon then -2";
+}
+
+TEST_F(PlanetPowerTest, FullCircleReadsAsAriesAndHousesFromTrueLongitudes)
+{
+    RadixPlanetList.Assign({bodyLine(0, "Sun", "", "360.00")});
+    EXPECT_EQ(calc::PlanetHouse(0), "12");
+    EXPECT_EQ(calc::SignNumber(calc::ReadChartPoints(RadixPlanetList).front().position), 1);
+    QStringList houses = RadixHouseList.Lines();
+    houses[11] = "26 - House 12       = x | 350.00";
+    houses[0] = "15 - House 1       = x | 20.00";
+    RadixHouseList.Assign(houses);
+    RadixPlanetList.Assign({bodyLine(0, "Sun", "", "5.00"), bodyLine(1, "Moon", "", "20.00")});
+    EXPECT_EQ(calc::PlanetHouse(0), "12");
+    EXPECT_EQ(calc::PlanetHouse(1), "1") << "a body on a cusp belongs to the house that begins there";
+}
+
+TEST(PowerTable, ShippedTableUnscramblesToTheClassicalDignities)
+{
+    TestHome home;
+    const QStringList plain =
+        TextFile::readLines(QStringLiteral(ORBISCA_SOURCE_DATA "/../tools/texts/PowerInZodiac.plain.txt"));
+    ASSERT_EQ(plain.size(), 10);
+    EXPECT_EQ(calc::ReadPowerTable(), plain);
+    for (const QString& line : plain)
+        EXPECT_EQ(ScrambleText(ScrambleText(line, calc::PowerTableKey, 0, true), calc::PowerTableKey, 0, false), line);
+    struct Case { int body, sign, score; };
+    for (const Case& c : {Case{0, 5, 5}, Case{0, 1, 4}, Case{0, 11, -5}, Case{0, 7, -4}, Case{2, 6, 9},
+                          Case{2, 12, -9}, Case{6, 1, -4}, Case{6, 10, 5}, Case{9, 8, 5}, Case{5, 4, 4}}) {
+        EXPECT_EQ(calc::DignityScore(c.body, c.sign), c.score) << c.body << " in " << c.sign;
+    }
+}
+
+TEST(PowerTable, MissingOrBadTableFails)
+{
+    TestHome home;
+    Folders::setDataDirOverride(home.path());
+    EXPECT_THROW(calc::DignityScore(0, 1), EFileError);
+    TextFile::writeLines(home.file("PowerInZodiac.ini"), {ScrambleText("0.x", "DoWmesT", 0, true)});
+    EXPECT_THROW(calc::DignityScore(0, 1), EConvertError);
+}
+
+// Every key and marker the reports can read has its own text in the shipped files.
+TEST(ShippedTexts, EveryKeyHasItsSection)
+{
+    TestHome home;
+    auto text = [](int key, const char* file) {
+        QStringList out;
+        calc::AppendTextSection(out, key, QLatin1String(file));
+        return out.join(QLatin1Char('\n')).trimmed();
+    };
+    auto key = [](std::initializer_list<int> parts) {
+        QString s;
+        for (int p : parts)
+            s += QString::number(p);
+        return s.toInt();
+    };
+    QSet<QString> seen;
+    for (int b = 0; b < 15; ++b)
+        for (int x = 1; x <= 12; ++x) {
+            const QString a = text(key({b + 1, b + 1, x}), "PlanetZodiac.txt");
+            const QString h = text(key({1, b, b, x}), "PlanetHouses.txt");
+            EXPECT_FALSE(a.isEmpty() || h.isEmpty()) << b << " " << x;
+            EXPECT_FALSE(seen.contains(a) || seen.contains(h)) << b << " " << x;
+            seen << a << h;
+        }
+    for (int h = 1; h <= 12; ++h)
+        for (int x = 1; x <= 12; ++x) {
+            EXPECT_FALSE(text(key({h, h, x}), "HousesZodiac.txt").isEmpty()) << h << " " << x;
+            EXPECT_FALSE(text(key({h, h, x}), "houses.txt").isEmpty()) << h << " " << x;
+        }
+    for (int r = 0; r < 10; ++r)
+        for (int i = 0; i < 15; ++i)
+            for (int k = 0; k < 3; ++k) {
+                if (i == r)
+                    continue;
+                const QString m1 = QStringLiteral("[%1.%2.%3.1]").arg(r).arg(i).arg(k);
+                QStringList out;
+                calc::AppendTextBetween(out, m1, QString(m1).replace("1]", "2]"), "PlanetsAspects.txt");
+                EXPECT_FALSE(out.join("").trimmed().isEmpty()) << m1.toStdString();
+            }
+}
+
+}  // namespace
