@@ -14,6 +14,8 @@
 #include "cacl_sw.h"
 #include "Zyqini.h"
 #include "about.h"
+#include "kart.h"
+#include "karttransit.h"
 #include "calc.h"
 #include "calc5classic.h"
 #include "calc5zyq.h"
@@ -29,6 +31,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QScopeGuard>
 #include <cmath>
 
 TMainFrm* MainFrm = nullptr;
@@ -187,6 +190,8 @@ void TMainFrm::buildCommands()
     // Every command runs through RunCommand: its errors are shown and the program goes on.
     Command(QStringLiteral("ToolButton2"), [this] { ToolButton2Click(); });
     Command(QStringLiteral("ToolButton5"), [this] { ToolButton5Click(); });
+    Command(QStringLiteral("ToolButton8"), [this] { ToolButton8Click(); });
+    Command(QStringLiteral("ToolButton10"), [this] { ToolButton10Click(); });
     Command(QStringLiteral("ToolButton20"), [this] { ToolButton20Click(); });
 
     auto makeItem = [this](const ItemDef& d, QMenu* menu) {
@@ -385,6 +390,7 @@ void TMainFrm::ToolButton5Click()
     DrawChartStep(sky, ChartDataFile::HoraryFileName);
     FinishChart(sky, DateValue::fromQDateTime(t));
     m_lastChart = LastChart::Horary;
+    HoraryStepDate = DateValue::fromQDateTime(t);  // the horary tab steps from this chart
 }
 
 void TMainFrm::RedrawLastChart()
@@ -405,6 +411,28 @@ void TMainFrm::RedrawLastChart()
     DrawChartStep(sky, ChartDataFile::HoraryFileName);
     FinishChart(sky, DateValue::encodeDateTime(m.year, m.month, m.day, m.hour, m.minute, 0));
 }
+
+namespace {
+// A window shown modally and freed after it closes, its instance variable cleared.
+template <class T>
+void showModalOnce(T*& instance, QWidget* parent)
+{
+    instance = new T(parent);
+    const auto freeWindow = qScopeGuard([&instance] {
+        delete instance;
+        instance = nullptr;
+    });
+    instance->exec();
+}
+}  // namespace
+
+void TMainFrm::ToolButton8Click()
+{
+    EnsureChartWindow();
+    showModalOnce(kartfrm, this);
+}
+
+void TMainFrm::ToolButton10Click() { showModalOnce(karttransitFrm, this); }
 
 void TMainFrm::ToolButton20Click()
 {
