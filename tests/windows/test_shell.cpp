@@ -171,6 +171,7 @@ TEST_F(Shell, AboutShowsNameAndVersionAndF2OpensTheCircleOfTime)
     QTimer::singleShot(0, [&] {
         ASSERT_NE(AboutFrm, nullptr);
         label = AboutFrm->Label1->text();
+        EXPECT_TRUE(AboutFrm->findChild<QLabel*>("LabelCredits")->text().contains("GeoNames"));
         AboutFrm->BitBtn1->setFocus();
         QTest::keyClick(AboutFrm->BitBtn1, Qt::Key_F2);
     });
