@@ -212,3 +212,23 @@ TEST_F(Stepping, AMissingHoraryFileStopsBeforeDrawing)
     EXPECT_EQ(HoraryStepDate, stepBefore);
     EXPECT_TRUE(IsNatalMode);
 }
+
+TEST_F(Stepping, WheelDirectionChoosesTheUnitAndAnOtherValueDrawsNothing)
+{
+    TSkyMapStepping::SetUnit(steps().RadioGroup1, Hours);
+    steps().RxCalcEdit1->setValue(1);
+    WriteIniValue(QStringLiteral("Зодиак"), QStringLiteral("Направление"), "0");
+    steps().SpeedButton1->click();
+    const QImage clockwise = SkyMapFrm->Image1.image();
+    WriteIniValue(QStringLiteral("Зодиак"), QStringLiteral("Направление"), "1");
+    steps().SpeedButton2->click();
+    steps().SpeedButton1->click();
+    EXPECT_NE(SkyMapFrm->Image1.image(), clockwise) << "the counter-clockwise wheel";
+    const QImage drawn = SkyMapFrm->Image1.image();
+    WriteIniValue(QStringLiteral("Зодиак"), QStringLiteral("Направление"), "7");
+    const QString label = SkyMapFrm->Label85->text();
+    steps().SpeedButton1->click();
+    EXPECT_EQ(SkyMapFrm->Image1.image(), drawn);
+    EXPECT_NE(SkyMapFrm->Label85->text(), label) << "the moment still moves";
+    EXPECT_EQ(WheelDirection, 7);
+}
