@@ -54,6 +54,9 @@ TSpravFrm::TSpravFrm(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("SpravFrm"));
     setWindowTitle(QStringLiteral("Справочник городов"));
     setFixedSize(570, 438);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(11);
+    setFont(f);
 
     auto* layout = new QVBoxLayout(this);
     DBGrid1 = new QTableView(this);

@@ -42,10 +42,12 @@ QGroupBox* radioGroup(QWidget* parent, const QString& name, const QString& a, co
     auto* box = new QGroupBox(parent);
     box->setObjectName(name);
     auto* l = new QHBoxLayout(box);
-    l->setContentsMargins(6, 2, 6, 2);
+    l->setContentsMargins(4, 0, 4, 0);
+    l->setSpacing(4);
     for (const QString& caption : {a, b})
         l->addWidget(new QRadioButton(caption, box));
     box->findChildren<QRadioButton*>().first()->setChecked(true);
+    box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return box;
 }
 
@@ -63,32 +65,37 @@ TKartBase::TKartBase(QWidget* parent, bool natal) : QDialog(parent), m_natal(nat
 {
     setWindowTitle(QStringLiteral("Исходные данные"));
     setFixedSize(490, 304);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(11);
+    setFont(f);
     auto* grid = new QGridLayout(this);
-    grid->setHorizontalSpacing(8);
+    grid->setContentsMargins(8, 8, 8, 8);
+    grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(6);
 
     Fio = field(this, QStringLiteral("Fio"), natal ? QStringLiteral("Новый пользователь") : QStringLiteral("Транзит"), 220);
     grid->addWidget(new QLabel(QStringLiteral("Имя"), this), 0, 0);
-    grid->addWidget(Fio, 0, 1, 1, 3);
+    grid->addWidget(Fio, 0, 1, Qt::AlignLeft);
 
     DateEdit11 = new QDateEdit(QDate(1980, 1, 1), this);
     DateEdit11->setObjectName(QStringLiteral("DateEdit11"));
     DateEdit11->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     DateEdit11->setCalendarPopup(true);
+    DateEdit11->setMinimumWidth(110);
     DateEdit11->setMinimumDate(QDate(1, 1, 1));
     DateEdit11->setMaximumDate(QDate(9999, 12, 31));
     grid->addWidget(new QLabel(QStringLiteral("Дата"), this), 1, 0);
-    grid->addWidget(DateEdit11, 1, 1, 1, 2);
+    grid->addWidget(DateEdit11, 1, 1, Qt::AlignLeft);
 
     auto* time = new QHBoxLayout;
-    hour = field(this, QStringLiteral("hour"), QStringLiteral("12"), 40);
-    minute = field(this, QStringLiteral("minute"), QStringLiteral("00"), 40);
-    second = field(this, QStringLiteral("second"), QStringLiteral("0"), 40);
+    hour = field(this, QStringLiteral("hour"), QStringLiteral("12"), 34);
+    minute = field(this, QStringLiteral("minute"), QStringLiteral("00"), 34);
+    second = field(this, QStringLiteral("second"), QStringLiteral("0"), 34);
     for (QLineEdit* e : {hour, minute, second})
         time->addWidget(e);
     time->addStretch(1);
     grid->addWidget(new QLabel(QStringLiteral("Время (час мин сек )"), this), 2, 0);
-    grid->addLayout(time, 2, 1, 1, 3);
+    grid->addLayout(time, 2, 1);
 
     // A row of three number fields (degrees or hours, minutes, seconds) and what follows them.
     auto tripleRow = [this](const char* prefix, const QStringList& designed) {
@@ -96,7 +103,7 @@ TKartBase::TKartBase(QWidget* parent, bool natal) : QDialog(parent), m_natal(nat
         QLineEdit* out[3];
         const char* parts[3] = {"deg", "min", "sec"};
         for (int i = 0; i < 3; ++i) {
-            out[i] = field(this, QStringLiteral("%1_%2").arg(QLatin1String(prefix), QLatin1String(parts[i])), designed[i], 40);
+            out[i] = field(this, QStringLiteral("%1_%2").arg(QLatin1String(prefix), QLatin1String(parts[i])), designed[i], 34);
             row->addWidget(out[i]);
         }
         return std::tuple{row, out[0], out[1], out[2]};
@@ -107,7 +114,7 @@ TKartBase::TKartBase(QWidget* parent, bool natal) : QDialog(parent), m_natal(nat
     lat->addWidget(RGNS);
     lat->addStretch(1);
     grid->addWidget(new QLabel(QStringLiteral("Широта"), this), 3, 0);
-    grid->addLayout(lat, 3, 1, 1, 3);
+    grid->addLayout(lat, 3, 1);
 
     QHBoxLayout* lon = nullptr;
     std::tie(lon, lon_deg, lon_min, lon_sec) = tripleRow("lon", {"37", "35", "0"});
@@ -120,7 +127,7 @@ TKartBase::TKartBase(QWidget* parent, bool natal) : QDialog(parent), m_natal(nat
     lon->addWidget(SpeedButton1);
     lon->addStretch(1);
     grid->addWidget(new QLabel(QStringLiteral("Долгота"), this), 4, 0);
-    grid->addLayout(lon, 4, 1, 1, 3);
+    grid->addLayout(lon, 4, 1);
 
     combo_hsys = new QComboBox(this);
     combo_hsys->setObjectName(QStringLiteral("combo_hsys"));
@@ -128,7 +135,7 @@ TKartBase::TKartBase(QWidget* parent, bool natal) : QDialog(parent), m_natal(nat
         combo_hsys->addItem(name);
     combo_hsys->setCurrentIndex(0);
     grid->addWidget(new QLabel(QStringLiteral("Метод расчета"), this), 5, 0);
-    grid->addWidget(combo_hsys, 5, 1, 1, 3);
+    grid->addWidget(combo_hsys, 5, 1);
 
     auto* zone = new QHBoxLayout;
     hour_val = new QSpinBox(this);
@@ -142,11 +149,12 @@ TKartBase::TKartBase(QWidget* parent, bool natal) : QDialog(parent), m_natal(nat
     zone->addWidget(hour_val);
     zone->addWidget(min_val);
     zone->addStretch(1);
-    grid->addWidget(new QLabel(QStringLiteral("Разница с Гринвичем час:мин"), this), 6, 0);
-    grid->addLayout(zone, 6, 1, 1, 3);
+    auto* zoneLabel = new QLabel(QStringLiteral("Разница с Гринвичем час:мин"), this);
+    grid->addWidget(zoneLabel, 6, 0);
+    grid->setColumnMinimumWidth(0, zoneLabel->sizeHint().width());
+    grid->addLayout(zone, 6, 1);
 
     RGMW = radioGroup(this, QStringLiteral("RGMW"), QStringLiteral("Мужчина"), QStringLiteral("Женщина"));
-    grid->addWidget(RGMW, 7, 1, 1, 2);
     RGMW->setVisible(natal);
     RGUTET = radioGroup(this, QStringLiteral("RGUTET"), QStringLiteral("UT"), QStringLiteral("ET"));
     RGUTET->hide();
@@ -157,8 +165,12 @@ TKartBase::TKartBase(QWidget* parent, bool natal) : QDialog(parent), m_natal(nat
     Button1 = new QPushButton(QStringLiteral("Ok"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setDefault(true);
-    grid->addWidget(Button1, 7, 3, Qt::AlignRight);
-    grid->setColumnStretch(3, 1);
+    auto* last = new QHBoxLayout;
+    last->addWidget(RGMW);
+    last->addStretch(1);
+    last->addWidget(Button1);
+    grid->addLayout(last, 7, 1);
+    grid->setColumnStretch(1, 1);
 
     for (QLineEdit* e : {Fio, hour, minute, second, lat_deg, lat_min, lat_sec, lon_deg, lon_min, lon_sec})
         e->installEventFilter(this);
