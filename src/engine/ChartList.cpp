@@ -92,8 +92,8 @@ TStrList& CalcChartList(TStrList& dataList, int mode, int allHouses, int filterC
 
     ChartDay = m.day; ChartMonth = m.month; ChartYear = m.year;
     ChartHour = m.hour; ChartMinute = m.minute; ChartSecond = m.second;
-    ChartLonDeg = place.signedLonDeg(); ChartLonMin = place.lonMin; ChartLonSec = place.lonSec;
-    ChartLatDeg = place.signedLatDeg(); ChartLatMin = place.latMin; ChartLatSec = place.latSec;
+    ChartLonDeg = place.signedLonDeg(); ChartLonMin = place.signedLonMin(); ChartLonSec = place.lonSec;
+    ChartLatDeg = place.signedLatDeg(); ChartLatMin = place.signedLatMin(); ChartLatSec = place.latSec;
     ZoneHours = zoneHours;
     TimeScaleIndex = static_cast<std::uint16_t>(timeScale);
     LonDir = static_cast<std::uint16_t>(eastWest);

@@ -52,6 +52,8 @@ double Place::longitude() const { return (west ? -1.0 : 1.0) * (lonDeg + lonMin 
 double Place::latitude() const { return (south ? -1.0 : 1.0) * (latDeg + latMin / 60.0); }
 int Place::signedLonDeg() const { return west ? -lonDeg : lonDeg; }
 int Place::signedLatDeg() const { return south ? -latDeg : latDeg; }
+int Place::signedLonMin() const { return west && lonDeg == 0 ? -lonMin : lonMin; }
+int Place::signedLatMin() const { return south && latDeg == 0 ? -latMin : latMin; }
 
 Place readPlace(const TStrList& lines)
 {

@@ -49,6 +49,10 @@ struct Place {
     // Degrees and minutes with the sign of the hemisphere, as the chart globals keep them.
     int signedLonDeg() const;
     int signedLatDeg() const;
+    // The minutes beside them: negative only for a place less than a degree west or south,
+    // whose degrees are 0, so degrees + minutes/60 keeps its side.
+    int signedLonMin() const;
+    int signedLatMin() const;
 };
 Place readPlace(const TStrList& lines);
 

@@ -9,6 +9,8 @@ inline QString Name() { return QStringLiteral("Zyq Orbisca"); }
 QString Version();
 inline QString Contact() { return QString(); }
 inline QString WebSite() { return QString(); }
+// The credit line of the data the program ships from open sources.
+inline QString DataCredits() { return QStringLiteral("Атлас городов: данные GeoNames (geonames.org), CC BY 4.0"); }
 
 // Opens the product's web site, only an https address, through the desktop's handler.
 // Returns whether anything was opened.

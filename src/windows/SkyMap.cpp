@@ -8,6 +8,8 @@
 #include "StrFunct.h"
 #include "StrList.h"
 #include "StringFn.h"
+#include "SkyMapStepCalc.h"
+#include "SkyMapStepping.h"
 #include "SystemClock.h"
 #include "calc5zyq.h"
 #include "main.h"
@@ -106,13 +108,7 @@ TSkyMapFrm::TSkyMapFrm(QWidget* parent) : QWidget(parent)
     PageControl1 = new QTabWidget(Panel5);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setFixedHeight(224);
-    for (const QString& tab : {QStringLiteral("Хорар"), QStringLiteral("Натал"), QStringLiteral("Транзит"),
-                               QStringLiteral("Профекции"), QStringLiteral("Дирекции")}) {
-        auto* page = new QWidget(PageControl1);
-        page->setEnabled(false);  // the stepping controls come with the stepping window
-        PageControl1->addTab(page, tab);
-    }
-    PageControl1->setCurrentIndex(0);
+    Stepping = new TSkyMapStepping(this);
     right->addWidget(PageControl1);
 
     auto* side = new QWidget(Panel5);
@@ -173,10 +169,12 @@ void TSkyMapFrm::SetChartMode(int mode)
 
 void TSkyMapFrm::ReplayChartMode()
 {
-    // The stepping modes 1..4 are drawn again by their stepping controls; mode 0 is the chart
-    // of the main window's last chart command, at the moment it shows.
+    // Mode 0 is the chart of the main window's last chart command, modes 1..4 the chart of the
+    // last stepping button, each at the moment it shows.
     if (IsNatalMode && MainFrm)
         MainFrm->RedrawLastChart();
+    else if (IsStepMode || IsProfectionMode || IsPrimaryDirMode || IsSecondaryDirMode)
+        Stepping->Replay();
 }
 
 void TSkyMapFrm::DrawPlanetSidePanel()
@@ -215,11 +213,13 @@ void TSkyMapFrm::RefreshImages()
 void TSkyMapFrm::SetDirectionValues()
 {
     RadixFileList.LoadFromFile(ChartDataFile::userFilePath(ChartDataFile::NatalFileName));
-    myDate = momentOf(RadixFileList);
-    Now_Direct = DateValue::fromQDateTime(SystemClock::nowUtc());
-    SumGradusDirect = std::max(0.0, std::trunc(myDate) - std::trunc(Now_Direct) + 1) / 360.0;
-    Count_Year = DateValue::decodeDate(Now_Direct - myDate).year - 1900;
-    Date1TwoDirect = Convert::roundHalfEven(myDate + Count_Year);
+    const SkyMapStep::DirectionValues v =
+        SkyMapStep::DirectionValuesFor(momentOf(RadixFileList), DateValue::fromQDateTime(SystemClock::nowUtc()));
+    myDate = v.myDate;
+    Now_Direct = v.nowDirect;
+    SumGradusDirect = v.sumGradusDirect;
+    Count_Year = v.countYear;
+    Date1TwoDirect = v.date1TwoDirect;
 }
 
 void TSkyMapFrm::FormShow()

@@ -8,6 +8,7 @@ class ChartImageView;
 class QLabel;
 class QTabWidget;
 class QPlainTextEdit;
+class TSkyMapStepping;
 
 // The chart window: the chart image with its labels on the left, the stepping tabs and the
 // side panel of the last chart on the right. Black, labels in $0AB7E2.
@@ -44,6 +45,7 @@ public:
     ChartImageView* Image1View = nullptr;
     ChartImageView* Image2View = nullptr;
     ChartImageView* Image3View = nullptr;
+    TSkyMapStepping* Stepping = nullptr;  // the stepping tabs
 
     // Natal moment (universal time) and the direction values, as date values.
     double myDate = 0;

@@ -96,6 +96,14 @@ TAboutFrm::TAboutFrm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customi
     if (!ProductInfo::WebSite().isEmpty())
         Label1->setCursor(Qt::PointingHandCursor);
     layout->addWidget(panel1, 1);
+    auto* credits = new QLabel(ProductInfo::DataCredits(), this);
+    credits->setObjectName(QStringLiteral("LabelCredits"));
+    credits->setAlignment(Qt::AlignCenter);
+    credits->setWordWrap(true);
+    QFont small = credits->font();
+    small.setPixelSize(9);
+    credits->setFont(small);
+    layout->addWidget(credits);
 
     auto* panel2 = new QWidget(this);
     panel2->setObjectName(QStringLiteral("Panel2"));

@@ -25,6 +25,8 @@
 #include "TestUnit.h"
 #include "about.h"
 #include "setup.h"
+#include "kart.h"
+#include "karttransit.h"
 #include "calc.h"
 #include "calc5classic.h"
 #include "calc5zyq.h"
@@ -40,6 +42,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QScopeGuard>
 #include <cmath>
 
 TMainFrm* MainFrm = nullptr;
@@ -198,6 +201,8 @@ void TMainFrm::buildCommands()
     // Every command runs through RunCommand: its errors are shown and the program goes on.
     Command(QStringLiteral("ToolButton2"), [this] { ToolButton2Click(); });
     Command(QStringLiteral("ToolButton5"), [this] { ToolButton5Click(); });
+    Command(QStringLiteral("ToolButton8"), [this] { ToolButton8Click(); });
+    Command(QStringLiteral("ToolButton10"), [this] { ToolButton10Click(); });
     Command(QStringLiteral("ToolButton20"), [this] { ToolButton20Click(); });
     Command(QStringLiteral("ToolButton11"), [this] { ToolButton11Click(); });
     Command(QStringLiteral("ToolButton12"), [this] { ToolButton12Click(); });
@@ -409,6 +414,7 @@ void TMainFrm::ToolButton5Click()
     DrawChartStep(sky, ChartDataFile::HoraryFileName);
     FinishChart(sky, DateValue::fromQDateTime(t));
     m_lastChart = LastChart::Horary;
+    HoraryStepDate = DateValue::fromQDateTime(t);  // the horary tab steps from this chart
 }
 
 void TMainFrm::RedrawLastChart()
@@ -433,6 +439,28 @@ void TMainFrm::RedrawLastChart()
     DrawChartStep(sky, ChartDataFile::HoraryFileName);
     FinishChart(sky, DateValue::encodeDateTime(m.year, m.month, m.day, m.hour, m.minute, 0));
 }
+
+namespace {
+// A window shown modally and freed after it closes, its instance variable cleared.
+template <class T>
+void showModalOnce(T*& instance, QWidget* parent)
+{
+    instance = new T(parent);
+    const auto freeWindow = qScopeGuard([&instance] {
+        delete instance;
+        instance = nullptr;
+    });
+    instance->exec();
+}
+}  // namespace
+
+void TMainFrm::ToolButton8Click()
+{
+    EnsureChartWindow();
+    showModalOnce(kartfrm, this);
+}
+
+void TMainFrm::ToolButton10Click() { showModalOnce(karttransitFrm, this); }
 
 void TMainFrm::ToolButton20Click()
 {

@@ -34,6 +34,8 @@ public:
     // Commands.
     void ToolButton2Click();   // natal chart
     void ToolButton5Click();   // horary chart
+    void ToolButton8Click();   // natal data entry
+    void ToolButton10Click();  // transit data entry
     void ToolButton20Click();  // About
     void ToolButton11Click();  // Arabic points table
     void ToolButton12Click();  // transit-to-natal aspect table

@@ -5,6 +5,7 @@
 #include "Messages.h"
 #include "SkyMap.h"
 #include "StrList.h"
+#include "ShellFixture.h"
 #include "SystemClock.h"
 #include "TestHome.h"
 #include "TextFile.h"
@@ -29,36 +30,9 @@
 
 namespace {
 
-// A started program: fixed clock (16 December 2026 09:41 UT) and zone (UTC+3), a temporary
-// user folder, the main window shown with its chart window.
-class Shell : public ::testing::Test {
+// The program with the start left to each test (ProgramFixture).
+class Shell : public ProgramFixture {
 protected:
-    void SetUp() override
-    {
-        SystemClock::setNowSource([] { return QDateTime(QDate(2026, 12, 16), QTime(9, 41, 27), Qt::UTC); });
-        SystemClock::setZoneSource([] { return QTimeZone(3 * 3600); });
-        home = std::make_unique<TestHome>();
-    }
-    void start()
-    {
-        EnsureSettingsFile();
-        dm = std::make_unique<TDMFrm>();
-        DMFrm = dm.get();
-        window = std::make_unique<TMainFrm>();
-        window->resize(1100, 800);
-        window->show();
-        QApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        window.reset();
-        QApplication::processEvents();
-        DMFrm = nullptr;
-        dm.reset();
-        home.reset();
-        SystemClock::setNowSource({});
-        SystemClock::setZoneSource({});
-    }
     // Pixels of the chart image that are not the empty white.
     static int drawnPixels(TSkyMapFrm* sky)
     {
@@ -69,10 +43,6 @@ protected:
                 n += img.pixel(x, y) != qRgb(255, 255, 255);
         return n;
     }
-
-    std::unique_ptr<TestHome> home;
-    std::unique_ptr<TDMFrm> dm;
-    std::unique_ptr<TMainFrm> window;
 };
 
 }  // namespace
@@ -173,7 +143,7 @@ TEST_F(Shell, MenuBarBecomesDropDownButtonsAndPopupTogglesBars)
                                      QStringLiteral("&Динамика"), QStringLiteral("Пр&огноз"), QStringLiteral("&Сервис")}));
     EXPECT_FALSE(window->MainMenu->isVisible());
     EXPECT_EQ(window->ToolBar3->actions().size(), 22);
-    EXPECT_FALSE(window->Action("ToolButton8")->isEnabled()) << "a command without its window stays disabled";
+    EXPECT_FALSE(window->Action("ToolButton11")->isEnabled()) << "a command without its window stays disabled";
     EXPECT_TRUE(window->Action("ToolButton2")->isEnabled());
 
     QStringList barItems;
@@ -201,6 +171,7 @@ TEST_F(Shell, AboutShowsNameAndVersionAndF2OpensTheCircleOfTime)
     QTimer::singleShot(0, [&] {
         ASSERT_NE(AboutFrm, nullptr);
         label = AboutFrm->Label1->text();
+        EXPECT_TRUE(AboutFrm->findChild<QLabel*>("LabelCredits")->text().contains("GeoNames"));
         AboutFrm->BitBtn1->setFocus();
         QTest::keyClick(AboutFrm->BitBtn1, Qt::Key_F2);
     });

@@ -1,0 +1,23 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// The form storage: keeps the values of a window's named controls between runs (line edits
+// and date edits by their text, combo boxes and radio groups by their item index, spin boxes
+// by their value). The values live in QSettings in its native format, in the file
+// "formstorage.conf" of the user folder, one group per window.
+class FormStorage {
+public:
+    FormStorage(QWidget* form, QString section, QStringList controls);
+    // Sets the stored values on the controls; a control without a stored value keeps its own.
+    void Restore() const;
+    // Stores the values of the controls.
+    void Save() const;
+
+private:
+    QWidget* m_form;
+    QString m_section;
+    QStringList m_controls;
+};

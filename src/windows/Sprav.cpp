@@ -1,0 +1,169 @@
+#include "Sprav.h"
+
+#include "Folders.h"
+
+#include <QAbstractTableModel>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+TSpravFrm* SpravFrm = nullptr;
+
+// The grid's rows: the records that pass the atlas filter.
+class CityTableModel : public QAbstractTableModel {
+public:
+    explicit CityTableModel(const Sprav::CityAtlas& atlas, QObject* parent) : QAbstractTableModel(parent), m_atlas(atlas) {}
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_atlas.Visible().size()); }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 4; }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_atlas.Visible().size())
+            return {};
+        const Sprav::CityRecord& r = m_atlas.Record(m_atlas.Visible().at(index.row()));
+        switch (index.column()) {
+        case 0: return r.country;
+        case 1: return r.city;
+        case 2: return r.lon;
+        default: return r.lat;
+        }
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
+            return {};
+        static const char16_t* titles[] = {u"Страна", u"Город", u"Долгота", u"Широта"};
+        return section >= 0 && section < 4 ? QString::fromUtf16(titles[section]) : QString();
+    }
+    void reset()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+
+private:
+    const Sprav::CityAtlas& m_atlas;
+};
+
+TSpravFrm::TSpravFrm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("SpravFrm"));
+    setWindowTitle(QStringLiteral("Справочник городов"));
+    setFixedSize(570, 438);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(11);
+    setFont(f);
+
+    auto* layout = new QVBoxLayout(this);
+    DBGrid1 = new QTableView(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    m_model = new CityTableModel(m_atlas, this);
+    DBGrid1->setModel(m_model);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->verticalHeader()->hide();
+    DBGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    DBGrid1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    DBGrid1->setColumnWidth(0, 150);
+    DBGrid1->setColumnWidth(1, 190);
+    DBGrid1->setColumnWidth(2, 85);
+    DBGrid1->setColumnWidth(3, 85);
+    layout->addWidget(DBGrid1, 1);
+
+    auto* bottom = new QHBoxLayout;
+    auto* countryBox = new QVBoxLayout;
+    countryBox->addWidget(new QLabel(QStringLiteral("Страна"), this));
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setEditable(true);
+    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    ComboBox1->setMinimumWidth(170);
+    countryBox->addWidget(ComboBox1);
+    bottom->addLayout(countryBox);
+    auto* cityBox = new QVBoxLayout;
+    cityBox->addWidget(new QLabel(QStringLiteral("Город"), this));
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    cityBox->addWidget(Edit1);
+    bottom->addLayout(cityBox);
+    Button1 = new QPushButton(QStringLiteral("Поиск"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setAutoDefault(false);
+    bottom->addWidget(Button1, 0, Qt::AlignBottom);
+    bottom->addStretch(1);
+    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setAutoDefault(false);
+    BitBtn2 = new QPushButton(QStringLiteral("Отмена"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2->setAutoDefault(false);
+    bottom->addWidget(BitBtn1, 0, Qt::AlignBottom);
+    bottom->addWidget(BitBtn2, 0, Qt::AlignBottom);
+    layout->addLayout(bottom);
+
+    connect(ComboBox1, &QComboBox::currentTextChanged, this, [this] {
+        if (!m_filling)
+            ComboBox1Change();
+    });
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Edit1, &QLineEdit::returnPressed, this, [this] { Button1Click(); });
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { DBGrid1DblClick(); });
+}
+
+TSpravFrm::~TSpravFrm()
+{
+    if (SpravFrm == this)
+        SpravFrm = nullptr;
+}
+
+void TSpravFrm::FormShow()
+{
+    m_atlas.Load(Folders::findFile(Sprav::MasterFileName));
+    const QStringList countries = Sprav::LoadCountryList(Folders::findFile(Sprav::CountryListFileName));
+    m_filling = true;
+    ComboBox1->clear();
+    ComboBox1->addItems(countries);
+    ComboBox1->setCurrentIndex(-1);
+    ComboBox1->setEditText(QString());
+    m_filling = false;
+    Refresh();
+}
+
+void TSpravFrm::ComboBox1Change()
+{
+    m_atlas.FilterByCountry(ComboBox1->currentText());
+    Refresh();
+}
+
+void TSpravFrm::Button1Click()
+{
+    m_atlas.Search(Edit1->text(), ComboBox1->currentText());
+    Refresh();
+}
+
+void TSpravFrm::DBGrid1DblClick() { BitBtn1->click(); }
+
+void TSpravFrm::Refresh()
+{
+    m_model->reset();
+    DBGrid1->clearSelection();
+    DBGrid1->setCurrentIndex(QModelIndex());
+}
+
+std::optional<Sprav::CityRecord> TSpravFrm::CurrentRecord() const
+{
+    const QModelIndex current = DBGrid1->currentIndex();
+    const QVector<int>& visible = m_atlas.Visible();
+    if (!current.isValid() || current.row() < 0 || current.row() >= visible.size() ||
+        !DBGrid1->selectionModel()->isRowSelected(current.row(), QModelIndex()))
+        return std::nullopt;
+    return m_atlas.Record(visible.at(current.row()));
+}

@@ -1,0 +1,47 @@
+#pragma once
+#include "SpravData.h"
+
+#include <QDialog>
+#include <optional>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class CityTableModel;
+
+// The city atlas "Справочник городов": the cities of "Master.dbf", filtered by country and
+// city. After it closes with OK, CurrentRecord() is the city picked.
+class TSpravFrm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TSpravFrm(QWidget* parent = nullptr);
+    ~TSpravFrm() override;
+
+    // Opens the table and fills the country list (throws EDatabaseError or EFileError when a
+    // file is missing; the window is then not shown).
+    void FormShow();
+    void ComboBox1Change();
+    void Button1Click();
+    void DBGrid1DblClick();
+
+    // The city of the grid's current row; none when no row is chosen.
+    std::optional<Sprav::CityRecord> CurrentRecord() const;
+
+    Sprav::CityAtlas& Atlas() { return m_atlas; }
+
+    QTableView* DBGrid1 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+
+private:
+    void Refresh();
+    Sprav::CityAtlas m_atlas;
+    CityTableModel* m_model = nullptr;
+    bool m_filling = false;
+};
+
+extern TSpravFrm* SpravFrm;

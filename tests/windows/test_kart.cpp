@@ -1,0 +1,274 @@
+#include "Calc_sweRu.h"
+#include "ChartData.h"
+#include "DateValue.h"
+#include "ErrorGuard.h"
+#include "Messages.h"
+#include "ShellFixture.h"
+#include "SkyMap.h"
+#include "StrList.h"
+#include "TextFile.h"
+#include "kart.h"
+#include "kartEntry.h"
+#include "karttransit.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+using KartEntry::Field;
+
+namespace {
+
+KartEntry::Fields moscow()
+{
+    KartEntry::Fields f;
+    f.name = QStringLiteral("Новый пользователь");
+    f.date = QStringLiteral("01.01.1980");
+    f.hour = QStringLiteral("12");
+    f.minute = QStringLiteral("00");
+    f.second = QStringLiteral("0");
+    f.latDeg = QStringLiteral("55");
+    f.latMin = QStringLiteral("45");
+    f.latSec = QStringLiteral("0");
+    f.lonDeg = QStringLiteral("37");
+    f.lonMin = QStringLiteral("35");
+    f.lonSec = QStringLiteral("0");
+    return f;
+}
+
+}  // namespace
+
+TEST(KartEntry, LinesFromTheTypedFields)
+{
+    struct Case {
+        const char* what;
+        std::function<void(KartEntry::Fields&)> change;
+        QStringList want06;   // lines 0..5
+        QStringList wantPlace;  // lines 6, 7, 9, 10, 14, 15
+    };
+    const QStringList moscowPlace{"37", "35", "55", "45", "0", "0"};
+    const Case cases[] = {
+        {"zone 3", [](auto&) {}, {"1", "1", "1980", "9", "0", "0"}, moscowPlace},
+        {"zone 5:45 across the year",
+         [](auto& f) { f.hour = "02"; f.minute = "30"; f.second = "15"; f.zoneHours = 5; f.zoneMinutes = 45; },
+         {"31", "12", "1979", "20", "45", "15"}, moscowPlace},
+        {"zone 3:30 west written -4 and 30", [](auto& f) { f.zoneHours = -4; f.zoneMinutes = 30; },
+         {"1", "1", "1980", "15", "30", "0"}, moscowPlace},
+        {"zone 0:30 counts its minutes", [](auto& f) { f.zoneHours = 0; f.zoneMinutes = 30; },
+         {"1", "1", "1980", "11", "30", "0"}, moscowPlace},
+        {"west by the flag", [](auto& f) { f.lonDeg = "74"; f.lonMin = "00"; f.eastWest = 1; },
+         {"1", "1", "1980", "9", "0", "0"}, {"-74", "0", "55", "45", "1", "0"}},
+        {"west by the minus", [](auto& f) { f.lonDeg = "-74"; },
+         {"1", "1", "1980", "9", "0", "0"}, {"-74", "35", "55", "45", "1", "0"}},
+        {"south and less than a degree west",
+         [](auto& f) { f.latDeg = "33"; f.latMin = "52"; f.northSouth = 1; f.lonDeg = "0"; f.lonMin = "08"; f.eastWest = 1; },
+         {"1", "1", "1980", "9", "0", "0"}, {"0", "8", "-33", "52", "1", "1"}},
+    };
+    for (const Case& c : cases) {
+        KartEntry::Fields f = moscow();
+        c.change(f);
+        const QStringList lines = KartEntry::BuildLines(f, true);
+        ASSERT_EQ(lines.size(), 22) << c.what;
+        EXPECT_EQ(lines.mid(0, 6), c.want06) << c.what;
+        EXPECT_EQ(QStringList({lines[6], lines[7], lines[9], lines[10], lines[14], lines[15]}), c.wantPlace) << c.what;
+    }
+
+    // The place reads back where it is, also less than a degree west (London).
+    KartEntry::Fields london = moscow();
+    london.lonDeg = "0";
+    london.lonMin = "08";
+    london.eastWest = 1;
+    london.latDeg = "51";
+    london.latMin = "30";
+    TStrList l;
+    l.Assign(KartEntry::BuildLines(london, false));
+    EXPECT_EQ(l.Count(), 19);
+    const ChartDataFile::Place p = ChartDataFile::readPlace(l);
+    EXPECT_NEAR(p.longitude(), -8.0 / 60.0, 1e-9);
+    EXPECT_EQ(p.signedLonDeg(), 0);
+    EXPECT_EQ(p.signedLonMin(), -8);
+
+    // Lines 16..21: no house system chosen writes 0; name, flag, sex and the zone again.
+    KartEntry::Fields none = moscow();
+    none.houseSystem = -1;
+    none.sex = 1;
+    none.zoneMinutes = 45;
+    const QStringList lines = KartEntry::BuildLines(none, true);
+    EXPECT_EQ(lines.mid(12, 10), QStringList({"3", "0", "0", "0", "0", QStringLiteral("Новый пользователь"), "1", "1", "3", "45"}));
+}
+
+TEST(KartEntry, BadFieldsNameTheirFieldAndWriteNothing)
+{
+    struct Case {
+        std::function<void(KartEntry::Fields&)> change;
+        Field field;
+    };
+    const Case cases[] = {
+        {[](auto& f) { f.minute = "61"; }, Field::Minute},
+        {[](auto& f) { f.hour = "25"; }, Field::Hour},
+        {[](auto& f) { f.second = "1,5"; }, Field::Second},
+        {[](auto& f) { f.date = "31.02.1980"; }, Field::Date},
+        {[](auto& f) { f.name = "  "; }, Field::Name},
+        {[](auto& f) { f.latDeg = "91"; }, Field::LatDeg},
+        {[](auto& f) { f.latDeg = "90"; f.latMin = "30"; }, Field::LatMin},
+        {[](auto& f) { f.lonMin = "60"; }, Field::LonMin},
+        {[](auto& f) { f.lonDeg = ""; }, Field::LonDeg},
+        {[](auto& f) { f.zoneMinutes = 61; }, Field::ZoneMinutes},
+    };
+    for (const Case& c : cases) {
+        KartEntry::Fields f = moscow();
+        c.change(f);
+        try {
+            KartEntry::BuildLines(f, true);
+            ADD_FAILURE() << "accepted: field " << int(c.field);
+        } catch (const KartEntry::EEntryError& e) {
+            EXPECT_EQ(e.field(), c.field) << e.message().toStdString();
+            EXPECT_FALSE(e.message().isEmpty());
+        }
+    }
+}
+
+using DataEntry = StartedProgram;
+
+TEST_F(DataEntry, NatalConfirmWritesTheFilesAndDrawsTheNewChart)
+{
+    Tkartfrm form;
+    form.DateEdit11->setDate(QDate(1985, 6, 15));
+    form.hour->setText("14");
+    form.minute->setText("20");
+    form.lon_deg->setText("0");
+    form.lon_min->setText("30");
+    TKartBase::SetItemIndex(form.RGEW, 1);
+    form.combo_hsys->setCurrentIndex(1);
+    form.Button1Click();
+
+    const QStringList natal = TextFile::readLines(home->file("zyq_radix_db.ini"));
+    ASSERT_EQ(natal.size(), 22);
+    EXPECT_EQ(natal.mid(0, 12), QStringList({"15", "6", "1985", "11", "20", "0", "0", "30", "0", "55", "45", "0"}));
+    EXPECT_EQ(natal[14], "1");
+    EXPECT_EQ(natal[16], "1");
+    EXPECT_EQ(ReadIniValue("DATA", "BIRTHDAY"), "15.06.1985");
+    EXPECT_EQ(ReadIniValue("SYSTEMA", "HOUSE"), "Koch");
+    // The natal chart of the new data is on screen; the place keeps its side in the globals.
+    EXPECT_EQ(SkyMapFrm->Label85->text(), "15.06.1985 11:20:00");
+    EXPECT_TRUE(IsNatalMode);
+    EXPECT_EQ(ChartLonDeg, 0);
+    EXPECT_EQ(ChartLonMin, -30);
+    // The direction values and the natal tab start from the new birth.
+    const double birth = DateValue::encodeDateTime(1985, 6, 15, 11, 20, 0);
+    EXPECT_DOUBLE_EQ(SkyMapFrm->myDate, birth);
+    EXPECT_DOUBLE_EQ(NatalStepDate, birth);
+    EXPECT_EQ(SkyMapFrm->Count_Year, 41);
+    EXPECT_NEAR(SkyMapFrm->Date1TwoDirect, birth + 41, 1e-9);
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+}
+
+TEST_F(DataEntry, BadInputLeavesFilesAndStateAndKeepsTheFocus)
+{
+    const QStringList natalBefore = TextFile::readLines(home->file("zyq_radix_db.ini"));
+    const QString labelBefore = SkyMapFrm->Label85->text();
+    const auto dayBefore = ChartDay;
+    const double stepBefore = NatalStepDate;
+    Tkartfrm form;
+    form.show();
+    QApplication::processEvents();
+    form.DateEdit11->setDate(QDate(1985, 6, 15));
+    form.minute->setText("61");
+    Messages::clearLastMessage();
+    form.Button1->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(Messages::lastMessage().contains(QStringLiteral("Минуты"))) << Messages::lastMessage().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), form.minute);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(TextFile::readLines(home->file("zyq_radix_db.ini")), natalBefore);
+    EXPECT_EQ(SkyMapFrm->Label85->text(), labelBefore);
+    EXPECT_EQ(ChartDay, dayBefore);
+    EXPECT_EQ(NatalStepDate, stepBefore);
+
+    // Leaving an empty minute field returns the focus to it; an empty name gets its message.
+    form.minute->setText("");
+    form.minute->setFocus();
+    form.hour->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), form.minute);
+    form.minute->setText("5");
+    form.Fio->setText("");
+    form.Fio->setFocus();
+    Messages::clearLastMessage();
+    form.hour->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(Messages::lastMessage(), QStringLiteral("Заполните поле Имя"));
+    EXPECT_EQ(QApplication::focusWidget(), form.Fio);
+}
+
+TEST_F(DataEntry, TransitConfirmWritesOnlyTheTransitFile)
+{
+    const QStringList natalBefore = TextFile::readLines(home->file("zyq_radix_db.ini"));
+    const QImage chartBefore = SkyMapFrm->Image1.image();
+    TkarttransitFrm form;
+    EXPECT_FALSE(form.RGMW->isVisibleTo(&form));
+    EXPECT_EQ(form.Fio->text(), QStringLiteral("Транзит"));
+    form.DateEdit11->setDate(QDate(2027, 1, 31));
+    form.hour->setText("13");
+    form.second->setText("30");
+    form.Button1Click();
+    const QStringList transit = TextFile::readLines(home->file("zyq_transit_db.ini"));
+    ASSERT_EQ(transit.size(), 19);
+    EXPECT_EQ(transit.mid(0, 6), QStringList({"31", "1", "2027", "10", "0", "30"}));
+    EXPECT_EQ(transit[17], QStringLiteral("Транзит"));
+    EXPECT_EQ(TextFile::readLines(home->file("zyq_radix_db.ini")), natalBefore);
+    EXPECT_EQ(SkyMapFrm->Image1.image(), chartBefore);
+    EXPECT_TRUE(ReadIniValue("DATA", "BIRTHDAY").isEmpty());
+    // The transit tab steps from the moment entered.
+    EXPECT_DOUBLE_EQ(TransitStepDate, DateValue::encodeDateTime(2027, 1, 31, 10, 0, 30));
+}
+
+TEST_F(DataEntry, FieldsAreKeptBetweenOpenings)
+{
+    {
+        Tkartfrm form;
+        form.Fio->setText(QStringLiteral("Анна"));
+        form.lat_deg->setText("48");
+        TKartBase::SetItemIndex(form.RGMW, 1);
+        form.hour_val->setValue(-5);
+        form.reject();
+    }
+    Tkartfrm again;
+    EXPECT_EQ(again.Fio->text(), QStringLiteral("Анна"));
+    EXPECT_EQ(again.lat_deg->text(), "48");
+    EXPECT_EQ(TKartBase::ItemIndex(again.RGMW), 1);
+    EXPECT_EQ(again.hour_val->value(), -5);
+    EXPECT_TRUE(QFileInfo::exists(home->file("formstorage.conf")));
+    // The transit window keeps its own values, and not the name.
+    TkarttransitFrm transit;
+    EXPECT_EQ(transit.lat_deg->text(), "55");
+    EXPECT_EQ(transit.Fio->text(), QStringLiteral("Транзит"));
+}
+
+TEST_F(DataEntry, CommandsOpenTheWindowsModally)
+{
+    QString title;
+    QTimer::singleShot(0, [&] {
+        title = kartfrm ? kartfrm->windowTitle() : QString();
+        if (kartfrm)
+            kartfrm->reject();
+    });
+    window->Action("ToolButton8")->trigger();
+    EXPECT_EQ(title, QStringLiteral("Исходные данные"));
+    EXPECT_EQ(kartfrm, nullptr);
+    QTimer::singleShot(0, [&] {
+        title = karttransitFrm ? karttransitFrm->objectName() : QString();
+        if (karttransitFrm)
+            karttransitFrm->reject();
+    });
+    window->Action("N82")->trigger();  // the pop-up item forwards to the transit command
+    EXPECT_EQ(title, "karttransitFrm");
+    EXPECT_EQ(karttransitFrm, nullptr);
+}

@@ -1,0 +1,217 @@
+#include "Calc_sweRu.h"
+#include "DbfTable.h"
+#include "ErrorGuard.h"
+#include "Folders.h"
+#include "ShellFixture.h"
+#include "Sprav.h"
+#include "SpravData.h"
+#include "TextFile.h"
+#include "kart.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+
+namespace {
+
+// A small atlas: Cyrillic names, a quote in a country and in a city, one city in two countries.
+void writeAtlas(const QString& dir)
+{
+    using F = DbfTable::FieldDef;
+    const QString path = QDir(dir).filePath("Master.dbf");
+    DbfTable::create(path, {F{"COUNTRY", DbfTable::FieldType::String, 30, 0}, F{"CITY", DbfTable::FieldType::String, 30, 0},
+                            F{"REGION", DbfTable::FieldType::String, 20, 0}, F{"G_DOLG", DbfTable::FieldType::String, 10, 0},
+                            F{"G_SHIR", DbfTable::FieldType::String, 10, 0}});
+    DbfTable t(path);
+    t.open(true);
+    const QStringList rows[] = {
+        {QStringLiteral("Россия"), QStringLiteral("Москва"), "", QStringLiteral("37°37'"), QStringLiteral("55°45'")},
+        {QStringLiteral("Россия"), QStringLiteral("Мурманск"), "", QStringLiteral("33°05'"), QStringLiteral("68°58'")},
+        {QStringLiteral("США"), QStringLiteral("Москва"), "", QStringLiteral("117°00'W"), QStringLiteral("46°44'")},
+        {QStringLiteral("США"), QStringLiteral("Нью-Йорк"), "", QStringLiteral("74°00'W"), QStringLiteral("40°43'")},
+        {QStringLiteral("Кот-д'Ивуар"), QStringLiteral("Абиджан \"Плато\""), "", QStringLiteral("4°02'W"), QStringLiteral("5°21'")},
+        {QStringLiteral("Британия"), QStringLiteral("Лондон"), "", QStringLiteral("0°08'W"), QStringLiteral("51°31'")},
+        {QStringLiteral("Австралия"), QStringLiteral("Сидней"), "", QStringLiteral("151°12'"), QStringLiteral("33°52'S")},
+        {QStringLiteral("Бразилия"), QStringLiteral("Рио-де-Жанейро"), "", QStringLiteral("30°19'W"), QStringLiteral("22°54'S")},
+    };
+    for (const QStringList& r : rows) {
+        t.append();
+        for (int i = 0; i < 5; ++i)
+            t.setValue(i, r[i]);
+        t.post();
+    }
+    t.close();
+    TextFile::writeLines(QDir(dir).filePath("city.dbf"),
+                         {QStringLiteral("Австралия"), QStringLiteral("Бразилия"), QStringLiteral("Британия"),
+                          QStringLiteral("Кот-д'Ивуар"), QStringLiteral("Россия"), QStringLiteral("США")});
+}
+
+QStringList cities(const Sprav::CityAtlas& a)
+{
+    QStringList out;
+    for (int i : a.Visible())
+        out << a.Record(i).country + "/" + a.Record(i).city;
+    return out;
+}
+
+}  // namespace
+
+TEST(Atlas, FilterByCountryAndCityAsText)
+{
+    TestHome home;
+    writeAtlas(home.path());
+    Sprav::CityAtlas a;
+    a.Load(home.file("Master.dbf"));
+    ASSERT_EQ(a.Count(), 8);
+    EXPECT_EQ(a.Visible().size(), 8) << "each opening starts unfiltered";
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        QStringList want;
+    };
+    const Step steps[] = {
+        {"country chosen", [&] { a.FilterByCountry(QStringLiteral("Россия")); },
+         {QStringLiteral("Россия/Москва"), QStringLiteral("Россия/Мурманск")}},
+        {"city within the country", [&] { a.Search(QStringLiteral("Москва"), QStringLiteral("Россия")); },
+         {QStringLiteral("Россия/Москва")}},
+        {"both empty keeps the filter", [&] { a.Search("", ""); }, {QStringLiteral("Россия/Москва")}},
+        {"city in every country, case ignored", [&] { a.Search(QStringLiteral("москва"), ""); },
+         {QStringLiteral("Россия/Москва"), QStringLiteral("США/Москва")}},
+        {"start of a name", [&] { a.Search(QStringLiteral("Му"), ""); }, {QStringLiteral("Россия/Мурманск")}},
+        {"quote in the country is text", [&] { a.FilterByCountry(QStringLiteral("Кот-д'Ивуар")); },
+         {QStringLiteral("Кот-д'Ивуар/Абиджан \"Плато\"")}},
+        {"double quote in the city is text", [&] { a.Search(QStringLiteral("Абиджан \"Плато\""), ""); },
+         {QStringLiteral("Кот-д'Ивуар/Абиджан \"Плато\"")}},
+        {"filter syntax finds nothing", [&] { a.Search(QStringLiteral("\" or CITY = \""), ""); }, {}},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        EXPECT_EQ(cities(a), s.want) << s.what;
+    }
+    a.FilterByCountry(QStringLiteral("Россия"));
+    a.FilterByCountry("");
+    EXPECT_EQ(a.Visible().size(), 8) << "clearing the country shows every city";
+}
+
+TEST(Atlas, CoordinateTexts)
+{
+    struct Case {
+        QString text, degrees, minutes;
+        bool negative;
+    };
+    const Case cases[] = {
+        {QStringLiteral("37°35'"), "37", "35", false},
+        {QStringLiteral("74°00'W"), "74", "00", true},
+        {QStringLiteral("30°19' W "), "30", "19", true},
+        {QStringLiteral("33°52'   "), "33", "52", false},
+        {QStringLiteral("no degrees"), "", "", false},
+    };
+    for (const Case& c : cases) {
+        const Sprav::Coordinate x = Sprav::ParseCoordinate(c.text);
+        EXPECT_EQ(x.degrees, c.degrees) << c.text.toStdString();
+        EXPECT_EQ(x.minutes, c.minutes) << c.text.toStdString();
+        EXPECT_EQ(x.negative, c.negative) << c.text.toStdString();
+    }
+}
+
+TEST(Atlas, ShippedTablesHoldTheCitiesInRussian)
+{
+    const QString dir = QStringLiteral(ORBISCA_SOURCE_DATA);
+    DbfTable t(QDir(dir).filePath("Master.dbf"));
+    t.open();
+    EXPECT_EQ(t.fieldName(0), "COUNTRY");
+    EXPECT_EQ(t.fieldName(1), "CITY");
+    EXPECT_EQ(t.fieldName(3), "G_DOLG");
+    EXPECT_EQ(t.fieldName(4), "G_SHIR");
+    t.close();
+    Sprav::CityAtlas a;
+    a.Load(QDir(dir).filePath("Master.dbf"));
+    EXPECT_GT(a.Count(), 24000);
+    a.Search(QStringLiteral("Москва"), QStringLiteral("Россия"));
+    ASSERT_EQ(a.Visible().size(), 1);
+    EXPECT_EQ(a.Record(a.Visible()[0]).lon, QStringLiteral("37°37'"));
+    EXPECT_EQ(a.Record(a.Visible()[0]).lat, QStringLiteral("55°45'"));
+    a.Search(QStringLiteral("Буэнос-Айрес"), "");
+    ASSERT_FALSE(a.Visible().isEmpty());
+    EXPECT_TRUE(a.Record(a.Visible()[0]).lon.endsWith('W'));
+    EXPECT_TRUE(a.Record(a.Visible()[0]).lat.endsWith('S'));
+    const QStringList countries = Sprav::LoadCountryList(QDir(dir).filePath("city.dbf"));
+    EXPECT_TRUE(countries.contains(QStringLiteral("Россия")));
+    EXPECT_GT(countries.size(), 150);
+}
+
+using AtlasPick = StartedProgram;
+
+TEST_F(AtlasPick, OkHandsTheRowToDataEntryAndNothingWithoutARow)
+{
+    writeAtlas(home->path());
+    Tkartfrm form;
+    form.lon_sec->setText("17");
+    form.lat_sec->setText("9");
+    auto pick = [&](const QString& city, bool chooseRow) {
+        QTimer::singleShot(0, [=] {
+            ASSERT_NE(SpravFrm, nullptr);
+            SpravFrm->Edit1->setText(city);
+            SpravFrm->Button1Click();
+            if (chooseRow)
+                SpravFrm->DBGrid1->selectRow(0);
+            SpravFrm->BitBtn1->click();
+        });
+        form.SpeedButton1Click();
+        EXPECT_EQ(SpravFrm, nullptr) << "freed after it closes";
+    };
+    pick(QStringLiteral("Нью-Йорк"), false);
+    EXPECT_EQ(form.lon_deg->text(), "37") << "OK without a row hands nothing on";
+    EXPECT_EQ(form.lat_sec->text(), "9");
+
+    pick(QStringLiteral("Нью-Йорк"), true);
+    EXPECT_EQ(form.lon_deg->text(), "74");
+    EXPECT_EQ(form.lon_min->text(), "00");
+    EXPECT_EQ(TKartBase::ItemIndex(form.RGEW), 1);
+    EXPECT_EQ(form.lon_sec->text(), "17");
+    EXPECT_EQ(form.lat_deg->text(), "40");
+    EXPECT_EQ(TKartBase::ItemIndex(form.RGNS), 0);
+    EXPECT_EQ(form.lat_sec->text(), "0");
+
+    // A city picked in the south and west is stored there: signs and flags together.
+    pick(QStringLiteral("Рио-де-Жанейро"), true);
+    EXPECT_EQ(TKartBase::ItemIndex(form.RGNS), 1);
+    form.Button1Click();
+    const QStringList natal = TextFile::readLines(home->file("zyq_radix_db.ini"));
+    EXPECT_EQ(QStringList({natal[6], natal[7], natal[9], natal[10], natal[14], natal[15]}),
+              QStringList({"-30", "19", "-22", "54", "1", "1"}));
+    EXPECT_EQ(ChartLonDeg, -30);
+    EXPECT_EQ(ChartLatDeg, -22);
+
+    // A missing table: the message, no window, data entry unchanged.
+    QFile::remove(home->file("Master.dbf"));
+    Folders::setDataDirOverride(home->path());
+    EXPECT_FALSE(RunCommand([&] { form.SpeedButton1Click(); }));
+    EXPECT_EQ(SpravFrm, nullptr);
+    EXPECT_EQ(form.lon_deg->text(), "30");
+}
+
+TEST_F(AtlasPick, CountryBoxFiltersAndDoubleClickIsOk)
+{
+    writeAtlas(home->path());
+    TSpravFrm atlas;
+    atlas.FormShow();
+    EXPECT_EQ(atlas.windowTitle(), QStringLiteral("Справочник городов"));
+    EXPECT_EQ(atlas.ComboBox1->count(), 6);
+    EXPECT_EQ(atlas.DBGrid1->model()->rowCount(), 8);
+    atlas.ComboBox1->setCurrentText(QStringLiteral("США"));
+    EXPECT_EQ(atlas.DBGrid1->model()->rowCount(), 2);
+    atlas.ComboBox1->setCurrentText("");
+    EXPECT_EQ(atlas.DBGrid1->model()->rowCount(), 8) << "clearing the country shows all cities";
+    EXPECT_FALSE(atlas.CurrentRecord().has_value());
+    atlas.DBGrid1->selectRow(5);
+    ASSERT_TRUE(atlas.CurrentRecord().has_value());
+    EXPECT_EQ(atlas.CurrentRecord()->city, QStringLiteral("Лондон"));
+    atlas.DBGrid1DblClick();
+    EXPECT_EQ(atlas.result(), QDialog::Accepted);
+}

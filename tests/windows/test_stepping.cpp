@@ -1,0 +1,234 @@
+#include "Calc_sweRu.h"
+#include "ChartData.h"
+#include "DateValue.h"
+#include "ShellFixture.h"
+#include "SkyMap.h"
+#include "SkyMapStepCalc.h"
+#include "SkyMapStepping.h"
+#include "StrList.h"
+#include "TextFile.h"
+#include "kart.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+using DateValue::encodeDateTime;
+using namespace SkyMapStep;
+
+TEST(StepArithmetic, MinutesToYearsAcrossMonthEndsAndLeapDays)
+{
+    struct Case {
+        double from;
+        int unit;
+        double amount;
+        double want;
+    };
+    const Case cases[] = {
+        {encodeDateTime(2027, 1, 31, 10, 0, 0), Months, 1, encodeDateTime(2027, 2, 28, 10, 0, 0)},
+        {encodeDateTime(2027, 2, 28, 10, 0, 0), Months, 1, encodeDateTime(2027, 3, 28, 10, 0, 0)},
+        {encodeDateTime(2024, 3, 31, 6, 30, 0), Months, -1, encodeDateTime(2024, 2, 29, 6, 30, 0)},
+        {encodeDateTime(2024, 1, 15, 0, 0, 0), Months, -13, encodeDateTime(2022, 12, 15, 0, 0, 0)},
+        {encodeDateTime(2024, 2, 29, 12, 0, 0), Years, 1, encodeDateTime(2025, 2, 28, 12, 0, 0)},
+        {encodeDateTime(2024, 2, 29, 12, 0, 0), Years, -4, encodeDateTime(2020, 2, 29, 12, 0, 0)},
+        {encodeDateTime(2024, 2, 28, 23, 58, 0), Minutes, 5, encodeDateTime(2024, 2, 29, 0, 3, 0)},
+        {encodeDateTime(2023, 2, 28, 22, 0, 0), Hours, 3, encodeDateTime(2023, 3, 1, 1, 0, 0)},
+        {encodeDateTime(2000, 1, 1, 0, 0, 0), Hours, -25, encodeDateTime(1999, 12, 30, 23, 0, 0)},
+        {encodeDateTime(2024, 2, 28, 12, 0, 0), Days, 2, encodeDateTime(2024, 3, 1, 12, 0, 0)},
+        // Long minute steps: more milliseconds than 32 bits hold.
+        {encodeDateTime(2000, 1, 1, 0, 0, 0), Minutes, 5000000, encodeDateTime(2009, 7, 4, 5, 20, 0)},
+        {encodeDateTime(1900, 1, 1, 0, 30, 0), Minutes, -60, encodeDateTime(1899, 12, 31, 23, 30, 0)},
+    };
+    for (const Case& c : cases) {
+        const double got = StepMoment(c.from, c.unit, c.amount);
+        EXPECT_NEAR(got, c.want, 1e-9) << FormatMoment(c.from).toStdString() << " unit " << c.unit << " by "
+                                       << c.amount << ": " << FormatMoment(got).toStdString();
+        if (c.unit != Months && c.unit != Years) {
+            EXPECT_NEAR(StepMoment(got, c.unit, -c.amount), c.from, 1e-9) << "back then forward is the same moment";
+        }
+    }
+    EXPECT_THROW(StepMoment(encodeDateTime(9999, 6, 1, 0, 0, 0), Years, 1), EConvertError);
+}
+
+TEST(StepArithmetic, ProfectionAndPrimaryArcsByHand)
+{
+    // Age date 3 March 1925: Y = 25, M = 2, D = 3.
+    const double myDate = encodeDateTime(1970, 5, 10, 8, 0, 0);
+    const double now = myDate + DateValue::encodeDate(1925, 3, 3);
+    EXPECT_NEAR(ProfectionArc(now, myDate), (25 % 12) * 30.0 + 2 * 2.5 + 3 * 30.0 / 365.25, 1e-12);
+    EXPECT_EQ(ArcText(ProfectionArc(now, myDate)), QStringLiteral("35,2464"));
+
+    // Born 15 June 1980: on 1 January 2021 the last birthday is 15 June 2020, age 40.
+    const double natal = encodeDateTime(1980, 6, 15, 12, 0, 0);
+    const double newYear = encodeDateTime(2021, 1, 1, 10, 0, 0);
+    const int days = QDate(2020, 6, 15).daysTo(QDate(2021, 1, 1)) + 1;
+    EXPECT_NEAR(PrimaryArc(natal, newYear, 0), 40 + days / 365.25, 1e-12);
+    EXPECT_NEAR(PrimaryArc(natal, newYear, 10), 40 + (days + 10) / 365.25, 1e-12);
+    // No drop at the New Year, none at the birthday, and the arc is in degrees.
+    double previous = PrimaryArc(natal, encodeDateTime(2020, 5, 31, 0, 0, 0), 0);
+    for (double t = encodeDateTime(2020, 6, 1, 0, 0, 0); t < encodeDateTime(2021, 7, 1, 0, 0, 0); t += 1) {
+        const double a = PrimaryArc(natal, t, 0);
+        EXPECT_GT(a, previous) << FormatMoment(t).toStdString();
+        EXPECT_LT(a - previous, 0.01) << FormatMoment(t).toStdString();
+        previous = a;
+    }
+    // A 29 February birthday in a common year falls on 28 February.
+    const double leap = encodeDateTime(1980, 2, 29, 6, 0, 0);
+    EXPECT_NEAR(PrimaryArc(leap, encodeDateTime(2021, 2, 28, 9, 0, 0), 0), 41 + 1 / 365.25, 1e-12);
+    EXPECT_NEAR(PrimaryArc(leap, encodeDateTime(2024, 2, 29, 9, 0, 0), 0), 44 + 1 / 365.25, 1e-12);
+
+    // The direction values at age 40 and the secondary-direction day number.
+    const DirectionValues v = DirectionValuesFor(natal, encodeDateTime(2020, 12, 1, 0, 0, 0));
+    EXPECT_EQ(v.countYear, 40);
+    EXPECT_EQ(v.sumGradusDirect, 0);
+    EXPECT_DOUBLE_EQ(v.date1TwoDirect, natal + 40) << "the directed chart keeps the time of birth";
+    EXPECT_EQ(SecondaryDayNumber(v.date1TwoDirect + 1, natal), 42);
+}
+
+using Stepping = StartedProgram;
+
+namespace {
+TSkyMapStepping& steps() { return *SkyMapFrm->Stepping; }
+}  // namespace
+
+TEST_F(Stepping, TransitTabStepsMonthsClampedAndDrawsTwoRings)
+{
+    TransitStepDate = encodeDateTime(2027, 1, 31, 10, 0, 0);
+    TSkyMapStepping::SetUnit(steps().RadioGroup1, Months);
+    steps().RxCalcEdit1->setValue(1);
+    steps().SpeedButton1->click();
+    EXPECT_EQ(SkyMapFrm->Label85->text(), "28.02.2027 10:00:00");
+    steps().SpeedButton1->click();
+    EXPECT_EQ(SkyMapFrm->Label85->text(), "28.03.2027 10:00:00");
+    EXPECT_TRUE(IsStepMode);
+    EXPECT_EQ(ChartMonth, 3);
+    EXPECT_TRUE(QFileInfo::exists(home->file("TL")));
+    EXPECT_EQ(TransitResultList.Lines(), TextFile::readLines(home->file("TL")));
+    EXPECT_EQ(StepTransitList.GetItem(1), "3");
+    EXPECT_GT(TransitResultList.Count(), 10);
+    // The transit file keeps its lines; only the list in memory has the stepping date.
+    EXPECT_EQ(TextFile::readLines(home->file("zyq_transit_db.ini")).mid(0, 3), QStringList({"16", "12", "2026"}));
+    steps().SpeedButton2->click();
+    EXPECT_EQ(SkyMapFrm->Label85->text(), "28.02.2027 10:00:00");
+}
+
+TEST_F(Stepping, NatalAndHoraryTabsStepFromTheirCharts)
+{
+    QStringList natal = ChartDataFile::defaultNatalLines(QDate(1977, 3, 5));
+    natal[3] = "7";
+    natal[4] = "15";
+    TextFile::writeLines(home->file("zyq_radix_db.ini"), natal);
+    // A horary chart drawn now: its tab steps from its moment.
+    window->Action("ToolButton5")->trigger();
+    TSkyMapStepping::SetUnit(steps().RadioGroup4, Hours);
+    steps().RxCalcEdit6->setValue(2);
+    steps().SpeedButton12->click();
+    EXPECT_EQ(SkyMapFrm->Label85->text(), "16.12.2026 11:41:00");
+
+    // The natal tab steps from the birth of the natal file; minute amounts below 5 become 5.
+    NatalStepDate = encodeDateTime(1977, 3, 5, 7, 15, 0);
+    TSkyMapStepping::SetUnit(steps().RadioGroup3, Minutes);
+    steps().RxCalcEdit5->setValue(2);
+    steps().SpeedButton10->click();
+    EXPECT_EQ(steps().RxCalcEdit5->value(), 5);
+    EXPECT_EQ(SkyMapFrm->Label85->text(), "05.03.1977 07:20:00");
+    EXPECT_EQ(StepChartList.GetItem(4), "20");
+    EXPECT_EQ(RadixResultList.Lines(), TextFile::readLines(home->file("RL")));
+    EXPECT_GT(PanelLineCopyList.Count(), 12) << "the side panel lists the stepped chart";
+
+    // A resize draws the chart of the tab used last again, at the same moment.
+    window->resize(900, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(SkyMapFrm->Label85->text(), "05.03.1977 07:20:00");
+    EXPECT_EQ(NatalStepDate, encodeDateTime(1977, 3, 5, 7, 20, 0));
+}
+
+TEST_F(Stepping, ProfectionsAndDirectionsDrawTheSecondRing)
+{
+    const double natal = encodeDateTime(2026, 12, 16, 12, 0, 0);  // the default natal file
+    ASSERT_DOUBLE_EQ(SkyMapFrm->myDate, natal);
+    SkyMapFrm->Now_Direct = natal + DateValue::encodeDate(1925, 3, 3);
+    TSkyMapStepping::SetUnit(steps().RadioGroup2, 0);
+    steps().RxCalcEdit2->setValue(0);
+    steps().SpeedButton4->click();
+    EXPECT_TRUE(IsProfectionMode);
+    EXPECT_EQ(steps().Label8->text(), QStringLiteral("35,2464"));
+    EXPECT_EQ(TransitResultList.Lines(), TextFile::readLines(home->file("TL")));
+    EXPECT_GT(TransitResultList.Count(), 10);
+
+    // Secondary directions at age 40, forward by 1: the chart of birth + 41 days, label 42.
+    SkyMapFrm->myDate = encodeDateTime(1986, 6, 1, 12, 0, 0);
+    QStringList lines = TextFile::readLines(home->file("zyq_radix_db.ini"));
+    lines[0] = "1";
+    lines[1] = "6";
+    lines[2] = "1986";
+    TextFile::writeLines(home->file("zyq_radix_db.ini"), lines);
+    SkyMapFrm->Date1TwoDirect = SkyMapFrm->myDate + 40;
+    steps().RxCalcEdit3->setValue(1);
+    steps().SpeedButton6->click();
+    EXPECT_TRUE(IsSecondaryDirMode);
+    EXPECT_EQ(SkyMapFrm->Label85->text(), QStringLiteral("12.07.1986 12:00:00   42   "));
+    EXPECT_EQ(DirectionDataList.GetItem(0), "12");
+    EXPECT_EQ(DirectionDataList.GetItem(1), "7");
+    EXPECT_EQ(ChartYear, 1986) << "the globals are left at the natal moment";
+    EXPECT_EQ(ChartMonth, 6);
+
+    // Primary directions: the label names the birth, the arc and the day the offset reaches.
+    SkyMapFrm->SumGradusDirect = 0;
+    steps().RxCalcEdit4->setValue(10);
+    steps().SpeedButton8->click();
+    EXPECT_TRUE(IsPrimaryDirMode);
+    const double arc = PrimaryArc(SkyMapFrm->myDate, DateValue::fromQDateTime(SystemClock::nowUtc()), 10);
+    EXPECT_EQ(SkyMapFrm->Label85->text(),
+              QStringLiteral("01.06.1986   ") + ArcText(arc) + QStringLiteral("   26.12.2026"));
+    EXPECT_EQ(SkyMapFrm->SumGradusDirect, 10);
+}
+
+TEST_F(Stepping, AllFiveTabsReadInFullInThePanel)
+{
+    QTabWidget* tabs = SkyMapFrm->PageControl1;
+    QTabBar* bar = tabs->tabBar();
+    ASSERT_EQ(bar->count(), 5);
+    EXPECT_EQ(SkyMapFrm->Panel5->width(), 287);
+    for (int i = 0; i < bar->count(); ++i) {
+        const QRect r = bar->tabRect(i);
+        EXPECT_GE(r.width(), bar->fontMetrics().horizontalAdvance(bar->tabText(i))) << bar->tabText(i).toStdString();
+        EXPECT_LE(bar->mapTo(SkyMapFrm->Panel5, r.topRight()).x(), SkyMapFrm->Panel5->width())
+            << bar->tabText(i).toStdString();
+    }
+    EXPECT_FALSE(bar->usesScrollButtons());
+}
+
+TEST_F(Stepping, AMissingHoraryFileStopsBeforeDrawing)
+{
+    QFile::remove(home->file("zyq_horar_db.ini"));
+    const QImage before = SkyMapFrm->Image1.image();
+    const double stepBefore = HoraryStepDate;
+    steps().SpeedButton12->click();
+    EXPECT_EQ(SkyMapFrm->Image1.image(), before);
+    EXPECT_EQ(HoraryStepDate, stepBefore);
+    EXPECT_TRUE(IsNatalMode);
+}
+
+TEST_F(Stepping, WheelDirectionChoosesTheUnitAndAnOtherValueDrawsNothing)
+{
+    TSkyMapStepping::SetUnit(steps().RadioGroup1, Hours);
+    steps().RxCalcEdit1->setValue(1);
+    WriteIniValue(QStringLiteral("Зодиак"), QStringLiteral("Направление"), "0");
+    steps().SpeedButton1->click();
+    const QImage clockwise = SkyMapFrm->Image1.image();
+    WriteIniValue(QStringLiteral("Зодиак"), QStringLiteral("Направление"), "1");
+    steps().SpeedButton2->click();
+    steps().SpeedButton1->click();
+    EXPECT_NE(SkyMapFrm->Image1.image(), clockwise) << "the counter-clockwise wheel";
+    const QImage drawn = SkyMapFrm->Image1.image();
+    WriteIniValue(QStringLiteral("Зодиак"), QStringLiteral("Направление"), "7");
+    const QString label = SkyMapFrm->Label85->text();
+    steps().SpeedButton1->click();
+    EXPECT_EQ(SkyMapFrm->Image1.image(), drawn);
+    EXPECT_NE(SkyMapFrm->Label85->text(), label) << "the moment still moves";
+    EXPECT_EQ(WheelDirection, 7);
+}

@@ -1,0 +1,173 @@
+// Generator of the city atlas: data/Master.dbf (the cities) and data/city.dbf (the country
+// list, a plain text file, one country a line).
+//
+// Source: the city database of GeoNames (https://www.geonames.org), as Debian's libgeonames
+// ships it (package libgeonames-dev; cities with a population over 15,000), with its Russian
+// names. GeoNames data is licensed under Creative Commons Attribution 4.0
+// (https://creativecommons.org/licenses/by/4.0/): "Contains data from GeoNames.org, CC-BY 4.0".
+// The tables are derived from it: names in Windows-1251 (letters the code page lacks are
+// transliterated, "São Paulo" becomes "Sao Paulo"), coordinates rounded to the minute.
+//
+// Run by hand; the output is committed and the build does not need libgeonames:
+//   apt-get install libgeonames-dev libshp-dev qt6-base-dev pkg-config g++
+//   g++ -std=c++20 -O2 -fPIC tools/make_city_atlas.cpp -o /tmp/make_city_atlas \
+//       $(pkg-config --cflags --libs geonames shapelib Qt6Core)
+//   LANGUAGE=ru /tmp/make_city_atlas data
+//
+// Master.dbf fields: COUNTRY, CITY, REGION (the state or province; not read by the program),
+// G_DOLG (longitude, such as 37°37' or 0°08'W) and G_SHIR (latitude, such as 55°45' or
+// 33°52'S). Records are sorted by country, then city, in Russian order.
+#include <geonames/geonames.h>
+#include <shapefil.h>
+
+#include <QCollator>
+#include <QLocale>
+#include <QString>
+#include <algorithm>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <iconv.h>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// UTF-8 to Windows-1251, transliterating what the code page lacks.
+std::string toCp1251(const std::string& utf8)
+{
+    static iconv_t cd = iconv_open("CP1251//TRANSLIT", "UTF-8");
+    if (cd == (iconv_t)-1) {
+        std::perror("iconv_open");
+        std::exit(1);
+    }
+    std::string in = utf8;
+    std::string out(in.size() * 4 + 4, '\0');
+    char* ip = in.data();
+    size_t il = in.size();
+    char* op = out.data();
+    size_t ol = out.size();
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    while (il > 0) {
+        if (iconv(cd, &ip, &il, &op, &ol) == (size_t)-1) {
+            // A character without a transliteration: skip it.
+            ++ip;
+            --il;
+        }
+    }
+    out.resize(out.size() - ol);
+    return out;
+}
+
+// Degrees and minutes, rounded to the minute, with the mark of the negative side.
+std::string coordinate(double value, char negativeMark)
+{
+    const long minutes = std::lround(std::fabs(value) * 60.0);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%ld\xB0%02ld'", minutes / 60, minutes % 60);
+    std::string s = buf;
+    if (value < 0 && minutes > 0)
+        s += negativeMark;
+    return s;
+}
+
+struct City {
+    QString country, city, region;
+    std::string lon, lat;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::setlocale(LC_ALL, "");
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: LANGUAGE=ru %s <data folder>\n", argv[0]);
+        return 2;
+    }
+    const std::string dir = argv[1];
+    std::vector<City> cities;
+    const int n = geonames_get_n_cities();
+    for (int i = 0; i < n; ++i) {
+        GeonamesCity* c = geonames_get_city(i);
+        if (!c)
+            continue;
+        if (geonames_city_get_population(c) > 15000) {
+            City x;
+            x.country = QString::fromUtf8(geonames_city_get_country(c)).trimmed();
+            x.city = QString::fromUtf8(geonames_city_get_name(c)).trimmed();
+            x.region = QString::fromUtf8(geonames_city_get_state(c)).trimmed();
+            x.lon = coordinate(geonames_city_get_longitude(c), 'W');
+            x.lat = coordinate(geonames_city_get_latitude(c), 'S');
+            if (!x.country.isEmpty() && !x.city.isEmpty())
+                cities.push_back(x);
+        }
+        geonames_city_free(c);
+    }
+    QCollator collator{QLocale(QLocale::Russian, QLocale::Russia)};
+    std::stable_sort(cities.begin(), cities.end(), [&](const City& a, const City& b) {
+        if (const int c = collator.compare(a.country, b.country))
+            return c < 0;
+        return collator.compare(a.city, b.city) < 0;
+    });
+
+    struct Row { std::string country, city, region; };
+    std::vector<Row> rows;
+    size_t wCountry = 1, wCity = 1, wRegion = 1;
+    for (const City& c : cities) {
+        Row r{toCp1251(c.country.toStdString()), toCp1251(c.city.toStdString()),
+              toCp1251(c.region.toStdString())};
+        wCountry = std::max(wCountry, r.country.size());
+        wCity = std::max(wCity, r.city.size());
+        wRegion = std::max(wRegion, r.region.size());
+        rows.push_back(r);
+    }
+    const std::string master = dir + "/Master.dbf";
+    DBFHandle h = DBFCreateEx(master.c_str(), "LDID/201");  // Windows-1251
+    if (!h) {
+        std::fprintf(stderr, "cannot create %s\n", master.c_str());
+        return 1;
+    }
+    const int fCountry = DBFAddField(h, "COUNTRY", FTString, int(std::min<size_t>(wCountry, 254)), 0);
+    const int fCity = DBFAddField(h, "CITY", FTString, int(std::min<size_t>(wCity, 254)), 0);
+    const int fRegion = DBFAddField(h, "REGION", FTString, int(std::min<size_t>(wRegion, 254)), 0);
+    const int fLon = DBFAddField(h, "G_DOLG", FTString, 10, 0);
+    const int fLat = DBFAddField(h, "G_SHIR", FTString, 10, 0);
+    if (fCountry != 0 || fCity != 1 || fRegion != 2 || fLon != 3 || fLat != 4) {
+        std::fprintf(stderr, "cannot add the fields\n");
+        return 1;
+    }
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int rec = int(i);
+        if (!DBFWriteStringAttribute(h, rec, fCountry, rows[i].country.c_str()) ||
+            !DBFWriteStringAttribute(h, rec, fCity, rows[i].city.c_str()) ||
+            !DBFWriteStringAttribute(h, rec, fRegion, rows[i].region.c_str()) ||
+            !DBFWriteStringAttribute(h, rec, fLon, cities[i].lon.c_str()) ||
+            !DBFWriteStringAttribute(h, rec, fLat, cities[i].lat.c_str())) {
+            std::fprintf(stderr, "cannot write record %d\n", rec);
+            return 1;
+        }
+    }
+    DBFClose(h);
+
+    // The country list: one name a line, Windows-1251, CR LF.
+    std::vector<QString> countries;
+    for (const City& c : cities)
+        if (countries.empty() || countries.back() != c.country)
+            countries.push_back(c.country);
+    const std::string list = dir + "/city.dbf";
+    FILE* f = std::fopen(list.c_str(), "wb");
+    if (!f)
+        return 1;
+    for (const QString& c : countries) {
+        const std::string line = toCp1251(c.toStdString()) + "\r\n";
+        if (std::fwrite(line.data(), 1, line.size(), f) != line.size())
+            return 1;
+    }
+    if (std::fclose(f) != 0)
+        return 1;
+    std::printf("%zu cities, %zu countries\n", rows.size(), countries.size());
+    return 0;
+}
