@@ -143,8 +143,9 @@ TEST_F(Shell, MenuBarBecomesDropDownButtonsAndPopupTogglesBars)
                                      QStringLiteral("&Динамика"), QStringLiteral("Пр&огноз"), QStringLiteral("&Сервис")}));
     EXPECT_FALSE(window->MainMenu->isVisible());
     EXPECT_EQ(window->ToolBar3->actions().size(), 22);
-    EXPECT_FALSE(window->Action("ToolButton11")->isEnabled()) << "a command without its window stays disabled";
-    EXPECT_TRUE(window->Action("ToolButton2")->isEnabled());
+    for (QAction* a : window->ToolBar3->actions())
+        EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString() << ": every command has its window";
+    EXPECT_EQ(window->Action("N27")->isEnabled(), window->Action("ToolButton11")->isEnabled());
 
     QStringList barItems;
     for (QAction* a : window->BarMenu->actions())
