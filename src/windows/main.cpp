@@ -9,6 +9,7 @@
 #include "StrList.h"
 #include "SystemClock.h"
 #include "ErrorGuard.h"
+#include "Jewish.h"
 #include "Messages.h"
 #include "ToolIcons.h"
 #include "cacl_sw.h"
@@ -188,6 +189,7 @@ void TMainFrm::buildCommands()
     Command(QStringLiteral("ToolButton2"), [this] { ToolButton2Click(); });
     Command(QStringLiteral("ToolButton5"), [this] { ToolButton5Click(); });
     Command(QStringLiteral("ToolButton20"), [this] { ToolButton20Click(); });
+    Command(QStringLiteral("ToolButton1"), [this] { TJewishFrm::Execute(this); });
 
     auto makeItem = [this](const ItemDef& d, QMenu* menu) {
         if (!d.name) {
