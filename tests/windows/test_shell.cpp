@@ -2,6 +2,8 @@
 #include "ChartData.h"
 #include "Dm.h"
 #include "ErrorGuard.h"
+#include "HebrewYearplan.h"
+#include "Jewish.h"
 #include "Messages.h"
 #include "SkyMap.h"
 #include "StrList.h"
@@ -229,4 +231,19 @@ TEST_F(Shell, ChartReportsHousesInAnotherSystem)
     window->resize(900, 700);
     QApplication::processEvents();
     EXPECT_TRUE(Messages::lastMessage().isEmpty());
+}
+
+TEST_F(Shell, JewishHolidaysCommandOpensTheYearOfTodayModally)
+{
+    start();
+    int shownYear = 0;
+    QTimer::singleShot(0, [&] {
+        ASSERT_NE(JewishFrm, nullptr);
+        shownYear = JewishFrm->HebrewYearPlanner1->Year();
+        JewishFrm->close();
+    });
+    window->Action("ToolButton1")->trigger();
+    EXPECT_EQ(shownYear, 2026);
+    EXPECT_EQ(JewishFrm, nullptr) << "freed after it closes";
+    EXPECT_TRUE(window->Action("JewishHolidays1")->isEnabled());
 }
