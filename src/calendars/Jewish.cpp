@@ -2,6 +2,7 @@
 
 #include "Colors.h"
 #include "HebrewYearplan.h"
+#include "ModalWindow.h"
 #include "SystemClock.h"
 
 #include <QFrame>
@@ -9,7 +10,6 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
-#include <memory>
 
 TJewishFrm* JewishFrm = nullptr;
 
@@ -63,12 +63,6 @@ TJewishFrm::TJewishFrm(QWidget* parent) : QDialog(parent)
         move(screen->availableGeometry().center() - rect().center());
 }
 
-TJewishFrm::~TJewishFrm()
-{
-    if (JewishFrm == this)
-        JewishFrm = nullptr;
-}
-
 void TJewishFrm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
@@ -78,9 +72,4 @@ void TJewishFrm::showEvent(QShowEvent* event)
 
 void TJewishFrm::FormShow() { HebrewYearPlanner1->SetYear(SystemClock::today().year()); }
 
-void TJewishFrm::Execute(QWidget* parent)
-{
-    const std::unique_ptr<TJewishFrm> window(new TJewishFrm(parent));
-    JewishFrm = window.get();
-    window->exec();
-}
+void TJewishFrm::Execute(QWidget* parent) { ExecuteModal(parent, JewishFrm); }

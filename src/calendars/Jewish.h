@@ -9,7 +9,6 @@ class TJewishFrm : public QDialog {
     Q_OBJECT
 public:
     explicit TJewishFrm(QWidget* parent = nullptr);
-    ~TJewishFrm() override;
 
     // The main window's command: opens the window modally and frees it after it closes.
     static void Execute(QWidget* parent);

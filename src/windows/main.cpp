@@ -9,6 +9,8 @@
 #include "StrList.h"
 #include "SystemClock.h"
 #include "ErrorGuard.h"
+#include "ChinaZodiak.h"
+#include "FengStars.h"
 #include "Jewish.h"
 #include "Messages.h"
 #include "ToolIcons.h"
@@ -190,6 +192,8 @@ void TMainFrm::buildCommands()
     Command(QStringLiteral("ToolButton5"), [this] { ToolButton5Click(); });
     Command(QStringLiteral("ToolButton20"), [this] { ToolButton20Click(); });
     Command(QStringLiteral("ToolButton1"), [this] { TJewishFrm::Execute(this); });
+    Command(QStringLiteral("ToolButton3"), [this] { TFengStarsFrm::Execute(this); });
+    Command(QStringLiteral("ToolButton16"), [this] { TChinaZodiakFrm::Execute(this); });
 
     auto makeItem = [this](const ItemDef& d, QMenu* menu) {
         if (!d.name) {
