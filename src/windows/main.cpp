@@ -10,6 +10,9 @@
 #include "StrList.h"
 #include "SystemClock.h"
 #include "ErrorGuard.h"
+#include "ChinaZodiak.h"
+#include "FengStars.h"
+#include "Jewish.h"
 #include "Messages.h"
 #include "ToolIcons.h"
 #include "cacl_sw.h"
@@ -217,6 +220,9 @@ void TMainFrm::buildCommands()
     Command(QStringLiteral("ToolButton19"), [this] { N21Click(); });
     Command(QStringLiteral("ToolButton21"), [this] { N22Click(); });
     Command(QStringLiteral("ToolButton22"), [this] { ToolButton22Click(); });
+    Command(QStringLiteral("ToolButton1"), [this] { TJewishFrm::Execute(this); });
+    Command(QStringLiteral("ToolButton3"), [this] { TFengStarsFrm::Execute(this); });
+    Command(QStringLiteral("ToolButton16"), [this] { TChinaZodiakFrm::Execute(this); });
 
     auto makeItem = [this](const ItemDef& d, QMenu* menu) {
         if (!d.name) {

@@ -1,7 +1,11 @@
 #include "Calc_sweRu.h"
 #include "ChartData.h"
+#include "ChinaZodiak.h"
 #include "Dm.h"
 #include "ErrorGuard.h"
+#include "FengStars.h"
+#include "HebrewYearplan.h"
+#include "Jewish.h"
 #include "Messages.h"
 #include "SkyMap.h"
 #include "StrList.h"
@@ -16,11 +20,13 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -201,4 +207,42 @@ TEST_F(Shell, ChartReportsHousesInAnotherSystem)
     window->resize(900, 700);
     QApplication::processEvents();
     EXPECT_TRUE(Messages::lastMessage().isEmpty());
+}
+
+TEST_F(Shell, JewishHolidaysCommandOpensTheYearOfTodayModally)
+{
+    start();
+    int shownYear = 0;
+    QTimer::singleShot(0, [&] {
+        ASSERT_NE(JewishFrm, nullptr);
+        shownYear = JewishFrm->HebrewYearPlanner1->Year();
+        JewishFrm->close();
+    });
+    window->Action("ToolButton1")->trigger();
+    EXPECT_EQ(shownYear, 2026);
+    EXPECT_EQ(JewishFrm, nullptr) << "freed after it closes";
+    EXPECT_TRUE(window->Action("JewishHolidays1")->isEnabled());
+}
+
+TEST_F(Shell, FlyingStarsAndChineseZodiacCommandsOpenTheirWindows)
+{
+    start();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home->path());
+    QString star, row;
+    QTimer::singleShot(0, [&] {
+        ASSERT_NE(FengStarsFrm, nullptr);
+        star = FengStarsFrm->PeriodLabels[FengStars::Centre]->text();
+        FengStarsFrm->close();
+    });
+    window->Action("ToolButton3")->trigger();
+    EXPECT_EQ(star, "9") << "today, 16 December 2026, lies in period 9";
+    EXPECT_EQ(FengStarsFrm, nullptr);
+    QTimer::singleShot(0, [&] {
+        ASSERT_NE(ChinaZodiakFrm, nullptr);
+        row = ChinaZodiakFrm->Zodiak->item(5)->text();
+        ChinaZodiakFrm->close();
+    });
+    window->Action("ToolButton16")->trigger();
+    EXPECT_TRUE(row.contains("2026") && row.contains("Лошадь [Wu]")) << row.toStdString();
+    EXPECT_EQ(ChinaZodiakFrm, nullptr);
 }

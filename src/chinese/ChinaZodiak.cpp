@@ -1,0 +1,117 @@
+#include "ChinaZodiak.h"
+
+#include "ChinaZodiakYears.h"
+#include "Colors.h"
+#include "ErrorGuard.h"
+#include "ModalWindow.h"
+#include "SystemClock.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QSpinBox>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+TChinaZodiakFrm* ChinaZodiakFrm = nullptr;
+
+namespace {
+
+constexpr Colors::TColor kListColor = 12376032;
+constexpr Colors::TColor kChosenRowColor = 11397628;  // $ADE9FC, a light yellow
+
+// Draws each row's text at its top-left corner; the chosen year's row red on light yellow,
+// the others in the list's own or selection colours.
+class ZodiakDrawItem : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QColor brush = Colors::toQColor(kListColor), text = Qt::black;
+        if (index.row() == ZodiakChosenRow) {
+            brush = Colors::toQColor(kChosenRowColor);
+            text = Qt::red;
+        } else if (option.state & QStyle::State_Selected) {
+            brush = option.palette.color(QPalette::Highlight);
+            text = option.palette.color(QPalette::HighlightedText);
+        }
+        p->save();
+        p->fillRect(option.rect, brush);
+        p->setPen(text);
+        p->setFont(option.font);
+        const QFontMetrics fm(option.font);
+        p->drawText(option.rect.topLeft() + QPoint(0, fm.ascent()), index.data().toString());
+        p->restore();
+    }
+};
+
+}  // namespace
+
+TChinaZodiakFrm::TChinaZodiakFrm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("ChinaZodiakFrm"));
+    setWindowTitle(QStringLiteral("Китайский зодиак "));
+    auto* root = new QVBoxLayout(this);
+    Zodiak = new QListWidget(this);
+    Zodiak->setObjectName(QStringLiteral("Zodiak"));
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(13);
+    Zodiak->setFont(f);
+    QPalette pal = Zodiak->palette();
+    pal.setColor(QPalette::Base, Colors::toQColor(kListColor));
+    Zodiak->setPalette(pal);
+    Zodiak->setItemDelegate(new ZodiakDrawItem(Zodiak));
+    root->addWidget(Zodiak, 1);
+
+    auto* bottom = new QHBoxLayout;
+    RxSpinEdit1 = new QSpinBox(this);
+    RxSpinEdit1->setObjectName(QStringLiteral("RxSpinEdit1"));
+    RxSpinEdit1->setRange(1900, 3000);
+    RxSpinEdit1->setValue(1900);
+    QPalette spin = RxSpinEdit1->palette();
+    spin.setColor(QPalette::Base, Colors::toQColor(12045004));
+    RxSpinEdit1->setPalette(spin);
+    bottom->addWidget(RxSpinEdit1);
+    Button1 = new QPushButton(QStringLiteral("Вычислить"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    bottom->addWidget(Button1);
+    bottom->addStretch(1);
+    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    bottom->addWidget(BitBtn1);
+    root->addLayout(bottom);
+
+    connect(Button1, &QPushButton::clicked, this, [this] { RunCommand([this] { Button1Click(); }); });
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+
+    resize(429, 535);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void TChinaZodiakFrm::Execute(QWidget* parent) { ExecuteModal(parent, ChinaZodiakFrm); }
+
+void TChinaZodiakFrm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TChinaZodiakFrm::FormShow()
+{
+    RxSpinEdit1->setValue(SystemClock::today().year());
+    RunCommand([this] { Button1Click(); });
+}
+
+void TChinaZodiakFrm::Button1Click()
+{
+    const QStringList rows = ZodiakRows(RxSpinEdit1->value());
+    Zodiak->clear();
+    Zodiak->addItems(rows);
+    Zodiak->setCurrentRow(ZodiakChosenRow);
+}

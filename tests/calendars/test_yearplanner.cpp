@@ -1,0 +1,546 @@
+// The year planner: its grid (layout, sizes, hit-testing, colours, selection) without a
+// window, then the control under the mouse, its hints, files and printing, and the Jewish
+// holidays window with a golden picture of one year.
+#define ENGINE_GOLDEN_DIR ORBISCA_GOLDEN_DIR
+#include "../engine/GoldenImage.h"
+
+#include "DateValue.h"
+#include "Errors.h"
+#include "HebrewYearplan.h"
+#include "HebrewYearplanGrid.h"
+#include "Jewish.h"
+#include "Messages.h"
+#include "SystemClock.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+double D(int y, int m, int d) { return DateValue::encodeDate(y, m, d); }
+
+// A fixed clock: 24 March 2024 (Purim of the leap year 5784), 10:30 in UTC+2.
+class FixedClock {
+public:
+    explicit FixedClock(QDateTime utc = QDateTime(QDate(2024, 3, 24), QTime(8, 30), Qt::UTC))
+    {
+        SystemClock::setNowSource([utc] { return utc; });
+        SystemClock::setZoneSource([] { return QTimeZone(2 * 3600); });
+    }
+    ~FixedClock()
+    {
+        SystemClock::setNowSource({});
+        SystemClock::setZoneSource({});
+    }
+};
+
+const double kNow = D(2024, 3, 24) + 10.5 / 24;
+
+// A grid of 840 by 528 pixels: day cells 20 by 40, the heading column 100 wide, the heading row 48 high.
+TYearPlanGrid MakeGrid(int year = 2024)
+{
+    TYearPlanGrid g(year, kNow);
+    g.CalcCellSizes(840, 528, QSize(16, 16));
+    return g;
+}
+
+QPoint CellCentre(const TYearPlanGrid& g, int column, int row)
+{
+    return QPoint(g.ColumnLeft(column) + g.Widths[column] / 2, g.RowTop(row) + g.Heights[row] / 2);
+}
+
+}  // namespace
+
+TEST(YearPlanGrid, MonthsLieUnderTheirWeekdays)
+{
+    TYearPlanGrid g = MakeGrid(2024);
+    ASSERT_EQ(g.StartDayOfWeek, ypMonday);
+    EXPECT_EQ(g.Cells[0][0], "2024");
+    EXPECT_EQ(g.Cells[1][1], "1") << "1 January 2024 is a Monday";
+    EXPECT_EQ(g.Cells[7][9], "1") << "1 September 2024 is a Sunday";
+    EXPECT_EQ(g.Cells[37][12], "31") << "December 2024 starts on a Sunday and ends in column 37";
+    EXPECT_EQ(g.Cells[0][1], "Январь");
+    EXPECT_EQ(g.Cells[0][9], "Сентябрь");
+    EXPECT_EQ(g.Cells[1][0], "П");
+    EXPECT_EQ(g.Cells[7][0], "В");
+    EXPECT_EQ(g.DayAt(4, 2), 1) << "1 February 2024 is a Thursday";
+    for (int year : {2000, 2024, 1900, 2100}) {
+        TYearPlanGrid y(year, kNow);
+        int days = 0;
+        for (int c = 1; c < TYearPlanGrid::ColCount; ++c)
+            days += y.Cells[c][2].isEmpty() ? 0 : 1;
+        EXPECT_EQ(days, (year == 1900 || year == 2100) ? 28 : 29) << year;
+    }
+    g.ChangeStartDayOfWeek(ypSunday);
+    EXPECT_EQ(g.Cells[2][1], "1") << "with Sunday first, a Monday is column 2";
+    EXPECT_EQ(g.Cells[1][9], "1");
+    EXPECT_EQ(g.Cells[1][0], "В");
+}
+
+TEST(YearPlanGrid, WeekendsAreFridayAndSaturdayForEveryFirstDay)
+{
+    TYearPlanGrid g = MakeGrid();
+    std::vector<int> monday, sunday;
+    for (int c = 1; c < TYearPlanGrid::ColCount; ++c)
+        if (g.IsWeekendColumn(c))
+            monday.push_back(c);
+    g.ChangeStartDayOfWeek(ypSunday);
+    for (int c = 1; c < TYearPlanGrid::ColCount; ++c)
+        if (g.IsWeekendColumn(c))
+            sunday.push_back(c);
+    EXPECT_EQ(monday, (std::vector<int>{5, 6, 12, 13, 19, 20, 26, 27, 33, 34}));
+    EXPECT_EQ(sunday, (std::vector<int>{6, 7, 13, 14, 20, 21, 27, 28, 34, 35}));
+}
+
+TEST(YearPlanGrid, CellSizesAndHitTesting)
+{
+    TYearPlanGrid g = MakeGrid();
+    EXPECT_EQ(g.Widths[1], 20);
+    EXPECT_EQ(g.Widths[0], 100);
+    EXPECT_EQ(g.Heights[1], 40);
+    EXPECT_EQ(g.Heights[0], 48);
+    const struct {
+        int x, y, column, row;
+    } hits[] = {{0, 0, 0, 0},     {99, 47, 0, 0},     {100, 48, 1, 1},   {119, 87, 1, 1},  {120, 88, 2, 2},
+                {839, 527, 37, 12}, {5000, 5000, 37, 12}, {-5, -5, 0, 0}, {99, 300, 0, 7}, {300, 20, 11, 0}};
+    for (const auto& h : hits) {
+        int c = -1, r = -1;
+        g.XYToCell(h.x, h.y, c, r);
+        EXPECT_EQ(c, h.column) << h.x << "," << h.y;
+        EXPECT_EQ(r, h.row) << h.x << "," << h.y;
+    }
+    g.UseFreeSpace = false;
+    g.CalcCellSizes(840, 528, QSize(16, 16));
+    EXPECT_EQ(g.Widths[0], 80);
+    EXPECT_EQ(g.Heights[0], 40);
+    EXPECT_EQ(g.fYearNavLeft, QRect(1, 12, 16, 16));
+    EXPECT_EQ(g.fYearNavRight, QRect(63, 12, 16, 16));
+
+    // Too small for day cells: no division by zero, everything maps to a cell of the grid.
+    g.UseFreeSpace = true;
+    g.CalcCellSizes(30, 10, QSize(16, 16));
+    EXPECT_EQ(g.Widths[1], 0);
+    int c = -1, r = -1;
+    g.XYToCell(29, 9, c, r);
+    EXPECT_EQ(c, 0);
+    g.XYToCell(31, 11, c, r);
+    EXPECT_EQ(c, 31 - 30 + 1);
+    EXPECT_LE(r, 12);
+}
+
+TEST(YearPlanGrid, HolidaysWeekendsAndEmptyCellsGetTheirColours)
+{
+    TYearPlanGrid g = MakeGrid();
+    const int purim = g.ColumnOfDay(3, 24);  // 24 March 2024, a Sunday
+    EXPECT_EQ(g.GetCellColor(purim, 3), TYearPlanGrid::HolidayColor);
+    EXPECT_EQ(g.CellData[3][24].CellHint, "Purim");
+    EXPECT_EQ(g.CellData[9][14].CellHint, "") << "an ordinary day has the default hint";
+    EXPECT_EQ(g.CellData[10][3].CellHint, "Rosh HaShanah");
+    EXPECT_EQ(g.CellData[12][26].CellHint, "Hanukkah") << "Hanukkah 5785 begins on 26 December 2024";
+    EXPECT_EQ(g.CellData[1][1].CellHint, "") << "Hanukkah 5784 ended in December 2023";
+
+    EXPECT_EQ(g.GetCellColor(g.ColumnOfDay(3, 20), 3), g.DayColor) << "a Wednesday";
+    EXPECT_EQ(g.GetCellColor(g.ColumnOfDay(3, 22), 3), g.WeekendColor) << "a Friday";
+    EXPECT_EQ(g.GetCellColor(37, 3), g.NoDayColor) << "an empty weekday cell";
+    EXPECT_EQ(g.GetCellColor(34, 2), g.WeekendColor) << "an empty weekend cell";
+    g.NoDayPriority = true;
+    EXPECT_EQ(g.GetCellColor(34, 2), g.NoDayColor);
+    EXPECT_EQ(g.GetCellColor(5, 0), g.WeekendHeadingColor);
+    EXPECT_EQ(g.GetCellColor(4, 0), g.HeadingColor);
+    EXPECT_EQ(g.GetCellColor(0, 0), g.YearColor);
+    EXPECT_EQ(g.GetCellColor(0, 5), g.MonthColor);
+    EXPECT_EQ(g.GetCellColor(3, 13), g.NoDayColor);
+
+    g.SelectCells(D(2024, 3, 25), D(2024, 3, 20));
+    EXPECT_EQ(g.GetCellColor(purim, 3), g.SelectionColor) << "the selection comes before the holiday";
+    EXPECT_TRUE(g.CellData[3][24].Selected);
+    g.ClearSelection(kNow);
+    EXPECT_EQ(g.GetCellColor(purim, 3), TYearPlanGrid::HolidayColor);
+    EXPECT_FALSE(g.CellData[3][24].Selected);
+}
+
+TEST(YearPlanGrid, SelectingByPressMoveAndRelease)
+{
+    TYearPlanGrid g = MakeGrid();
+    const int mar20 = g.ColumnOfDay(3, 20), feb10 = g.ColumnOfDay(2, 10);
+
+    // One day.
+    EXPECT_TRUE(g.Press(mar20, 3, false, kNow));
+    EXPECT_EQ(g.hSelecting, ypSelecting);
+    g.Release();
+    EXPECT_EQ(g.hSelecting, ypSelected);
+    EXPECT_EQ(g.StartDate, D(2024, 3, 20));
+    EXPECT_EQ(g.EndDate, D(2024, 3, 20));
+
+    // A drag backwards in reading order selects the dates between, in order.
+    g.Press(mar20, 3, false, kNow);
+    g.Move(feb10, 2);
+    g.Release();
+    EXPECT_EQ(g.StartDate, D(2024, 2, 10));
+    EXPECT_EQ(g.EndDate, D(2024, 3, 20));
+    EXPECT_TRUE(g.IsCellSelected(g.ColumnOfDay(2, 29), 2));
+    EXPECT_TRUE(g.IsCellSelected(g.ColumnOfDay(3, 1), 3));
+    EXPECT_FALSE(g.IsCellSelected(g.ColumnOfDay(2, 9), 2));
+    EXPECT_FALSE(g.IsCellSelected(g.ColumnOfDay(3, 21), 3));
+
+    // A drag that ends on an empty cell or a heading takes the nearest day of that row.
+    g.Press(feb10, 2, false, kNow);
+    g.Move(37, 2);
+    g.Release();
+    EXPECT_EQ(g.EndDate, D(2024, 2, 29));
+
+    // The same drag as a rectangle selects the block of cells, whatever dates they hold.
+    g.SelectionStyle = ypRectangle;
+    g.Press(mar20, 3, false, kNow);
+    g.Move(feb10, 2);
+    g.Release();
+    EXPECT_EQ(std::make_tuple(g.StDay, g.EnDay, g.StMonth, g.EnMonth), std::make_tuple(feb10, mar20, 2, 3));
+    EXPECT_TRUE(g.IsCellSelected(feb10, 3));
+    EXPECT_FALSE(g.IsCellSelected(g.ColumnOfDay(3, 1), 3)) << "1 March lies left of the block";
+    EXPECT_EQ(g.hSelecting, ypSelected);
+
+    // With a click handler a press selects its own cell only.
+    g.SelectionStyle = ypNormal;
+    g.Press(feb10, 2, true, kNow);
+    EXPECT_FALSE(g.Move(mar20, 3));
+    g.Release();
+    EXPECT_EQ(g.StartDate, D(2024, 2, 10));
+    EXPECT_EQ(g.EndDate, D(2024, 2, 10));
+    g.AllowSelections = false;
+    EXPECT_FALSE(g.IsCellSelected(feb10, 2));
+}
+
+TEST(YearPlanGrid, AHeadingOrAnEmptyCellSelectsNothing)
+{
+    for (TypSelSty style : {ypNormal, ypRectangle}) {
+        TYearPlanGrid g = MakeGrid();
+        g.SelectionStyle = style;
+        g.Press(10, 5, false, kNow);
+        g.Release();
+        ASSERT_EQ(g.hSelecting, ypSelected);
+        const QPoint headings[] = {{0, 0}, {0, 4}, {12, 0}};
+        for (const QPoint cell : headings) {
+            EXPECT_FALSE(g.Press(cell.x(), cell.y(), false, kNow));
+            g.Release();
+            EXPECT_EQ(g.hSelecting, ypNotSelecting);
+            EXPECT_FALSE(g.IsCellSelected(1, 1)) << "1 January is not selected";
+            for (int c = 1; c < TYearPlanGrid::ColCount; ++c)
+                EXPECT_EQ(g.GetCellColor(c, 1) == g.SelectionColor, false) << c;
+        }
+    }
+    TYearPlanGrid g = MakeGrid();
+    EXPECT_FALSE(g.Press(37, 3, false, kNow)) << "an empty cell with the normal style";
+    g.Release();
+    EXPECT_EQ(g.hSelecting, ypNotSelecting);
+    // The cleared selection holds no cell even when the present moment is midnight.
+    g.ClearSelection(D(2024, 3, 24));
+    EXPECT_FALSE(g.IsCellSelected(g.ColumnOfDay(3, 24), 3));
+}
+
+TEST(YearPlanGrid, YearsStayInRangeAndWeeksStartOnTheChosenDay)
+{
+    TYearPlanGrid g = MakeGrid(2024);
+    g.Press(10, 5, false, kNow);
+    g.Release();
+    EXPECT_TRUE(g.ChangeYear(2025, kNow));
+    EXPECT_EQ(g.Cells[0][0], "2025");
+    EXPECT_EQ(g.CellData[3][14].CellHint, "Purim");
+    EXPECT_EQ(g.CellData[1][2].CellHint, "Hanukkah") << "Hanukkah 5785 ends on 2 January 2025";
+    EXPECT_FALSE(g.IsCellSelected(10, 5)) << "a new year clears the selection";
+    EXPECT_TRUE(g.ChangeYear(0, kNow));
+    EXPECT_EQ(g.Year, 1);
+    EXPECT_FALSE(g.ChangeYear(-3, kNow));
+    EXPECT_TRUE(g.ChangeYear(10000, kNow));
+    EXPECT_EQ(g.Year, 9999);
+    EXPECT_FALSE(g.ChangeYear(9999, kNow));
+
+    g.ChangeYear(2024, kNow);
+    EXPECT_EQ(g.FirstWeekStart(2024), D(2024, 1, 1)) << "a Monday";
+    EXPECT_EQ(g.WeekNumber(D(2024, 1, 7)), 1);
+    EXPECT_EQ(g.WeekNumber(D(2024, 1, 8)), 2);
+    g.ChangeStartDayOfWeek(ypSunday);
+    EXPECT_EQ(g.FirstWeekStart(2024), D(2024, 1, 7));
+    EXPECT_EQ(g.FirstWeekStart(2023), D(2023, 1, 1)) << "1 January 2023 is a Sunday";
+    g.SelectWeek(2);
+    EXPECT_EQ(g.fStartDate, D(2024, 1, 14));
+    EXPECT_EQ(g.fEndDate, D(2024, 1, 20));
+    EXPECT_TRUE(g.IsCellSelected(g.ColumnOfDay(1, 20), 1));
+    EXPECT_FALSE(g.IsCellSelected(g.ColumnOfDay(1, 21), 1));
+}
+
+// --- The control ---------------------------------------------------------------------------
+
+namespace {
+
+void SendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent e(type, QPointF(pos), QPointF(w->mapToGlobal(pos)), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+void Press(QWidget* w, QPoint p) { SendMouse(w, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton); }
+void Drag(QWidget* w, QPoint p) { SendMouse(w, QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton); }
+void Hover(QWidget* w, QPoint p) { SendMouse(w, QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton); }
+void Release(QWidget* w, QPoint p) { SendMouse(w, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton); }
+
+struct Planner : ::testing::Test {
+    FixedClock clock;
+    THebrewYearPlanner planner;
+    Planner()
+    {
+        planner.resize(840, 528);
+        planner.SetYear(2024);
+        planner.SetShowHint(true);
+    }
+    QPoint Day(int month, int day) const
+    {
+        return CellCentre(planner.Grid(), planner.Grid().ColumnOfDay(month, day), month);
+    }
+};
+
+}  // namespace
+
+TEST_F(Planner, DefaultsOfTheControl)
+{
+    THebrewYearPlanner fresh;
+    EXPECT_EQ(fresh.size(), QSize(615, 300));
+    EXPECT_EQ(fresh.Year(), 2024) << "the current year";
+    EXPECT_EQ(fresh.StartDayOfWeek(), ypMonday);
+    EXPECT_EQ(fresh.DayColor(), Colors::clWhite);
+    EXPECT_EQ(fresh.SelectionColor(), Colors::clBlue);
+    EXPECT_EQ(fresh.TodayCircleColour(), Colors::clMaroon);
+    EXPECT_TRUE(fresh.AllowSelections() && fresh.FlatCells() && fresh.GridLines() && fresh.UseFreeSpace());
+    fresh.SetHintDelay(-5);
+    EXPECT_EQ(fresh.HintDelay(), 0);
+    EXPECT_EQ(fresh.EffectiveHintDelay(), 500) << "the application's hint pause";
+    Messages::clearLastMessage();
+    fresh.SetAbout(abAbout);
+    EXPECT_EQ(fresh.About(), abNone);
+    EXPECT_TRUE(Messages::lastMessage().contains("THebrewYearPlanner"));
+}
+
+TEST_F(Planner, TheMouseSelectsDays)
+{
+    int ends = 0;
+    planner.OnSelectionEnd = [&] { ++ends; };
+    Press(&planner, Day(3, 20));
+    Drag(&planner, Day(2, 25));
+    Drag(&planner, Day(2, 10));
+    Drag(&planner, QPoint(-30, 5)) /* outside: ignored */;
+    Release(&planner, Day(2, 10));
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(planner.Selecting(), ypSelected);
+    EXPECT_EQ(planner.StartDate(), D(2024, 2, 10));
+    EXPECT_EQ(planner.EndDate(), D(2024, 3, 20));
+
+    std::vector<double> clicked;
+    planner.OnDblClick = [&](int, int, int, int, double s, double e) { clicked = {s, e}; };
+    Press(&planner, Day(5, 1));
+    Release(&planner, Day(5, 1));
+    SendMouse(&planner, QEvent::MouseButtonDblClick, Day(5, 1), Qt::LeftButton, Qt::LeftButton);
+    Release(&planner, Day(5, 1));
+    EXPECT_EQ(clicked, (std::vector<double>{D(2024, 5, 1), D(2024, 5, 1)}));
+    EXPECT_EQ(planner.Selecting(), ypSelected) << "the release after a double click keeps the day";
+
+    bool right = false;
+    planner.OnMouseRightClick = [&](int, int, int, int, double, double) { right = true; };
+    SendMouse(&planner, QEvent::MouseButtonPress, Day(6, 1), Qt::RightButton, Qt::RightButton);
+    EXPECT_TRUE(right);
+
+    // A press on a month name clears the selection and the release selects nothing.
+    Press(&planner, CellCentre(planner.Grid(), 0, 4));
+    Release(&planner, CellCentre(planner.Grid(), 0, 4));
+    EXPECT_EQ(planner.Selecting(), ypNotSelecting);
+    planner.Render();  // paints the selection marks
+    EXPECT_FALSE(planner.IsSelected(D(2024, 1, 1)));
+    EXPECT_FALSE(planner.IsSelected(D(2024, 5, 1)));
+    right = false;
+    SendMouse(&planner, QEvent::MouseButtonPress, Day(6, 1), Qt::RightButton, Qt::RightButton);
+    EXPECT_FALSE(right) << "no selection, no event";
+}
+
+TEST_F(Planner, TheCornerArrowsChangeTheYear)
+{
+    std::vector<std::string> events;
+    planner.OnYearChange = [&] {
+        events.push_back("change " + std::to_string(planner.Year()) + " " + planner.Grid().Cells[0][0].toStdString());
+    };
+    planner.OnYearChanged = [&] {
+        events.push_back("changed " + std::to_string(planner.Year()) + " " + planner.Grid().Cells[0][0].toStdString());
+    };
+    planner.Render();
+    const QPoint left = planner.Grid().fYearNavLeft.center(), right = planner.Grid().fYearNavRight.center();
+    Press(&planner, left);
+    Release(&planner, left);
+    EXPECT_EQ(planner.Year(), 2023);
+    EXPECT_EQ(events, (std::vector<std::string>{"change 2024 2024", "changed 2023 2023"}));
+    EXPECT_EQ(planner.GetCellData(D(2023, 4, 6)).CellHint, "Pesach") << "the holidays of the new year";
+    EXPECT_EQ(planner.Selecting(), ypNotSelecting) << "the arrow's release selects nothing";
+    planner.Render();
+    EXPECT_FALSE(planner.IsSelected(D(2023, 1, 1)));
+    Press(&planner, right);
+    Release(&planner, right);
+    Press(&planner, right);
+    Release(&planner, right);
+    EXPECT_EQ(planner.Year(), 2025);
+
+    planner.SetYear(9999);
+    Press(&planner, right);
+    Release(&planner, right);
+    EXPECT_EQ(planner.Year(), 9999);
+    planner.SetYear(1);
+    Press(&planner, left);
+    EXPECT_EQ(planner.Year(), 1);
+    planner.Render();  // a year at the edge of the range paints
+}
+
+TEST_F(Planner, HintsComeOncePerDayAndEnd)
+{
+    planner.SetHintDelay(40);
+    Hover(&planner, Day(3, 24));
+    ASSERT_TRUE(planner.HintShown());
+    EXPECT_EQ(planner.HintText(), "Purim");
+    EXPECT_EQ(planner.CurrentDate().Day, 24);
+    EXPECT_EQ(planner.CurrentDate().Month, 3);
+    const QFontMetrics fm(planner.HintFont().Font);
+    const QPoint global = planner.mapToGlobal(Day(3, 24));
+    EXPECT_EQ(planner.HintBox(), QRect(QPoint(global.x(), global.y() + fm.height() + 3),
+                                       QSize(fm.horizontalAdvance("Purim") + 5, fm.height() + 3)));
+    // Within the same cell nothing changes; the hint ends after its delay and stays away.
+    Hover(&planner, Day(3, 24) + QPoint(2, 3));
+    EXPECT_TRUE(planner.HintShown());
+    QTRY_VERIFY_WITH_TIMEOUT(!planner.HintShown(), 2000);
+    Hover(&planner, Day(3, 24) + QPoint(-2, 1));
+    EXPECT_FALSE(planner.HintShown());
+
+    // Another day while a hint is up ends it; the next move there shows the new one.
+    Hover(&planner, Day(3, 20));
+    ASSERT_TRUE(planner.HintShown());
+    EXPECT_EQ(planner.HintText(), "20 марта 2024 г.");
+    Hover(&planner, Day(3, 21));
+    EXPECT_FALSE(planner.HintShown());
+    Hover(&planner, Day(3, 21));
+    EXPECT_TRUE(planner.HintShown());
+    EXPECT_EQ(planner.HintDate(), D(2024, 3, 21));
+
+    // A drag selection ends the hint and shows none.
+    Press(&planner, Day(4, 2));
+    EXPECT_FALSE(planner.HintShown());
+    Drag(&planner, Day(4, 9));
+    EXPECT_FALSE(planner.HintShown());
+    Release(&planner, Day(4, 9));
+
+    planner.SetLongHint(false);
+    Hover(&planner, Day(5, 5));
+    EXPECT_EQ(planner.HintText(), "05.05.2024");
+    planner.SetShowDefaultHint(false);
+    QTRY_VERIFY_WITH_TIMEOUT(!planner.HintShown(), 2000);
+    Hover(&planner, Day(5, 6));
+    EXPECT_FALSE(planner.HintShown()) << "no default hint";
+    Hover(&planner, Day(4, 23));
+    EXPECT_EQ(planner.HintText(), "Pesach");
+}
+
+TEST_F(Planner, DayRecordsSaveAndLoadAsPlainText)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("cells.txt");
+    QFont font(QStringLiteral("DejaVu Serif"));
+    font.setPixelSize(13);
+    planner.SetColorAtDate(D(2024, 7, 4), Colors::clLime, true);
+    planner.SetFontAtDate(D(2024, 7, 4), {font, Colors::clNavy}, true);
+    planner.SetHintAtDate(D(2024, 7, 5), QString("Line one\rline\ttwo \\ three") + QString(200, 'x'), true);
+    planner.SaveToFile(path);
+    const QByteArray saved = [&] {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    EXPECT_TRUE(saved.contains("DejaVu Serif")) << "the font is described, not referenced";
+
+    planner.ClearCells();
+    EXPECT_FALSE(planner.GetCellData(D(2024, 7, 4)).CustomColor);
+    EXPECT_FALSE(planner.GetCellData(D(2024, 3, 24)).CustomColor) << "the holiday marks are cleared too";
+    planner.LoadFromFile(path);
+    const TCellData c = planner.GetCellData(D(2024, 7, 4));
+    EXPECT_TRUE(c.CustomColor && c.CustomFont);
+    EXPECT_EQ(c.CellColor, Colors::clLime);
+    EXPECT_EQ(c.CellFont.Font.family(), "DejaVu Serif");
+    EXPECT_EQ(c.CellFont.Font.pixelSize(), 13);
+    EXPECT_EQ(c.CellFont.Color, Colors::clNavy);
+    EXPECT_EQ(c.CellDate, D(2024, 7, 4));
+    EXPECT_EQ(planner.GetCellData(D(2024, 7, 5)).CellHint,
+              (QString("Line one\rline\ttwo \\ three") + QString(200, 'x')).left(125));
+    EXPECT_EQ(planner.GetCellData(D(2024, 3, 24)).CellHint, "Purim");
+
+    // A damaged file changes nothing.
+    QByteArray damaged = saved;
+    damaged.replace("\t-1\r\n", "\tminus one\r\n");
+    QBuffer buffer(&damaged);
+    buffer.open(QIODevice::ReadOnly);
+    planner.SetHintAtDate(D(2024, 7, 4), "kept", false);
+    EXPECT_THROW(planner.LoadFromStream(buffer), EFileError);
+    EXPECT_EQ(planner.GetCellData(D(2024, 7, 4)).CellHint, "kept");
+    QByteArray truncated = saved.left(saved.size() / 2);
+    QBuffer half(&truncated);
+    half.open(QIODevice::ReadOnly);
+    EXPECT_THROW(planner.LoadFromStream(half), EFileError);
+    EXPECT_THROW(planner.LoadFromFile(dir.path()), EFileError) << "a folder is no cell file";
+}
+
+TEST_F(Planner, PrintsToPdfWithHeaderAndFooter)
+{
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("year.pdf"));
+    planner.PrintOptions().TopMargin = 300;
+    planner.PrintOptions().BottomMargin = 300;
+    planner.PrintOptions().PrintHeader.SetCaption("Jewish Holidays 2024");
+    int changes = 0;
+    planner.PrintOptions().PrintFooter.OnChange = [&] { ++changes; };
+    planner.PrintOptions().PrintFooter.SetAlignment(Qt::AlignRight);
+    planner.PrintOptions().PrintFooter.SetCaption("Zyq Orbisca");
+    EXPECT_EQ(changes, 2);
+    planner.Print(printer);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    const QFileInfo pdf(dir.filePath("year.pdf"));
+    ASSERT_TRUE(pdf.exists());
+    EXPECT_GT(pdf.size(), 2000);
+}
+
+// --- The window ----------------------------------------------------------------------------
+
+TEST(JewishWindow, ShowsTheCurrentYearWithItsSettings)
+{
+    FixedClock clock(QDateTime(QDate(2026, 12, 16), QTime(9, 41), Qt::UTC));
+    TJewishFrm window;
+    EXPECT_EQ(window.windowTitle(), "Jewish Holidays");
+    EXPECT_EQ(window.HebrewYearPlanner1->Year(), 2012) << "as designed, until the window shows";
+    window.show();
+    EXPECT_EQ(window.HebrewYearPlanner1->Year(), 2026);
+    EXPECT_EQ(window.size(), QSize(852, 540));
+    EXPECT_EQ(window.HebrewYearPlanner1->size(), QSize(840, 528));
+    EXPECT_EQ(window.HebrewYearPlanner1->DayColor(), 12376032);
+    EXPECT_FALSE(window.HebrewYearPlanner1->FlatCells());
+    EXPECT_TRUE(window.HebrewYearPlanner1->ShowToday());
+}
+
+// The year 2024 (a leap year of the Hebrew calendar: Purim on 24-25 March) with today on
+// 20 March and a selection from 6 to 14 May. Set ORBISCA_REGEN_GOLDEN=1 to write the picture
+// anew (tools/regen_golden.sh).
+TEST(JewishWindow, GoldenYear2024)
+{
+    FixedClock clock(QDateTime(QDate(2024, 3, 20), QTime(8, 30), Qt::UTC));
+    TJewishFrm window;
+    window.show();
+    THebrewYearPlanner& p = *window.HebrewYearPlanner1;
+    ASSERT_EQ(p.Year(), 2024);
+    p.SelectCells(D(2024, 5, 6), D(2024, 5, 14));
+    expectMatchesGolden(p.Render(), QStringLiteral("jewish_holidays_2024"), 0.01);
+}

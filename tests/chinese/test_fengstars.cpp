@@ -1,0 +1,286 @@
+// Flying Stars and Eight Mansions: the word routines, the 24 mountains, periods and annual
+// stars, a published period-8 chart, the Gua of birth years, the star tables and the window.
+#include "DateValue.h"
+#include "Errors.h"
+#include "FengStars.h"
+#include "FengStarsChart.h"
+#include "Messages.h"
+#include "Stringlu.h"
+#include "SystemClock.h"
+#include "TestHome.h"
+#include "TextFile.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace FengStars;
+
+namespace {
+double D(int y, int m, int d) { return DateValue::encodeDate(y, m, d); }
+
+TStarTable Forward() { return LoadStarTable("9y.ini"); }
+TStarTable Reverse() { return LoadStarTable("9i.ini"); }
+
+// A chart as (mountain, water, period) per palace in table order.
+std::vector<std::array<int, 3>> Palaces(const TFlyingStarsChart& c)
+{
+    std::vector<std::array<int, 3>> out;
+    for (int p = 0; p < PalaceCount; ++p)
+        out.push_back({c.MountainStars[p], c.WaterStars[p], c.PeriodStars[p]});
+    return out;
+}
+}  // namespace
+
+TEST(Stringlu, WordsAndTheirCount)
+{
+    const struct {
+        const char* text;
+        int count;
+        int n;
+        const char* word;
+    } cases[] = {{"1 2 3", 3, 3, "3"},   {"  5  6 ", 2, 2, "6"}, {"one", 1, 2, ""},  {"   ", 0, 1, ""},
+                 {"", 0, 1, ""},         {"a  b", 2, 1, "a"},    {"x y", 2, 0, ""},   {" 12 345 ", 2, 2, "345"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(CountWords(c.text, " "), c.count) << c.text;
+        EXPECT_EQ(NthWord(c.text, " ", c.n), c.word) << c.text << " #" << c.n;
+    }
+    EXPECT_EQ(CountWords("a,b;;c", ",;"), 3);
+    EXPECT_EQ(NthWord("a,b;;c", ",;", 3), "c");
+}
+
+TEST(FlyingStars, TheMountainItemsReadAsTheTableSays)
+{
+    const struct {
+        double from, to;
+        const char16_t* mark;
+        const char16_t* palace;
+        int trigram, replacement;
+        const char* sign;
+    } table[24] = {
+        {337.5, 352.5, u"З", u"С-1", 1, 2, "+"},   {352.5, 7.5, u"Н", u"С-2", 1, 1, "-"},
+        {7.5, 22.5, u"Ч", u"С-3", 1, 1, "-"},      {22.5, 37.5, u"З", u"СВ-1", 8, 7, "-"},
+        {37.5, 52.5, u"Н", u"СВ-2", 8, 7, "+"},    {52.5, 67.5, u"Ч", u"СВ-3", 8, 9, "+"},
+        {67.5, 82.5, u"З", u"В-1", 3, 1, "+"},     {82.5, 97.5, u"Н", u"В-2", 3, 2, "-"},
+        {97.5, 112.5, u"Ч", u"В-3", 3, 2, "-"},    {112.5, 127.5, u"З", u"ЮВ-1", 4, 6, "-"},
+        {127.5, 142.5, u"Н", u"ЮВ-2", 4, 6, "+"},  {142.5, 157.5, u"Ч", u"ЮВ-3", 4, 6, "+"},
+        {157.5, 172.5, u"З", u"Ю-1", 9, 7, "+"},   {172.5, 187.5, u"Н", u"Ю-2", 9, 9, "-"},
+        {187.5, 202.5, u"Ч", u"Ю-3", 9, 9, "-"},   {202.5, 217.5, u"З", u"ЮЗ-1", 2, 2, "-"},
+        {217.5, 232.5, u"Н", u"ЮЗ-2", 2, 2, "+"},  {232.5, 247.5, u"Ч", u"ЮЗ-3", 2, 1, "+"},
+        {247.5, 262.5, u"З", u"З-1", 7, 9, "+"},   {262.5, 277.5, u"Н", u"З-2", 7, 7, "-"},
+        {277.5, 292.5, u"Ч", u"З-3", 7, 7, "-"},   {292.5, 307.5, u"З", u"СЗ-1", 6, 6, "-"},
+        {307.5, 322.5, u"Н", u"СЗ-2", 6, 6, "+"},  {322.5, 337.5, u"Ч", u"СЗ-3", 6, 6, "+"},
+    };
+    // The numbers are read with a point whatever the locale.
+    QLocale::setDefault(QLocale(QLocale::German));
+    for (int i = 0; i < 24; ++i) {
+        SCOPED_TRACE(i);
+        const TMountainItem m = ParseMountainItem(QString::fromUtf16(MountainItems[i]));
+        EXPECT_EQ(m.From, table[i].from);
+        EXPECT_EQ(m.To, table[i].to);
+        EXPECT_EQ(m.Mark, QString::fromUtf16(table[i].mark));
+        EXPECT_EQ(m.PalaceLabel, QString::fromUtf16(table[i].palace));
+        EXPECT_EQ(m.Trigram, table[i].trigram);
+        EXPECT_EQ(m.Replacement, table[i].replacement);
+        EXPECT_EQ(m.Sign, table[i].sign);
+    }
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST(FlyingStars, AzimuthsFindTheirMountain)
+{
+    const struct {
+        double azimuth;
+        int item;
+    } cases[] = {{0, 1},   {1, 1},    {7, 1},   {353, 1},  {359, 1}, {352, 0}, {8, 2},    {22, 2},
+                 {23, 3},  {180, 13}, {225, 16}, {337, 23}, {360, 1}, {720, 1}, {-10, 0}, {-360, 1}, {370, 2}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FindMountain(c.azimuth), c.item) << c.azimuth;
+    EXPECT_EQ(OppositeDirection("С"), "Ю");
+    EXPECT_EQ(OppositeDirection("СВ"), "ЮЗ");
+    EXPECT_EQ(OppositeDirection("В"), "З");
+    EXPECT_EQ(OppositeDirection("СЗ"), "ЮВ");
+}
+
+TEST(FlyingStars, PeriodsAndAnnualStarsOfSolarYears)
+{
+    // The December solstice of 2023 fell on 22 December: the solar year 2024 begins on 5 February.
+    EXPECT_EQ(SolarYearOf(D(2024, 2, 4)), 2023);
+    EXPECT_EQ(SolarYearOf(D(2024, 2, 5)), 2024);
+    EXPECT_EQ(SolarYearOf(D(2024, 1, 31)), 2023) << "January belongs to the year before";
+    EXPECT_EQ(AnnualStar(D(2024, 2, 4)), 4);
+    EXPECT_EQ(PeriodOfYear(D(2024, 2, 4)), 8);
+    EXPECT_EQ(AnnualStar(D(2024, 2, 5)), 3);
+    EXPECT_EQ(PeriodOfYear(D(2024, 2, 5)), 9);
+    const struct {
+        int year, period, star;
+    } years[] = {{65, 1, 9},   {84, 2, 8},  {244, 1, 1}, {1864, 1, 1}, {2004, 8, 5}, {2017, 8, 1},
+                 {2023, 8, 4}, {2043, 9, 2}, {2044, 1, 1}, {64, 1, 1},   {63, 9, 2},   {45, 9, 2},
+                 {1, 6, 1},    {0, 6, 2},    {-1, 6, 3},  {-116, 1, 1}};
+    for (const auto& y : years) {
+        EXPECT_EQ(PeriodOfSolarYear(y.year), y.period) << y.year;
+        EXPECT_EQ(AnnualStarOfYear(y.year), y.star) << y.year;
+    }
+}
+
+TEST(FlyingStars, APeriodEightChartSittingNorthFacingSouth)
+{
+    // Period 8, sitting Zi (north), facing Wu (south, 180 degrees): the double 8 at the facing.
+    const TFlyingStarsChart c = CalcFlyingStars(180, D(2010, 6, 1), false, Forward(), Reverse());
+    EXPECT_EQ(c.Period, 8);
+    EXPECT_EQ(c.FacingDirection, "Ю");
+    EXPECT_EQ(c.BackDirection, "С");
+    EXPECT_EQ(c.FacingStar, 3);
+    EXPECT_EQ(c.BackStar, 4);
+    // (mountain, water, period): centre, N, NE, E, SE, S, SW, W, NW
+    const std::vector<std::array<int, 3>> published = {{4, 3, 8}, {9, 7, 4}, {7, 9, 2}, {2, 5, 6}, {3, 4, 7},
+                                                        {8, 8, 3}, {1, 6, 5}, {6, 1, 1}, {5, 2, 9}};
+    EXPECT_EQ(Palaces(c), published);
+    EXPECT_EQ(c.AnnualStars, (TStarLine{8, 4, 2, 6, 7, 3, 5, 1, 9})) << "2010: annual star 8";
+
+    // Replacement stars: the facing star 3 on the second mountains is В-2 with replacement 2
+    // (reverse), the back star 4 is ЮВ-2 with replacement 6 (forward).
+    const TFlyingStarsChart r = CalcFlyingStars(180, D(2010, 6, 1), true, Forward(), Reverse());
+    EXPECT_EQ(r.WaterStars, Reverse().Chart(2));
+    EXPECT_EQ(r.MountainStars, Forward().Chart(6));
+}
+
+TEST(FlyingStars, AStarOfFiveFliesAsThePeriod)
+{
+    // Period 8 facing south-west (225): the facing palace holds the 5, which flies as 8 on
+    // the second mountains (СВ-2, forward); the back (north-east) holds 2 (ЮЗ-2, forward).
+    const TFlyingStarsChart c = CalcFlyingStars(225, D(2010, 6, 1), false, Forward(), Reverse());
+    EXPECT_EQ(c.PeriodStars[SouthWest], 5);
+    EXPECT_EQ(c.FacingStar, 8);
+    EXPECT_EQ(c.WaterStars, Forward().Chart(8));
+    EXPECT_EQ(c.BackStar, 2);
+    EXPECT_EQ(c.MountainStars, Forward().Chart(2));
+}
+
+TEST(FlyingStars, TheGuaOfBirthYearsForMenAndWomen)
+{
+    // The Eight Mansions Gua as the published tables give them (the year begins in February).
+    const struct {
+        double date;
+        int male, female;
+    } births[] = {{D(1967, 6, 1), 6, 9}, {D(1975, 6, 1), 7, 8}, {D(1980, 6, 1), 2, 4}, {D(1984, 6, 1), 7, 8},
+                  {D(1984, 1, 15), 8, 7}, {D(1985, 6, 1), 6, 9}, {D(1986, 6, 1), 2, 1}, {D(1990, 6, 1), 1, 8},
+                  {D(2000, 6, 1), 9, 6},  {D(2024, 6, 1), 3, 3}};
+    for (const auto& b : births) {
+        const TFlyingStarsChart c = CalcFlyingStars(0, b.date, false, Forward(), Reverse());
+        EXPECT_EQ(c.MaleGua, b.male) << DateValue::formatDate(b.date).toStdString();
+        EXPECT_EQ(c.FemaleGua, b.female) << DateValue::formatDate(b.date).toStdString();
+    }
+    EXPECT_EQ(MaleGuaFix(5), 2);
+    EXPECT_EQ(FemaleGuaFromMale(5), 1);
+    EXPECT_EQ(FemaleGuaFromMale(0), 0);
+    EXPECT_TRUE(MansionRow(1, 1).startsWith(" 1       Вода       Восточная      ЮВ"));
+    EXPECT_TRUE(MansionRow(8, 2).endsWith("Ю  "));
+    EXPECT_TRUE(MansionRow(5, 1).isEmpty());
+    EXPECT_TRUE(MansionRow(1, 3).isEmpty());
+}
+
+TEST(FlyingStars, StarTablesAreCheckedWhole)
+{
+    const TStarTable t = Forward();
+    EXPECT_EQ(t.Chart(5), (TStarLine{5, 1, 8, 3, 4, 9, 2, 7, 6})) << "the Lo Shu square";
+    for (int k = 1; k <= 9; ++k)
+        EXPECT_EQ(Reverse().Chart(k)[Centre], k);
+    QStringList lines = TextFile::readLines(Folders::findFile("9y.ini"));
+    const struct {
+        int line;
+        const char* text;
+    } damages[] = {{-1, ""}, {3, "4 9 7 2 3 8 1 6 6"}, {3, "5 9 7 2 3 8 1 6 4"}, {3, "4 9 7 2 3 8 1 6"}, {0, "1 x 4 8 9 5 7 3 2"}};
+    for (const auto& d : damages) {
+        QStringList bad = lines;
+        if (d.line < 0)
+            bad.removeLast();
+        else
+            bad[d.line] = d.text;
+        EXPECT_THROW(ParseStarTable(bad, "9y.ini"), EFileError) << d.line << " " << d.text;
+    }
+    EXPECT_THROW(LoadStarTable("no such table.ini"), EFileError);
+}
+
+// --- The window ----------------------------------------------------------------------------
+
+namespace {
+struct Window : ::testing::Test {
+    QTemporaryDir settings;
+    TestHome home;
+    Window()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+        SystemClock::setNowSource([] { return QDateTime(QDate(2010, 6, 1), QTime(9, 0), Qt::UTC); });
+        SystemClock::setZoneSource([] { return QTimeZone(3 * 3600); });
+    }
+    ~Window() override
+    {
+        SystemClock::setNowSource({});
+        SystemClock::setZoneSource({});
+    }
+};
+}  // namespace
+
+TEST_F(Window, ShowsTodaysChartAndRecomputes)
+{
+    TFengStarsFrm w;
+    EXPECT_EQ(w.windowTitle(), "Летящие звезды");
+    EXPECT_EQ(w.PeriodLabels[North]->text(), "2") << "palace order until the first computation";
+    w.show();
+    EXPECT_EQ(w.TargetDate->date(), QDate(2010, 6, 1));
+    // Azimuth 0 (taken as 0.5): facing north on С-2.
+    EXPECT_EQ(w.PeriodLabels[Centre]->text(), "8");
+    EXPECT_EQ(w.AnnualLabels[Centre]->text(), "8");
+    EXPECT_EQ(w.Label47->text(), MansionRow(8, 1));
+    EXPECT_EQ(w.Label53->text(), MansionRow(7, 1));
+    EXPECT_EQ(w.Label54->text(), MansionRow(7, 2));
+
+    w.azimutSE->setValue(180);
+    w.Button1->click();
+    EXPECT_EQ(w.MountainLabels[South]->text(), "8");
+    EXPECT_EQ(w.WaterLabels[South]->text(), "8");
+    EXPECT_EQ(w.PeriodLabels[South]->text(), "3");
+    EXPECT_EQ(w.MountainLabels[North]->text(), "9");
+    EXPECT_EQ(w.WaterLabels[North]->text(), "7");
+}
+
+TEST_F(Window, ADamagedTableLeavesTheChartAsItWas)
+{
+    TFengStarsFrm w;
+    w.show();
+    w.azimutSE->setValue(180);
+    w.Button1->click();
+    ASSERT_EQ(w.WaterLabels[South]->text(), "8");
+    // A user copy of "9i.ini" with eight lines shadows the shipped table.
+    QStringList lines = TextFile::readLines(Folders::findFile("9i.ini"));
+    lines.removeLast();
+    TextFile::writeLines(home.file("9i.ini"), lines);
+    Messages::clearLastMessage();
+    w.azimutSE->setValue(0);
+    w.Button1->click();
+    EXPECT_TRUE(Messages::lastMessage().contains("9i.ini")) << Messages::lastMessage().toStdString();
+    EXPECT_EQ(w.WaterLabels[South]->text(), "8") << "nothing changed";
+    EXPECT_EQ(w.PeriodLabels[South]->text(), "3");
+}
+
+TEST_F(Window, TheCheckBoxCarriesOverAndTheDateIsToday)
+{
+    {
+        TFengStarsFrm w;
+        w.show();
+        w.CheckBox1->setChecked(true);
+        w.TargetDate->setDate(QDate(2001, 1, 1));
+        w.accept();
+    }
+    TFengStarsFrm again;
+    EXPECT_TRUE(again.CheckBox1->isChecked());
+    again.show();
+    EXPECT_EQ(again.TargetDate->date(), QDate(2010, 6, 1));
+}
