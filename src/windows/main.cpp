@@ -14,6 +14,11 @@
 #include "cacl_sw.h"
 #include "Zyqini.h"
 #include "about.h"
+#include "Bior.h"
+#include "MoonDay.h"
+#include "PlanetHour.h"
+#include "SunDay.h"
+#include "about_full.h"
 #include "calc.h"
 #include "calc5classic.h"
 #include "calc5zyq.h"
@@ -163,6 +168,17 @@ TMainFrm::~TMainFrm()
         MainFrm = nullptr;
 }
 
+namespace {
+// A calendar window: filled before it shows (a bad file stops it there), modal, freed after.
+template <class Window>
+void OpenCalendarWindow(QWidget* parent)
+{
+    Window w(parent);
+    w.FormShow();
+    w.exec();
+}
+}  // namespace
+
 void TMainFrm::buildCommands()
 {
     ToolBar3 = new QToolBar(QStringLiteral("Панель инструментов"), this);
@@ -188,6 +204,17 @@ void TMainFrm::buildCommands()
     Command(QStringLiteral("ToolButton2"), [this] { ToolButton2Click(); });
     Command(QStringLiteral("ToolButton5"), [this] { ToolButton5Click(); });
     Command(QStringLiteral("ToolButton20"), [this] { ToolButton20Click(); });
+    Command(QStringLiteral("ToolButton13"), [this] { OpenCalendarWindow<TPlanetHourFrm>(this); });
+    Command(QStringLiteral("ToolButton14"), [this] { OpenCalendarWindow<TSunDayFrm>(this); });
+    Command(QStringLiteral("ToolButton15"), [this] { OpenCalendarWindow<TMoonDayFrm>(this); });
+    Command(QStringLiteral("ToolButton17"), [this] { OpenCalendarWindow<TBiorFrm>(this); });
+    TAboutFrm::OpenCircleOfTime = [] {
+        RunCommand([] {
+            TAbout_FullFrm w(ProductInfo::Version(), [] { ProductInfo::OpenWebSite(); }, MainFrm);
+            w.FormShow();
+            w.exec();
+        });
+    };
 
     auto makeItem = [this](const ItemDef& d, QMenu* menu) {
         if (!d.name) {
