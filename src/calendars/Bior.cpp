@@ -102,11 +102,13 @@ void TBiorFrm::Button1Click()
     for (const Bior::Curve& c : m_curves) {
         auto* s = new QLineSeries;
         s->setName(c.title);
-        s->setColor(c.colour);
         s->setPointsVisible(true);
         for (const Bior::Point& p : c.points)
             s->append(double(DateValue::toQDateTimeUtc(p.x).toMSecsSinceEpoch()), p.y);
         chart->addSeries(s);
+        // After adding: the chart's theme would colour it otherwise. The line, its points and
+        // its legend entry share the one colour.
+        s->setColor(c.colour);
         s->attachAxis(x);
         s->attachAxis(y);
     }

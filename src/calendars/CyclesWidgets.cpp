@@ -31,7 +31,7 @@ void MarkedRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->fillRect(option.rect, m_background);
     painter->setPen(Qt::red);
     painter->setFont(option.font);
-    painter->drawText(option.rect, Qt::AlignLeft | Qt::AlignVCenter, index.data().toString());
+    painter->drawText(option.rect.adjusted(4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, index.data().toString());
     painter->restore();
 }
 

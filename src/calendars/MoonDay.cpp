@@ -100,7 +100,8 @@ int TMoonDayFrm::MarkedRow() const { return m_marker->markedRow(); }
 void TMoonDayFrm::FormShow()
 {
     Place->setPlace(Cycles::LoadNatalPlace());
-    TargetDate->setDate(DateValue::toQDate(Cycles::TodayLocal()));
+    const Cycles::ZoneOffset zone = Cycles::FixedZone(TimeZoneHours->value(), TimeZoneMin->value());
+    TargetDate->setDate(DateValue::toQDate(std::floor(Cycles::ToLocal(zone, Cycles::NowUt()))));
     Button1Click();
 }
 
@@ -108,8 +109,8 @@ void TMoonDayFrm::Button1Click()
 {
     const Cycles::Place place = Place->place();
     const Cycles::ZoneOffset zone = Cycles::FixedZone(TimeZoneHours->value(), TimeZoneMin->value());
-    // The date asked for at the present clock time of day, to the minute.
-    const double now = Cycles::NowLocal();
+    // The date asked for at the present time of day in the window's zone, to the minute.
+    const double now = Cycles::ToLocal(zone, Cycles::NowUt());
     const double clock = std::floor((now - std::floor(now)) * 1440.0 + 1e-6) / 1440.0;
     const double moment = DateValue::fromQDate(TargetDate->date()) + clock;
 

@@ -99,7 +99,7 @@ void TPlanetHourFrm::FormShow()
 {
     PageControl1->setCurrentIndex(0);
     Place->setPlace(Cycles::LoadNatalPlace());
-    m_now = Cycles::NowLocal();
+    m_now = Cycles::ToLocal(zone(), Cycles::NowUt());
     const double start = PlanetHours::StartDate(m_now, PlanetHours::SunTimes(Place->place(), zone()));
     m_showing = true;
     TargetDate->setDate(DateValue::toQDate(start));
@@ -114,7 +114,8 @@ void TPlanetHourFrm::Button1Click()
     const double date = targetDate();
     Label1->setText(PlanetHours::PlanetUpravitel(date, 1));
     Label2->setText(PlanetHours::PlanetUpravitel(date, 2));
-    m_now = Cycles::NowLocal();
+    // The present moment on the clock of the zone the hours are shown in.
+    m_now = Cycles::ToLocal(zone(), Cycles::NowUt());
     m_day = PlanetHours::Compute(date, PlanetHours::SunTimes(Place->place(), zone()), m_now, DataFileList);
     Phour->clear();
     Phour->addItems(m_day.rows);

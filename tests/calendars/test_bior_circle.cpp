@@ -6,7 +6,10 @@
 #include "about_full.h"
 #include "about_fullCalc.h"
 
+#include <QChart>
+#include <QChartView>
 #include <QDateEdit>
+#include <QLineSeries>
 #include <QFile>
 #include <QLabel>
 
@@ -53,6 +56,10 @@ TEST_F(CyclesTest, BiorhythmWindowReadsAndStoresTheBirthday)
         EXPECT_EQ(w.DEBirth->date(), QDate(1990, 5, 17));
         EXPECT_EQ(w.DENow->date(), QDate(2026, 12, 16));
         EXPECT_EQ(w.Curves()[0].points[10].x, At(2026, 12, 16));
+        const QList<QAbstractSeries*> series = w.Chart1->chart()->series();
+        ASSERT_EQ(series.size(), 4);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(static_cast<QLineSeries*>(series[k])->color(), w.Curves()[k].colour) << k;
         w.DEBirth->setDate(QDate(1985, 2, 3));
         EXPECT_EQ(w.Curves()[0].points[10].x - At(1985, 2, 3), At(2026, 12, 16) - At(1985, 2, 3));
         w.BitBtn1Click();
