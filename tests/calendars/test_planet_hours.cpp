@@ -120,15 +120,17 @@ TEST(PlanetHours, PlanetNamesSelectTheirSections)
 
 TEST(PlanetHours, WithoutSunriseOrSunsetNoHourIsMarked)
 {
-    // Murmansk in December: polar night.
+    // Murmansk: polar night in December, polar day in June.
     const Cycles::Place murmansk{68, 58, 0, 33, 5, 0, false, false};
-    const PlanetHours::Day d = PlanetHours::Compute(At(2026, 12, 21), PlanetHours::SunTimes(murmansk, Cycles::FixedZone(3, 0)),
-                                                    At(2026, 12, 21, 12, 0), hourTable());
-    EXPECT_FALSE(d.complete);
-    EXPECT_EQ(d.current, 0);
-    EXPECT_EQ(d.markedRow, -1);
-    EXPECT_EQ(d.rows[0], "Восход :  —");
-    EXPECT_EQ(d.rows.size(), 33);
+    for (double date : {At(2026, 12, 21), At(2026, 6, 21)}) {
+        const PlanetHours::Day d = PlanetHours::Compute(date, PlanetHours::SunTimes(murmansk, Cycles::FixedZone(3, 0)),
+                                                        date + 0.5, hourTable());
+        EXPECT_FALSE(d.complete);
+        EXPECT_EQ(d.current, 0);
+        EXPECT_EQ(d.markedRow, -1);
+        EXPECT_EQ(d.rows.size(), 33);
+        EXPECT_TRUE(d.rows[6].contains("—")) << d.rows[6].toStdString();
+    }
 }
 
 TEST_F(CyclesTest, PlanetHourWindowOpensOnYesterdayBeforeSunrise)
