@@ -77,8 +77,10 @@ void TSunDayFrm::Button1Click()
     // The natal place; the zone of lines 20 and 21 (the zone of line 12 and 0 in a short file).
     RadixResultList.LoadFromFile(ChartDataFile::userFilePath(ChartDataFile::NatalFileName));
     m_place = Cycles::LoadNatalPlace();
-    ZoneHours = ChartDataFile::zoneHoursNatal(RadixResultList);
-    ZoneMinutes = ChartDataFile::zoneMinutesNatal(RadixResultList);
+    m_natalZoneHours = ChartDataFile::zoneHoursNatal(RadixResultList);
+    m_natalZoneMinutes = ChartDataFile::zoneMinutesNatal(RadixResultList);
+    ZoneHours = m_natalZoneHours;
+    ZoneMinutes = m_natalZoneMinutes;
 
     const Cycles::ZoneOffset zone = Cycles::SystemZone();
     m_calendar = std::make_unique<SunDays::SolarCalendar>(SunDays::MarchEquinox(zone), SunDays::Sunrise(m_place, zone));

@@ -36,10 +36,14 @@ public:
     QPlainTextEdit *Memo1 = nullptr, *Memo2 = nullptr, *Memo3 = nullptr;
 
     int MarkedRow() const;
+    // The natal zone of lines 20 and 21 as last read (computing uses the system zone).
+    int NatalZoneHours() const { return m_natalZoneHours; }
+    int NatalZoneMinutes() const { return m_natalZoneMinutes; }
 
 private:
     Cycles::MarkedRowDelegate* m_marker = nullptr;
     Cycles::MarkedRowDelegate* m_riseSetMarker = nullptr;
     Cycles::Place m_place;
+    int m_natalZoneHours = 0, m_natalZoneMinutes = 0;
     std::unique_ptr<SunDays::SolarCalendar> m_calendar;
 };

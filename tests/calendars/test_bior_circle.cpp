@@ -97,10 +97,13 @@ TEST(CircleOfTime, RingsFromSunriseSolsticesAndPhases)
     EXPECT_NEAR(c.lunation[CircleOfTime::Bottom], At(2026, 12, 9, 3), 1e-9);
     EXPECT_NEAR(c.lunation[CircleOfTime::LowerLeft], At(2026, 12, 14, 3), 1e-9);
     EXPECT_NEAR(c.M, At(2027, 1, 7, 23), 1e-9);
-    // Halves round to even: 21 June to 21 December of a 183-day span would be 61 exactly;
-    // a lunation of 27 days gives 4.5, so 4.
+    // Halves round to even: 9 December to 4 January is 27 days, a sixth is 4.5, so 4.
     s.nextNewMoon = [](double) { return At(2027, 1, 4, 20); };
     EXPECT_EQ(CircleOfTime::Compute(At(2026, 12, 16, 3), Cycles::FixedZone(3, 0), s).X, 4);
+    // 00:30 on 1 January local time (21:30 UT the day before): the new year's solstices.
+    const CircleOfTime::Circle newYear = CircleOfTime::Compute(At(2026, 12, 31, 21, 30), Cycles::FixedZone(3, 0), s);
+    EXPECT_EQ(DateValue::decodeDate(newYear.J).year, 2027);
+    EXPECT_EQ(newYear.R0, At(2027, 1, 1, 6));
 }
 
 TEST_F(CyclesTest, CircleOfTimeWindowShowsTheRingsAndDeletesNothing)

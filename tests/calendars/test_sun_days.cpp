@@ -108,3 +108,22 @@ TEST_F(CyclesTest, SunDayWindowMarksTodayAndShowsTheChosenDate)
     w.Button1Click();
     EXPECT_EQ(w.MarkedRow(), -1);
 }
+
+TEST_F(CyclesTest, SunDayWindowReadsTheNatalZoneAlsoFromAShortFile)
+{
+    QStringList lines = ChartDataFile::defaultLines();  // 19 lines: no lines 20 and 21
+    lines[ChartDataFile::ZoneHoursLine] = "5";
+    TextFile::writeLines(home->file(ChartDataFile::NatalFileName), lines);
+    TSunDayFrm w;
+    w.FormShow();
+    EXPECT_EQ(w.NatalZoneHours(), 5);
+    EXPECT_EQ(w.NatalZoneMinutes(), 0);
+    lines = ChartDataFile::defaultNatalLines(QDate(1990, 1, 1));
+    lines[ChartDataFile::ZoneHours2] = "-4";
+    lines[ChartDataFile::ZoneMinutesLine] = "30";
+    TextFile::writeLines(home->file(ChartDataFile::NatalFileName), lines);
+    w.Button1Click();
+    EXPECT_EQ(w.NatalZoneHours(), -4);
+    EXPECT_EQ(w.NatalZoneMinutes(), 30);
+    EXPECT_EQ(w.ListBox1->count(), 34);
+}
