@@ -210,7 +210,10 @@ void TMainFrm::buildCommands()
     Command(QStringLiteral("ToolButton17"), [this] { OpenCalendarWindow<TBiorFrm>(this); });
     TAboutFrm::OpenCircleOfTime = [] {
         RunCommand([] {
-            TAbout_FullFrm w(ProductInfo::Version(), [] { ProductInfo::OpenWebSite(); }, MainFrm);
+            std::function<void()> site;
+            if (!ProductInfo::WebSite().isEmpty())
+                site = [] { ProductInfo::OpenWebSite(); };
+            TAbout_FullFrm w(ProductInfo::Version(), site, MainFrm);
             w.FormShow();
             w.exec();
         });
