@@ -20,7 +20,7 @@ int main(int argc, char* argv[])
     // The sunrise component takes the system zone, with its summer time, from the one place
     // that asks the system.
     TSunTime::SetDefaultZoneBiasProvider([](double date) {
-        return -SystemClock::systemZone().offsetFromUtc(DateValue::toQDateTimeUtc(date)) / 60.0;
+        return -double(SystemClock::zoneOffsetMinutes(DateValue::toQDateTimeUtc(date)));
     });
 
     std::unique_ptr<TMainFrm> mainWindow;

@@ -10,6 +10,8 @@ QDateTime nowUtc() { return g_now ? g_now().toUTC() : QDateTime::currentDateTime
 
 QTimeZone systemZone() { return g_zone ? g_zone() : QTimeZone::systemTimeZone(); }
 
+int zoneOffsetMinutes(const QDateTime& instant) { return systemZone().offsetFromUtc(instant) / 60; }
+
 QDate today() { return nowUtc().toTimeZone(systemZone()).date(); }
 
 void setNowSource(std::function<QDateTime()> source) { g_now = std::move(source); }

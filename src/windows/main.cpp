@@ -30,6 +30,11 @@
 #include "setup.h"
 #include "kart.h"
 #include "karttransit.h"
+#include "Bior.h"
+#include "MoonDay.h"
+#include "PlanetHour.h"
+#include "SunDay.h"
+#include "about_full.h"
 #include "calc.h"
 #include "calc5classic.h"
 #include "calc5zyq.h"
@@ -180,6 +185,17 @@ TMainFrm::~TMainFrm()
         MainFrm = nullptr;
 }
 
+namespace {
+// A calendar window: filled before it shows (a bad file stops it there), modal, freed after.
+template <class Window>
+void OpenCalendarWindow(QWidget* parent)
+{
+    Window w(parent);
+    w.FormShow();
+    w.exec();
+}
+}  // namespace
+
 void TMainFrm::buildCommands()
 {
     ToolBar3 = new QToolBar(QStringLiteral("Панель инструментов"), this);
@@ -223,6 +239,20 @@ void TMainFrm::buildCommands()
     Command(QStringLiteral("ToolButton1"), [this] { TJewishFrm::Execute(this); });
     Command(QStringLiteral("ToolButton3"), [this] { TFengStarsFrm::Execute(this); });
     Command(QStringLiteral("ToolButton16"), [this] { TChinaZodiakFrm::Execute(this); });
+    Command(QStringLiteral("ToolButton13"), [this] { OpenCalendarWindow<TPlanetHourFrm>(this); });
+    Command(QStringLiteral("ToolButton14"), [this] { OpenCalendarWindow<TSunDayFrm>(this); });
+    Command(QStringLiteral("ToolButton15"), [this] { OpenCalendarWindow<TMoonDayFrm>(this); });
+    Command(QStringLiteral("ToolButton17"), [this] { OpenCalendarWindow<TBiorFrm>(this); });
+    TAboutFrm::OpenCircleOfTime = [] {
+        RunCommand([] {
+            std::function<void()> site;
+            if (!ProductInfo::WebSite().isEmpty())
+                site = [] { ProductInfo::OpenWebSite(); };
+            TAbout_FullFrm w(ProductInfo::Version(), site, MainFrm);
+            w.FormShow();
+            w.exec();
+        });
+    };
 
     auto makeItem = [this](const ItemDef& d, QMenu* menu) {
         if (!d.name) {

@@ -1,0 +1,127 @@
+#include "Bior.h"
+
+#include "CyclesCommon.h"
+#include "DateValue.h"
+#include "ErrorGuard.h"
+#include "Folders.h"
+#include "Messages.h"
+#include "Zyqini.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QDateEdit>
+#include <QDateTimeAxis>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QValueAxis>
+
+TBiorFrm::TBiorFrm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("BiorFrm"));
+    setWindowTitle(QStringLiteral("Биоритмы"));
+    resize(820, 560);
+    auto* grid = new QGridLayout(this);
+    auto* chart = new QChart;
+    chart->setTitle(QStringLiteral("Биоритмы"));
+    chart->setBackgroundBrush(QColor(0xD1, 0xD0, 0xA3));
+    Chart1 = new QChartView(chart, this);
+    Chart1->setObjectName(QStringLiteral("Chart1"));
+    grid->addWidget(Chart1, 0, 0, 1, 6);
+
+    auto dateEdit = [this](const QString& name) {
+        auto* e = new QDateEdit(this);
+        e->setObjectName(name);
+        e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        e->setCalendarPopup(true);
+        return e;
+    };
+    DEBirth = dateEdit(QStringLiteral("DEBirth"));
+    DENow = dateEdit(QStringLiteral("DENow"));
+    Button1 = new QPushButton(QStringLiteral("Расчет"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    BitBtn1 = new QPushButton(QStringLiteral("ОК"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    auto* help = new QPushButton(QStringLiteral("Помощь"), this);
+    help->setObjectName(QStringLiteral("BitBtn2"));
+    grid->addWidget(new QLabel(QStringLiteral("Дата рождения"), this), 1, 0);
+    grid->addWidget(DEBirth, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Дата"), this), 1, 2);
+    grid->addWidget(DENow, 1, 3);
+    grid->addWidget(Button1, 1, 4);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(help);
+    grid->addLayout(buttons, 1, 5);
+
+    auto compute = [this] {
+        if (!m_showing)
+            RunCommand([this] { Button1Click(); });
+    };
+    connect(Button1, &QPushButton::clicked, this, [this] { RunCommand([this] { Button1Click(); }); });
+    connect(DEBirth, &QDateEdit::dateChanged, this, compute);
+    connect(DENow, &QDateEdit::dateChanged, this, compute);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { RunCommand([this] { BitBtn1Click(); }); });
+    connect(help, &QPushButton::clicked, this, [this] { Messages::info(QStringLiteral("Биоритмы версия 1.0"), this); });
+}
+
+void TBiorFrm::FormShow()
+{
+    m_showing = true;
+    const QDate today = DateValue::toQDate(Cycles::TodayLocal());
+    QDate birth = today;
+    if (QFileInfo::exists(Folders::findFile(QStringLiteral("zyq3astro.ini")))) {
+        // A stored text that is no date leaves today.
+        const QDate stored = QDate::fromString(ReadIniValue(QStringLiteral("DATA"), QStringLiteral("BIRTHDAY")).trimmed(),
+                                               QStringLiteral("dd.MM.yyyy"));
+        if (stored.isValid())
+            birth = stored;
+    }
+    DEBirth->setDate(birth);
+    DENow->setDate(today);
+    m_showing = false;
+    Button1Click();
+}
+
+void TBiorFrm::Button1Click()
+{
+    m_curves = Bior::Compute(DateValue::fromQDate(DEBirth->date()), DateValue::fromQDate(DENow->date()));
+    QChart* chart = Chart1->chart();
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes())
+        chart->removeAxis(axis);
+    auto* x = new QDateTimeAxis;
+    x->setFormat(QStringLiteral("dd.MM"));
+    auto* y = new QValueAxis;
+    y->setRange(-140, 140);
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    for (const Bior::Curve& c : m_curves) {
+        auto* s = new QLineSeries;
+        s->setName(c.title);
+        s->setPointsVisible(true);
+        for (const Bior::Point& p : c.points)
+            s->append(double(DateValue::toQDateTimeUtc(p.x).toMSecsSinceEpoch()), p.y);
+        chart->addSeries(s);
+        // After adding: the chart's theme would colour it otherwise. The line, its points and
+        // its legend entry share the one colour.
+        s->setColor(c.colour);
+        s->attachAxis(x);
+        s->attachAxis(y);
+    }
+    x->setRange(DateValue::toQDateTimeUtc(m_curves[0].points.front().x), DateValue::toQDateTimeUtc(m_curves[0].points.back().x));
+    // The marker needs no legend entry.
+    const QList<QLegendMarker*> markers = chart->legend()->markers(chart->series().back());
+    for (QLegendMarker* m : markers)
+        m->setVisible(false);
+}
+
+void TBiorFrm::BitBtn1Click()
+{
+    if (DEBirth->date().isValid())
+        WriteIniValue(QStringLiteral("DATA"), QStringLiteral("BIRTHDAY"), DEBirth->date().toString(QStringLiteral("dd.MM.yyyy")));
+    accept();
+}

@@ -1,0 +1,170 @@
+#include "CyclesWidgets.h"
+
+#include <QButtonGroup>
+#include <QDateEdit>
+#include <QPushButton>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <array>
+
+namespace Cycles {
+
+MarkedRowDelegate::MarkedRowDelegate(QColor background, QObject* parent)
+    : QStyledItemDelegate(parent), m_background(background)
+{
+}
+
+void MarkedRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    if (index.row() != m_row) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    painter->save();
+    painter->fillRect(option.rect, m_background);
+    painter->setPen(Qt::red);
+    painter->setFont(option.font);
+    painter->drawText(option.rect.adjusted(4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, index.data().toString());
+    painter->restore();
+}
+
+QListWidget* MakeRowList(QWidget* parent, const QString& name, MarkedRowDelegate*& delegate, QColor background)
+{
+    auto* list = new QListWidget(parent);
+    list->setObjectName(name);
+    list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    delegate = new MarkedRowDelegate(background, list);
+    list->setItemDelegate(delegate);
+    return list;
+}
+
+QPlainTextEdit* MakeMemo(QWidget* parent, const QString& name)
+{
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setObjectName(name);
+    memo->setReadOnly(true);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    return memo;
+}
+
+void SetMemoLines(QPlainTextEdit* memo, const QStringList& lines) { memo->setPlainText(lines.join(QLatin1Char('\n'))); }
+
+namespace {
+QSpinBox* spin(QWidget* parent, const QString& name, int lo, int hi)
+{
+    auto* s = new QSpinBox(parent);
+    s->setObjectName(name);
+    s->setRange(lo, hi);
+    return s;
+}
+
+QButtonGroup* hemisphere(QWidget* parent, QBoxLayout* layout, const QString& name, const QString& a, const QString& b)
+{
+    auto* group = new QButtonGroup(parent);
+    group->setObjectName(name);
+    int id = 0;
+    for (const QString& caption : {a, b}) {
+        auto* r = new QRadioButton(caption, parent);
+        group->addButton(r, id++);
+        layout->addWidget(r);
+    }
+    group->button(0)->setChecked(true);
+    return group;
+}
+}  // namespace
+
+namespace {
+// One angle: degrees, minutes and seconds, and the two hemispheres.
+QGroupBox* angleGroup(QWidget* parent, const QString& caption, const QString& prefix, int maxDegrees,
+                      std::array<QSpinBox*, 3>& parts, QButtonGroup*& hemispheres, const QString& groupName,
+                      const QString& first, const QString& second)
+{
+    auto* box = new QGroupBox(caption, parent);
+    auto* row = new QHBoxLayout(box);
+    const char* suffixes[] = {"Deg", "Min", "Sec"};
+    for (int i = 0; i < 3; ++i) {
+        parts[i] = spin(box, prefix + QLatin1String(suffixes[i]), 0, i == 0 ? maxDegrees : 59);
+        row->addWidget(parts[i]);
+    }
+    hemispheres = hemisphere(box, row, groupName, first, second);
+    return box;
+}
+}  // namespace
+
+PlaceBox::PlaceBox(QWidget* parent) : QWidget(parent)
+{
+    auto* grid = new QHBoxLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    std::array<QSpinBox*, 3> lat{}, lon{};
+    grid->addWidget(angleGroup(this, QStringLiteral("Широта"), QStringLiteral("Lat"), 90, lat, HRGNS,
+                               QStringLiteral("HRGNS"), QStringLiteral("С.Ш."), QStringLiteral("Ю.Ш.")));
+    grid->addWidget(angleGroup(this, QStringLiteral("Долгота"), QStringLiteral("Lon"), 180, lon, HRGEW,
+                               QStringLiteral("HRGEW"), QStringLiteral("В.Д."), QStringLiteral("З.Д.")));
+    LatDeg = lat[0], LatMin = lat[1], LatSec = lat[2];
+    LonDeg = lon[0], LonMin = lon[1], LonSec = lon[2];
+}
+
+void PlaceBox::setPlace(const Place& p)
+{
+    LatDeg->setValue(p.latDeg);
+    LatMin->setValue(p.latMin);
+    LatSec->setValue(p.latSec);
+    LonDeg->setValue(p.lonDeg);
+    LonMin->setValue(p.lonMin);
+    LonSec->setValue(p.lonSec);
+    HRGNS->button(p.south ? 1 : 0)->setChecked(true);
+    HRGEW->button(p.west ? 1 : 0)->setChecked(true);
+}
+
+Place PlaceBox::place() const
+{
+    Place p;
+    p.latDeg = LatDeg->value();
+    p.latMin = LatMin->value();
+    p.latSec = LatSec->value();
+    p.lonDeg = LonDeg->value();
+    p.lonMin = LonMin->value();
+    p.lonSec = LonSec->value();
+    p.south = HRGNS->checkedId() == 1;
+    p.west = HRGEW->checkedId() == 1;
+    return p;
+}
+
+QGroupBox* MakeDateBox(QWidget* parent, QDateEdit*& date, QPushButton*& compute)
+{
+    auto* box = new QGroupBox(QStringLiteral("Дата"), parent);
+    auto* row = new QHBoxLayout(box);
+    date = new QDateEdit(box);
+    date->setObjectName(QStringLiteral("TargetDate"));
+    date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    date->setCalendarPopup(true);
+    row->addWidget(date);
+    compute = new QPushButton(QStringLiteral("Вычислить"), box);
+    compute->setObjectName(QStringLiteral("Button1"));
+    row->addWidget(compute);
+    return box;
+}
+
+QSpinBox* MakeZoneHours(QWidget* parent, int value)
+{
+    QSpinBox* s = spin(parent, QStringLiteral("TimeZoneHours"), -12, 14);
+    s->setValue(value);
+    return s;
+}
+
+QSpinBox* MakeZoneMinutes(QWidget* parent, int value)
+{
+    QSpinBox* s = spin(parent, QStringLiteral("TimeZoneMin"), 0, 45);
+    s->setSingleStep(15);
+    s->setValue(value);
+    return s;
+}
+
+}  // namespace Cycles

@@ -1,0 +1,55 @@
+#pragma once
+#include "CyclesCommon.h"
+
+#include <QColor>
+#include <QGroupBox>
+#include <QStyledItemDelegate>
+
+class QButtonGroup;
+class QDateEdit;
+class QPushButton;
+class QListWidget;
+class QPlainTextEdit;
+class QSpinBox;
+
+// Controls the calendar windows share.
+namespace Cycles {
+
+// Draws one row of a list, the marked one, in red on its own background.
+class MarkedRowDelegate : public QStyledItemDelegate {
+public:
+    MarkedRowDelegate(QColor background, QObject* parent);
+    void setMarkedRow(int row) { m_row = row; }
+    int markedRow() const { return m_row; }
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    QColor m_background;
+    int m_row = -1;
+};
+
+// A list of fixed-pitch rows with a marked row.
+QListWidget* MakeRowList(QWidget* parent, const QString& name, MarkedRowDelegate*& delegate, QColor background);
+// A read-only memo with a vertical scroll bar.
+QPlainTextEdit* MakeMemo(QWidget* parent, const QString& name);
+void SetMemoLines(QPlainTextEdit* memo, const QStringList& lines);
+
+// Latitude and longitude in degrees, minutes and seconds with their hemispheres.
+class PlaceBox : public QWidget {
+public:
+    explicit PlaceBox(QWidget* parent);
+    QSpinBox *LatDeg, *LatMin, *LatSec, *LonDeg, *LonMin, *LonSec;
+    QButtonGroup* HRGNS;  // 0 north, 1 south
+    QButtonGroup* HRGEW;  // 0 east, 1 west
+    void setPlace(const Place& place);
+    Place place() const;
+};
+
+// The group "Дата": the date edit TargetDate and the button "Вычислить" (Button1).
+QGroupBox* MakeDateBox(QWidget* parent, QDateEdit*& date, QPushButton*& compute);
+
+// The zone fields: hours -12..14, minutes 0..45 in steps of 15.
+QSpinBox* MakeZoneHours(QWidget* parent, int value);
+QSpinBox* MakeZoneMinutes(QWidget* parent, int value);
+
+}  // namespace Cycles

@@ -1,0 +1,138 @@
+#include "PlanetHour.h"
+
+#include "CyclesWidgets.h"
+#include "DateValue.h"
+#include "ErrorGuard.h"
+#include "Messages.h"
+#include "StrList.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <cmath>
+
+TPlanetHourFrm::TPlanetHourFrm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("PlanetHourFrm"));
+    setWindowTitle(QStringLiteral("Планетные часы"));
+    resize(900, 620);
+    auto* grid = new QGridLayout(this);
+
+    Place = new Cycles::PlaceBox(this);
+    grid->addWidget(Place, 0, 0, 1, 2);
+
+    auto* zoneBox = new QGroupBox(QStringLiteral("Зона"), this);
+    auto* zoneRow = new QHBoxLayout(zoneBox);
+    UseSysTimeZone = new QCheckBox(QStringLiteral("Испол. систем. парам."), zoneBox);
+    UseSysTimeZone->setObjectName(QStringLiteral("UseSysTimeZone"));
+    UseSysTimeZone->setChecked(true);
+    TimeZoneHours = Cycles::MakeZoneHours(zoneBox, 3);
+    TimeZoneMin = Cycles::MakeZoneMinutes(zoneBox, 0);
+    zoneRow->addWidget(UseSysTimeZone);
+    zoneRow->addWidget(TimeZoneHours);
+    zoneRow->addWidget(TimeZoneMin);
+    grid->addWidget(zoneBox, 1, 0);
+
+    QGroupBox* dateBox = Cycles::MakeDateBox(this, TargetDate, Button1);
+    grid->addWidget(dateBox, 1, 1);
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label2 = new QLabel(this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    for (QLabel* l : {Label1, Label2})
+        l->setStyleSheet(QStringLiteral("color: green;"));
+    grid->addWidget(Label1, 2, 0, 1, 2);
+    grid->addWidget(Label2, 3, 0, 1, 2);
+
+    Phour = Cycles::MakeRowList(this, QStringLiteral("Phour"), m_marker, QColor(0xFF, 0xFF, 0x91));
+    grid->addWidget(Phour, 4, 0);
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setTabPosition(QTabWidget::East);
+    pdescr = Cycles::MakeMemo(PageControl1, QStringLiteral("pdescr"));
+    pDescrDay = Cycles::MakeMemo(PageControl1, QStringLiteral("pDescrDay"));
+    PageControl1->addTab(pdescr, QStringLiteral("Час"));
+    PageControl1->addTab(pDescrDay, QStringLiteral("День"));
+    grid->addWidget(PageControl1, 4, 1);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 2);
+    grid->setRowStretch(4, 1);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Help, this);
+    grid->addWidget(buttons, 5, 0, 1, 2);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::helpRequested, this,
+            [this] { Messages::info(QStringLiteral(" Планетные часы "), this); });
+
+    connect(Button1, &QPushButton::clicked, this, [this] { RunCommand([this] { Button1Click(); }); });
+    connect(TargetDate, &QDateEdit::dateChanged, this, [this] {
+        if (!m_showing)
+            RunCommand([this] { Button1Click(); });
+    });
+}
+
+Cycles::ZoneOffset TPlanetHourFrm::zone() const
+{
+    return UseSysTimeZone->isChecked() ? Cycles::SystemZone()
+                                       : Cycles::FixedZone(TimeZoneHours->value(), TimeZoneMin->value());
+}
+
+double TPlanetHourFrm::targetDate() const { return DateValue::fromQDate(TargetDate->date()); }
+
+double TPlanetHourFrm::ShowSunTime(double date, int rise) const
+{
+    return PlanetHours::SunTimes(Place->place(), zone())(date, rise == 0);
+}
+
+int TPlanetHourFrm::MarkedRow() const { return m_marker->markedRow(); }
+
+void TPlanetHourFrm::FormShow()
+{
+    PageControl1->setCurrentIndex(0);
+    Place->setPlace(Cycles::LoadNatalPlace());
+    m_now = Cycles::ToLocal(zone(), Cycles::NowUt());
+    const double start = PlanetHours::StartDate(m_now, PlanetHours::SunTimes(Place->place(), zone()));
+    m_showing = true;
+    TargetDate->setDate(DateValue::toQDate(start));
+    m_showing = false;
+    Button1Click();
+}
+
+void TPlanetHourFrm::Button1Click()
+{
+    pDescrDay->clear();
+    pdescr->clear();
+    const double date = targetDate();
+    Label1->setText(PlanetHours::PlanetUpravitel(date, 1));
+    Label2->setText(PlanetHours::PlanetUpravitel(date, 2));
+    // The present moment on the clock of the zone the hours are shown in.
+    m_now = Cycles::ToLocal(zone(), Cycles::NowUt());
+    m_day = PlanetHours::Compute(date, PlanetHours::SunTimes(Place->place(), zone()), m_now, DataFileList);
+    Phour->clear();
+    Phour->addItems(m_day.rows);
+    m_marker->setMarkedRow(m_day.markedRow);
+    Phour->viewport()->update();
+    if (m_day.current > 0) {
+        Cycles::SetMemoLines(pdescr, {PlanetHours::HourHeading(m_day.current, m_day.currentRuler)});
+        MemoShowPlanetHour(PlanetHours::FindNumPlanet(m_day.currentRuler));
+    }
+}
+
+void TPlanetHourFrm::MemoShowPlanetHour(int index)
+{
+    QStringList hour = pdescr->toPlainText().split(QLatin1Char('\n'));
+    hour += Cycles::ReadSection(QStringLiteral("PlanetHour.txt"), index);
+    Cycles::SetMemoLines(pdescr, hour);
+    // The calendar weekday of the moment (Sunday 1 .. Saturday 7): after midnight the next day.
+    const int weekday = DateValue::toQDate(std::floor(m_now)).dayOfWeek() % 7 + 1;
+    Cycles::SetMemoLines(pDescrDay, Cycles::ReadSection(QStringLiteral("PlanetDays.txt"), weekday));
+}

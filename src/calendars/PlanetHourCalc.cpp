@@ -1,0 +1,125 @@
+#include "PlanetHourCalc.h"
+
+#include "CryptUtils.h"
+#include "Convert.h"
+#include "StrList.h"
+#include "SunTime.h"
+#include "calc.h"
+#include "calc_calendar.h"
+
+#include <cmath>
+
+namespace PlanetHours {
+
+int FindNumPlanet(const QString& name)
+{
+    static const struct { const char16_t* name; int section; } table[] = {
+        {u"СОЛНЦЕ", 1}, {u"ЛУНА", 2},   {u"МЕРКУРИЙ", 3}, {u"УРАН", 3},   {u"ВЕНЕРА", 4},
+        {u"НЕПТУН", 4}, {u"МАРС", 5},   {u"ПЛУТОН", 5},   {u"ЮПИТЕР", 6}, {u"САТУРН", 7},
+    };
+    QString key = name.toUpper();
+    key.remove(QLatin1Char(' '));
+    for (const auto& e : table)
+        if (key == QString::fromUtf16(e.name))
+            return e.section;
+    return 0;
+}
+
+QString PlanetUpravitel(double targetDate, int god)
+{
+    return god == 1 || god == 2 ? calc::YearRulerText(targetDate, god) : QString();
+}
+
+int HourRowIndex(int n) { return n <= 12 ? n + 5 : n + 6; }
+
+SunTimeFn SunTimes(const Cycles::Place& place, const Cycles::ZoneOffset& zone)
+{
+    return [place, zone](double date, bool rise) {
+        TSunTime sun(date, [zone](double ut) { return -double(zone(ut)); });
+        Cycles::SetSunTimePlace(sun, place);
+        sun.SetUseSysTimeZone(true);
+        return rise ? sun.Sunrise() : sun.Sunset();
+    };
+}
+
+QString HourHeading(int hour, const QString& ruler)
+{
+    return QLatin1Char(' ') + QString::number(hour) + QStringLiteral(" -й ") +
+           (hour <= 12 ? QStringLiteral("  Дн. час :  ") : QStringLiteral("  Нч. час :  ")) + ruler;
+}
+
+namespace {
+QString minutesText(double seconds) { return Convert::fromDouble(RoundTo(seconds / 60.0, 2), true); }
+
+QString ruler(const TStrList& table, int weekday, int hour)
+{
+    // A missing line or field reads as an empty name.
+    return hour - 1 < table.Count() ? calc::ListItemField(table, weekday, hour - 1) : QString();
+}
+}  // namespace
+
+Day Compute(double targetDate, const SunTimeFn& sunTime, double now, const TStrList& table)
+{
+    Day d;
+    const double date = std::floor(targetDate);
+    d.sunrise = sunTime(date, true);
+    d.sunset = sunTime(date, false);
+    d.nextSunrise = sunTime(date + 1, true);
+    d.complete = d.sunrise != 0 && d.sunset != 0 && d.nextSunrise != 0 && d.sunrise < d.sunset &&
+                 d.sunset < d.nextSunrise;
+    if (d.complete) {
+        d.dayHourSeconds = std::trunc((d.sunset - d.sunrise) * 86400.0 / 12.0);
+        d.nightHourSeconds = std::trunc((d.nextSunrise - d.sunset) * 86400.0 / 12.0);
+    }
+    // The weekday of the sunrise rules the night hours too, also after midnight.
+    const int w = calc::IsoWeekday(d.complete ? d.sunrise : date);
+    for (int n = 1; n <= 24; ++n) {
+        Hour& h = d.hours[n - 1];
+        h.number = n;
+        if (d.complete) {
+            h.start = n <= 12 ? d.sunrise + (n - 1) * d.dayHourSeconds / 86400.0
+                              : d.sunset + (n - 13) * d.nightHourSeconds / 86400.0;
+        }
+        h.ruler = ruler(table, n <= 12 && d.complete ? calc::IsoWeekday(h.start) : w, n);
+    }
+    for (int n = 1; n <= 24; ++n)
+        d.hours[n - 1].end = n == 12 ? d.sunset : n == 24 ? d.nextSunrise : d.hours[n].start;
+
+    d.rows << QStringLiteral("Восход :  ") + Cycles::DateTimeText(d.sunrise)
+           << QStringLiteral("Заход :  ") + Cycles::DateTimeText(d.sunset)
+           << QStringLiteral("Длит. дневного часа :  ") +
+                  (d.complete ? minutesText(d.dayHourSeconds) + QStringLiteral(" мин.") : Cycles::NoTime)
+           << QStringLiteral("Длит. ночного часа   :  ") +
+                  (d.complete ? minutesText(d.nightHourSeconds) + QStringLiteral(" мин.") : Cycles::NoTime)
+           << QStringLiteral(" ") << QStringLiteral("---------------  Дневные часы  ---------------");
+    for (int n = 1; n <= 24; ++n) {
+        if (n == 13)
+            d.rows << QStringLiteral("----------------  Ночные часы  ----------------");
+        const Hour& h = d.hours[n - 1];
+        d.rows << QStringLiteral("   ") + QString::number(n) + QStringLiteral("   ") +
+                      (d.complete ? Cycles::DateTimeText(h.start) : Cycles::NoTime) + QStringLiteral("     ") + h.ruler;
+    }
+    d.rows << QStringLiteral("--------------------------------------------------------")
+           << QStringLiteral("Восход:  ") + Cycles::DateTimeText(d.nextSunrise);
+
+    if (d.complete) {
+        for (const Hour& h : d.hours) {
+            if (h.start <= now && now < h.end) {
+                d.current = h.number;
+                d.markedRow = HourRowIndex(h.number);
+                d.currentRuler = h.ruler;
+                break;
+            }
+        }
+    }
+    return d;
+}
+
+double StartDate(double now, const SunTimeFn& sunTime)
+{
+    const double today = std::floor(now);
+    const double rise = sunTime(today, true);
+    return rise != 0 && rise > now ? today - 1 : today;
+}
+
+}  // namespace PlanetHours

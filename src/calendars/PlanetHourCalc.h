@@ -1,0 +1,57 @@
+#pragma once
+#include "CyclesCommon.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+
+class TStrList;
+
+// Planetary hours: the day from sunrise to sunset and the night from sunset to the next
+// sunrise, each in twelve equal hours, the ruler of each hour from "planethour.ini".
+namespace PlanetHours {
+
+// The section of "PlanetHour.txt" of a planet's name (upper-cased, blanks removed): Sun 1,
+// Moon 2, Mercury and Uranus 3, Venus and Neptune 4, Mars and Pluto 5, Jupiter 6, Saturn 7;
+// 0 for any other name (no such section).
+int FindNumPlanet(const QString& name);
+// The ruler of the year (god 1) or of the long period (god 2) of a date; empty otherwise.
+QString PlanetUpravitel(double targetDate, int god);
+// The row of planetary hour n (1..24) in the window's list.
+int HourRowIndex(int n);
+
+// Local sunrise (rise true) or sunset of a local date at a place; 0 where the Sun does not
+// rise or set that day.
+using SunTimeFn = std::function<double(double date, bool rise)>;
+SunTimeFn SunTimes(const Cycles::Place& place, const Cycles::ZoneOffset& zone);
+
+struct Hour {
+    int number = 0;     // 1..24
+    double start = 0;   // local date value
+    double end = 0;     // the next hour's start; hour 12 ends at sunset, hour 24 at the next sunrise
+    QString ruler;
+};
+
+struct Day {
+    double sunrise = 0, sunset = 0, nextSunrise = 0;  // local; 0 where there is none
+    bool complete = false;  // all three exist, so the hours do
+    double dayHourSeconds = 0, nightHourSeconds = 0;
+    std::array<Hour, 24> hours{};
+    int current = 0;      // the hour holding the moment, 0 for none
+    int markedRow = -1;   // its row, -1 for none
+    QString currentRuler;
+    QStringList rows;     // the 33 rows of the list
+};
+
+// The planetary day that begins at the sunrise of `targetDate` (a local date); `now` is the
+// local moment that marks the current hour (start <= now < end). `table` is "planethour.ini".
+Day Compute(double targetDate, const SunTimeFn& sunTime, double now, const TStrList& table);
+
+// The date the window opens with: today, or yesterday while today's sunrise is still ahead.
+double StartDate(double now, const SunTimeFn& sunTime);
+
+// The heading line of the hour description: " 5 -й   Дн. час :  Марс".
+QString HourHeading(int hour, const QString& ruler);
+
+}  // namespace PlanetHours

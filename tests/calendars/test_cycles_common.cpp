@@ -1,0 +1,87 @@
+#include "CyclesFixture.h"
+#include "CyclesCommon.h"
+#include "DateValue.h"
+#include "Errors.h"
+
+#include <QFile>
+
+namespace {
+double At(int y, int mo, int d, int h = 0, int mi = 0) { return DateValue::encodeDateTime(y, mo, d, h, mi, 0); }
+}  // namespace
+
+TEST_F(CyclesTest, TheZoneServiceGivesTheOffsetAtTheInstantWithSummerTime)
+{
+    struct Case { const char* zone; QDateTime instant; int minutes; };
+    const Case cases[] = {
+        {"Europe/Berlin", QDateTime(QDate(2026, 7, 1), QTime(12, 0), Qt::UTC), 120},
+        {"Europe/Berlin", QDateTime(QDate(2026, 1, 1), QTime(12, 0), Qt::UTC), 60},
+        // The switch to winter time: 01:00 UT on 25 October 2026.
+        {"Europe/Berlin", QDateTime(QDate(2026, 10, 25), QTime(0, 59), Qt::UTC), 120},
+        {"Europe/Berlin", QDateTime(QDate(2026, 10, 25), QTime(1, 0), Qt::UTC), 60},
+        {"Asia/Kolkata", QDateTime(QDate(2026, 7, 1), QTime(12, 0), Qt::UTC), 330},
+        {"America/St_Johns", QDateTime(QDate(2026, 1, 15), QTime(12, 0), Qt::UTC), -210},
+        {"America/St_Johns", QDateTime(QDate(2026, 7, 15), QTime(12, 0), Qt::UTC), -150},
+        {"Pacific/Kiritimati", QDateTime(QDate(2026, 7, 15), QTime(12, 0), Qt::UTC), 840},
+    };
+    for (const Case& c : cases) {
+        SystemClock::setZoneSource([&] { return QTimeZone(c.zone); });
+        EXPECT_EQ(SystemClock::zoneOffsetMinutes(c.instant), c.minutes) << c.zone << " " << c.instant.toString().toStdString();
+        EXPECT_EQ(Cycles::SystemZone()(DateValue::fromQDateTime(c.instant)), c.minutes);
+    }
+}
+
+TEST_F(CyclesTest, LocalAndUniversalMomentsFollowTheZone)
+{
+    setClock(QDateTime(QDate(2026, 7, 1), QTime(22, 30), Qt::UTC), "Europe/Berlin");
+    EXPECT_NEAR(Cycles::NowLocal(), At(2026, 7, 2, 0, 30), 1e-9);
+    EXPECT_EQ(Cycles::TodayLocal(), At(2026, 7, 2));
+    const Cycles::ZoneOffset berlin = Cycles::SystemZone();
+    EXPECT_NEAR(Cycles::ToUniversal(berlin, At(2026, 7, 2, 0, 30)), At(2026, 7, 1, 22, 30), 1e-9);
+    // A zone 3:30 west is -4 hours and 30 minutes by the zone rule.
+    const Cycles::ZoneOffset west = Cycles::FixedZone(-4, 30);
+    EXPECT_NEAR(Cycles::ToLocal(west, At(2026, 1, 1, 12)), At(2026, 1, 1, 8, 30), 1e-9);
+    int h = 0, m = 0;
+    Cycles::SplitOffset(-210, h, m);
+    EXPECT_EQ(h, -4);
+    EXPECT_EQ(m, 30);
+}
+
+TEST_F(CyclesTest, TheNatalPlaceTakesItsHemisphereFromTheFlagOrTheSign)
+{
+    writeNatal(-74, 0, false, 40, 43, false);  // New York written with a negative longitude
+    Cycles::Place p = Cycles::LoadNatalPlace();
+    EXPECT_TRUE(p.west);
+    EXPECT_NEAR(p.longitudeWest(), 74.0, 1e-9);
+    writeNatal(151, 12, false, 33, 52, true);  // Sydney, south by the flag
+    p = Cycles::LoadNatalPlace();
+    EXPECT_NEAR(p.latitude(), -(33 + 52 / 60.0), 1e-9);
+    EXPECT_NEAR(p.longitudeWest(), -(151 + 12 / 60.0), 1e-9);
+    // The hour table is loaded with it; without it the window cannot open.
+    EXPECT_EQ(DataFileList.Count(), 24);
+    QFile::remove(home->file(ChartDataFile::NatalFileName));
+    EXPECT_THROW(Cycles::LoadNatalPlace(), EFileError);
+}
+
+TEST_F(CyclesTest, ASectionRunsFromItsMarkerToTheNextAndIsEmptyWithoutEither)
+{
+    TextFile::writeLines(home->file("Probe.txt"), {"[1]", "one", "[10]", "ten", "[11]", "[2]", "two", "lines", "[3]"});
+    EXPECT_EQ(Cycles::ReadSection("Probe.txt", 1), QStringList({"one", "[10]", "ten", "[11]"}));
+    EXPECT_EQ(Cycles::ReadSection("Probe.txt", 2), QStringList({"two", "lines"}));
+    EXPECT_EQ(Cycles::ReadSection("Probe.txt", 10), QStringList({"ten"}));
+    EXPECT_TRUE(Cycles::ReadSection("Probe.txt", 3).isEmpty());   // no [4]
+    EXPECT_TRUE(Cycles::ReadSection("Probe.txt", 12).isEmpty());  // no [12]
+    EXPECT_THROW(Cycles::ReadSection("Missing.txt", 1), EFileError);
+}
+
+TEST_F(CyclesTest, EveryShippedSectionHasText)
+{
+    const struct { const char* file; QList<int> sections; } files[] = {
+        {"PlanetHour.txt", {1, 7}},   {"PlanetDays.txt", {1, 7}}, {"SunDays.txt", {1, 30}},
+        {"SunMonth.txt", {1, 12}},    {"SunMonth.txt", {131, 136}}, {"SunYear.txt", {1, 32}},
+        {"MoonDays.txt", {1, 30}},    {"MoonZodiac.txt", {1, 12}}, {"MoonMed.txt", {1, 12}},
+        {"MoonShoz.txt", {1, 12}},    {"MoonPrimet.txt", {1, 30}},
+    };
+    for (const auto& f : files)
+        for (int n = f.sections[0]; n <= f.sections[1]; ++n)
+            EXPECT_FALSE(Cycles::ReadSection(f.file, n).join("").trimmed().isEmpty()) << f.file << " [" << n << "]";
+}

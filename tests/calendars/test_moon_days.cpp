@@ -1,0 +1,145 @@
+#include "CyclesFixture.h"
+#include "DateValue.h"
+#include "MoonDay.h"
+#include "MoonDayCalc.h"
+#include "moon.h"
+#include "mooncomp.h"
+
+#include <QListWidget>
+#include <QSpinBox>
+#include <QDateEdit>
+#include <QPlainTextEdit>
+#include <cmath>
+
+namespace {
+double At(int y, int mo, int d, int h = 0, int mi = 0) { return DateValue::encodeDateTime(y, mo, d, h, mi, 0); }
+
+// New moons every 29.5 days from 1 January 2030 10:00 UT; moonrises 24 h 50 min apart from
+// 1 January 10:30 UT, so 18 January has none and 30 January has the thirtieth day's rise.
+const double kNewMoon = At(2030, 1, 1, 10);
+constexpr double kLunation = 29.5;
+constexpr double kRiseStep = 1 + 50.0 / 1440;
+
+// `repeat`: a day without a rise gives the next day's rise again instead of the error.
+MoonDays::MoonSource Injected(bool repeat = false)
+{
+    MoonDays::MoonSource s;
+    s.prevNewMoon = [](double ut) { return kNewMoon + std::floor((ut - kNewMoon) / kLunation) * kLunation; };
+    s.nextNewMoon = [](double ut) { return kNewMoon + std::ceil((ut - kNewMoon) / kLunation) * kLunation; };
+    s.moonrise = [repeat](double day) {
+        const double first = At(2030, 1, 1, 10, 30);
+        const double k = std::ceil((day - first) / kRiseStep - 1e-9);
+        const double rise = first + k * kRiseStep;
+        if (rise >= day + 1) {
+            if (repeat)
+                return rise;
+            throw E_NoRiseSet("No rises or sets calculable");
+        }
+        return rise;
+    };
+    return s;
+}
+}  // namespace
+
+TEST(MoonDays, TheWalkCountsMoonrisesFromTheNewMoonToTheNext)
+{
+    const Cycles::ZoneOffset utc = Cycles::FixedZone(0, 0);
+    struct Case { double moment; int current; };
+    const Case cases[] = {
+        {At(2030, 1, 1, 10, 14), 1},   // after the new moon, before the first moonrise
+        {At(2030, 1, 1, 10, 30), 2},   // at the moonrise
+        {At(2030, 1, 17, 23, 49), 17},
+        {At(2030, 1, 18, 12, 0), 18},  // 18 January has no moonrise: day 18 lasts on
+        {At(2030, 1, 19, 0, 39), 18},
+        {At(2030, 1, 19, 0, 40), 19},
+        {At(2030, 1, 30, 12, 0), 30},  // the last moonrise before the new moon
+        {At(2030, 1, 30, 22, 30), 1},  // the next lunation
+    };
+    for (bool repeat : {false, true}) {
+        for (const Case& c : cases) {
+            const MoonDays::Lunation l = MoonDays::ShowMoonDay(c.moment, utc, Injected(repeat));
+            EXPECT_EQ(l.current, c.current) << DateValue::formatDate(c.moment).toStdString() << " "
+                                            << DateValue::formatTime(c.moment).toStdString() << " repeat " << repeat;
+        }
+        const MoonDays::Lunation l = MoonDays::ShowMoonDay(At(2030, 1, 10), utc, Injected(repeat));
+        ASSERT_EQ(l.days.size(), 30u);
+        EXPECT_EQ(l.rows.size(), 30);
+        for (std::size_t i = 1; i < l.days.size(); ++i)
+            EXPECT_GT(l.days[i].start, l.days[i - 1].start);
+        EXPECT_EQ(l.rows[0], " 01        01.01.2030 10:00:00   Вт");
+        EXPECT_EQ(l.rows[29], " 30        30.01.2030 09:50:00   Ср");
+    }
+}
+
+TEST(MoonDays, ALocalMomentIsTakenToUniversalTimeFirst)
+{
+    // 06:00 at UTC-5 is 11:00 UT: after the new moon (10:00 UT) and its first moonrise.
+    const MoonDays::Lunation l = MoonDays::ShowMoonDay(At(2030, 1, 1, 6), Cycles::FixedZone(-5, 0), Injected());
+    EXPECT_EQ(l.current, 2);
+    EXPECT_EQ(l.rows[0], " 01        01.01.2030 05:00:00   Вт");
+    EXPECT_NEAR(l.newMoon, At(2030, 1, 1, 5), 1e-9);
+}
+
+TEST(MoonDays, MurmanskInJuneAndDecemberGivesAWholeLunation)
+{
+    const Cycles::Place murmansk{68, 58, 0, 33, 5, 0, false, false};
+    for (double moment : {At(2026, 6, 20, 12), At(2026, 12, 20, 12)}) {
+        const MoonDays::Lunation l =
+            MoonDays::ShowMoonDay(moment, Cycles::FixedZone(3, 0), MoonDays::Astronomy(murmansk.latitude(), murmansk.longitudeWest()));
+        // The Moon stays up or down for days at a time here: those lunar days last longer.
+        EXPECT_GE(l.days.size(), 10u);
+        EXPECT_LE(l.days.size(), 31u);
+        EXPECT_LT(l.newMoon, moment);
+        EXPECT_GT(l.nextNewMoon, moment);
+        for (std::size_t i = 1; i < l.days.size(); ++i) {
+            EXPECT_GT(l.days[i].start, l.days[i - 1].start);
+            EXPECT_LT(l.days[i].start, l.nextNewMoon);
+        }
+        EXPECT_GE(l.current, 1);
+    }
+}
+
+TEST(MoonDays, SignsOfTheMoonRoundToTheMinute)
+{
+    EXPECT_EQ(MoonDays::SignOfLongitude(0.0), 1);
+    EXPECT_EQ(MoonDays::SignOfLongitude(29.99), 1);   // 29°59'
+    EXPECT_EQ(MoonDays::SignOfLongitude(29.995), 2);  // 30°00' after rounding
+    EXPECT_EQ(MoonDays::SignOfLongitude(45.0), 2);
+    EXPECT_EQ(MoonDays::SignOfLongitude(359.995), 1);  // 360°00' reads as Aries
+    EXPECT_EQ(MoonDays::SignOfLongitude(345.0), 12);
+    EXPECT_EQ(MoonDays::DayTitle(5), "5-й Лунный день ");
+}
+
+TEST_F(CyclesTest, MoonDayWindowMarksTheCurrentDayAndFillsThePages)
+{
+    // 18 January 2030 12:00 UT; the window's zone 0:0.
+    setClock(QDateTime(QDate(2030, 1, 18), QTime(12, 0), Qt::UTC), "UTC");
+    TMoonDayFrm w;
+    w.Source = [](double, double) { return Injected(); };
+    w.TimeZoneHours->setValue(0);
+    w.TimeZoneMin->setValue(0);
+    w.FormShow();
+    EXPECT_EQ(w.CurrentDay(), 18);
+    EXPECT_EQ(w.MarkedRow(), 17);
+    EXPECT_EQ(w.Pmoon->count(), 30);
+    EXPECT_TRUE(w.Pdescr->toPlainText().startsWith("18-й Лунный день \nСимвол"));
+    EXPECT_FALSE(w.Primet->toPlainText().isEmpty());
+    for (QPlainTextEdit* page : {w.PZodiac, w.PMedic, w.Selhoz})
+        EXPECT_TRUE(page->toPlainText().startsWith("Луна в")) << page->objectName().toStdString();
+    // The picture shows the computed moment.
+    EXPECT_NEAR(w.Moon1->Date(), At(2030, 1, 18, 12), 1e-6);
+}
+
+TEST_F(CyclesTest, MoonDayWindowKeepsItsZoneBetweenOpenings)
+{
+    {
+        TMoonDayFrm w;
+        w.TimeZoneHours->setValue(-7);
+        w.TimeZoneMin->setValue(30);
+    }
+    TMoonDayFrm w;
+    EXPECT_EQ(w.TimeZoneHours->value(), -7);
+    EXPECT_EQ(w.TimeZoneMin->value(), 30);
+    w.TimeZoneHours->setValue(14);  // the zone fields reach +14
+    EXPECT_EQ(w.TimeZoneHours->value(), 14);
+}

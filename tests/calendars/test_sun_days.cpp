@@ -1,0 +1,129 @@
+#include "CyclesFixture.h"
+#include "DateValue.h"
+#include "SunDay.h"
+#include "SunDayCalc.h"
+
+#include <QListWidget>
+#include <QDateEdit>
+#include <QPlainTextEdit>
+
+namespace {
+double At(int y, int mo, int d, int h = 0, int mi = 0) { return DateValue::encodeDateTime(y, mo, d, h, mi, 0); }
+const Cycles::Place kMoscow{55, 45, 0, 37, 35, 0, false, false};
+const Cycles::Place kMurmansk{68, 58, 0, 33, 5, 0, false, false};
+
+// A calendar whose equinox is `minutes` after a sunrise at 06:00 on 20 March of every year.
+SunDays::SolarCalendar Fixed(int minutes)
+{
+    return SunDays::SolarCalendar([minutes](int year) { return At(year, 3, 20, 6) + minutes / 1440.0; },
+                                  [](double date) { return std::floor(date) + 0.25; });
+}
+}  // namespace
+
+TEST(SunDays, TheSolarYearStartsOnTheEquinoxDayOrTheNextAfterSunrise)
+{
+    SunDays::SolarCalendar before = Fixed(-1), after = Fixed(1);
+    EXPECT_EQ(std::floor(before.foundSunDay(At(2026, 5, 1))), At(2026, 3, 20));
+    EXPECT_EQ(std::floor(after.foundSunDay(At(2026, 5, 1))), At(2026, 3, 21));
+    EXPECT_EQ(before.CountSunDays(At(2026, 3, 20)), 1);
+    EXPECT_EQ(after.CountSunDays(At(2026, 3, 20)), 5);  // still the old year's 13th month
+    EXPECT_EQ(after.CountSunDays(At(2026, 3, 21)), 1);
+
+    // The real equinoxes at Moscow: 2024 at 06:06 local, before the sunrise at 06:48;
+    // 2025 at 12:01 local, after sunrise.
+    const Cycles::ZoneOffset msk = Cycles::FixedZone(3, 0);
+    SunDays::SolarCalendar moscow(SunDays::MarchEquinox(msk), SunDays::Sunrise(kMoscow, msk));
+    EXPECT_NEAR(moscow.foundSunDay(At(2024, 1, 1)), At(2024, 3, 20, 6, 6), 3.0 / 1440);
+    EXPECT_NEAR(moscow.foundSunDay(At(2025, 1, 1)), At(2025, 3, 21, 12, 1), 3.0 / 1440);
+    EXPECT_EQ(moscow.CountSunDays(At(2024, 3, 20)), 1);
+    EXPECT_EQ(moscow.CountSunDays(At(2025, 3, 20)), 6);  // 2024 was a year of 366 days
+    EXPECT_EQ(moscow.SunMonthSection(At(2025, 3, 20)), 136);
+    EXPECT_EQ(moscow.CountSunDays(At(2025, 3, 21)), 1);
+}
+
+TEST(SunDays, MonthsOfThirtyDaysAndTheThirteenthMonth)
+{
+    SunDays::SolarCalendar c = Fixed(-1);  // every year starts on 20 March
+    struct Case { double date; int day, month, section; };
+    const Case cases[] = {
+        {At(2026, 3, 20), 1, 1, 1},   {At(2026, 4, 18), 30, 1, 1}, {At(2026, 4, 19), 1, 2, 2},
+        {At(2027, 3, 14), 30, 12, 12}, {At(2027, 3, 15), 1, 13, 131},
+        {At(2027, 3, 19), 5, 13, 135},  // the last day of a year of 365 days
+        {At(2027, 2, 1), 19, 11, 11},
+    };
+    for (const Case& k : cases) {
+        EXPECT_EQ(c.CountSunDays(k.date), k.day) << DateValue::formatDate(k.date).toStdString();
+        EXPECT_EQ(c.CountSunMonths(k.date), k.month);
+        EXPECT_EQ(c.SunMonthSection(k.date), k.section);
+    }
+    // In a year of 366 days (20 March 2027 to 19 March 2028 holds 29 February) day 6 exists.
+    EXPECT_EQ(c.SunMonthSection(At(2028, 3, 19)), 136);
+}
+
+TEST(SunDays, RowsShowSunriseAndSunsetOrADashInPolarDayAndNight)
+{
+    const Cycles::ZoneOffset msk = Cycles::FixedZone(3, 0);
+    SunDays::SolarCalendar c = Fixed(-1);
+    auto sun = [](int, int, double) { return 275.5; };
+    // Moscow on 16 December: sunrise 08:54, sunset 15:56.
+    std::vector<SunDays::Row> rows = SunDays::Rows(At(2026, 12, 16), At(2026, 12, 16, 12), c, kMoscow, msk, sun);
+    ASSERT_EQ(rows.size(), 30u);
+    EXPECT_TRUE(rows[0].dateRow.startsWith("  1    |     16.12.2026   (Ср)    |     "));
+    EXPECT_EQ(rows[0].date, At(2026, 12, 16));
+    EXPECT_EQ(rows[29].date, At(2027, 1, 14));
+    EXPECT_NEAR(SunDays::RiseSetOfDay(At(2026, 12, 16), kMoscow, msk, true), At(2026, 12, 16, 8, 54), 2.0 / 1440);
+    EXPECT_NEAR(SunDays::RiseSetOfDay(At(2026, 12, 16), kMoscow, msk, false), At(2026, 12, 16, 15, 56), 2.0 / 1440);
+    // Murmansk: no sunrise in the polar night nor sunset in the polar day.
+    for (double date : {At(2026, 12, 21), At(2026, 6, 21)}) {
+        rows = SunDays::Rows(date, date + 0.5, c, kMurmansk, msk, sun);
+        EXPECT_TRUE(rows[0].riseSetRow.endsWith("—           —")) << rows[0].riseSetRow.toStdString();
+    }
+    // In a far eastern zone the sunrise is that of the local date (the day before in UT).
+    const Cycles::Place vladivostok{43, 7, 0, 131, 54, 0, false, false};
+    const double rise = SunDays::RiseSetOfDay(At(2026, 12, 16), vladivostok, Cycles::FixedZone(10, 0), true);
+    EXPECT_EQ(std::floor(rise), At(2026, 12, 16));
+    EXPECT_NEAR(rise, At(2026, 12, 16, 8, 34), 15.0 / 1440);
+}
+
+TEST_F(CyclesTest, SunDayWindowMarksTodayAndShowsTheChosenDate)
+{
+    TSunDayFrm w;
+    w.FormShow();
+    ASSERT_EQ(w.ListBox1->count(), 34);
+    ASSERT_EQ(w.RiseSetLb->count(), 34);
+    EXPECT_EQ(w.MarkedRow(), 3);  // today is the first date
+    EXPECT_TRUE(w.Memo1->toPlainText().contains("СОЛНЕЧНЫЙ ДЕНЬ"));
+    EXPECT_FALSE(w.Memo2->toPlainText().isEmpty());
+    EXPECT_FALSE(w.Memo3->toPlainText().isEmpty());
+    // Moscow in winter: clock time from the system zone.
+    EXPECT_TRUE(w.RiseSetLb->item(3)->text().contains("08:5")) << w.RiseSetLb->item(3)->text().toStdString();
+
+    // A heading row empties the pages.
+    w.ListBox1->setCurrentRow(1);
+    w.Button2Click();
+    EXPECT_TRUE(w.Memo1->toPlainText().isEmpty());
+
+    // Today not among the dates: no row is marked.
+    w.DateEdit1->setDate(QDate(2027, 2, 1));
+    w.Button1Click();
+    EXPECT_EQ(w.MarkedRow(), -1);
+}
+
+TEST_F(CyclesTest, SunDayWindowReadsTheNatalZoneAlsoFromAShortFile)
+{
+    QStringList lines = ChartDataFile::defaultLines();  // 19 lines: no lines 20 and 21
+    lines[ChartDataFile::ZoneHoursLine] = "5";
+    TextFile::writeLines(home->file(ChartDataFile::NatalFileName), lines);
+    TSunDayFrm w;
+    w.FormShow();
+    EXPECT_EQ(w.NatalZoneHours(), 5);
+    EXPECT_EQ(w.NatalZoneMinutes(), 0);
+    lines = ChartDataFile::defaultNatalLines(QDate(1990, 1, 1));
+    lines[ChartDataFile::ZoneHours2] = "-4";
+    lines[ChartDataFile::ZoneMinutesLine] = "30";
+    TextFile::writeLines(home->file(ChartDataFile::NatalFileName), lines);
+    w.Button1Click();
+    EXPECT_EQ(w.NatalZoneHours(), -4);
+    EXPECT_EQ(w.NatalZoneMinutes(), 30);
+    EXPECT_EQ(w.ListBox1->count(), 34);
+}

@@ -1,0 +1,99 @@
+#include "ChartData.h"
+#include "Dm.h"
+#include "ErrorGuard.h"
+#include "SystemClock.h"
+#include "TestHome.h"
+#include "Zyqini.h"
+#include "about.h"
+#include "main.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class CalendarCommands : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        SystemClock::setNowSource([] { return QDateTime(QDate(2026, 12, 16), QTime(9, 41, 27), Qt::UTC); });
+        SystemClock::setZoneSource([] { return QTimeZone("Europe/Moscow"); });
+        home = std::make_unique<TestHome>();
+        EnsureSettingsFile();
+        dm = std::make_unique<TDMFrm>();
+        DMFrm = dm.get();
+        window = std::make_unique<TMainFrm>();
+        window->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        QApplication::processEvents();
+        DMFrm = nullptr;
+        dm.reset();
+        home.reset();
+        SystemClock::setNowSource({});
+        SystemClock::setZoneSource({});
+    }
+    // Triggers an action and returns the object name of the modal window it opened.
+    QString opened(const QString& action)
+    {
+        QString name;
+        QTimer::singleShot(0, [&] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                name = d->objectName();
+                d->accept();
+            }
+        });
+        window->Action(action)->trigger();
+        QApplication::processEvents();
+        return name;
+    }
+    std::unique_ptr<TestHome> home;
+    std::unique_ptr<TDMFrm> dm;
+    std::unique_ptr<TMainFrm> window;
+};
+
+TEST_F(CalendarCommands, TheDynamicsMenuOpensTheCalendarWindows)
+{
+    EXPECT_EQ(opened("ToolButton13"), "PlanetHourFrm");
+    EXPECT_EQ(opened("ToolButton14"), "SunDayFrm");
+    EXPECT_EQ(opened("ToolButton15"), "MoonDayFrm");
+    EXPECT_EQ(opened("ToolButton17"), "BiorFrm");
+    // The menu items forward to the buttons; the two hidden items stay hidden.
+    EXPECT_EQ(opened("N10"), "PlanetHourFrm");
+    EXPECT_EQ(opened("N87"), "BiorFrm");
+    EXPECT_FALSE(window->Action("N85")->isVisible());
+    EXPECT_FALSE(window->Action("N86")->isVisible());
+}
+
+TEST_F(CalendarCommands, TheCircleOfTimeOpensFromTheAboutBox)
+{
+    ASSERT_TRUE(TAboutFrm::OpenCircleOfTime);
+    QString name;
+    QTimer::singleShot(0, [&] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            name = d->objectName();
+            d->accept();
+        }
+    });
+    TAboutFrm::OpenCircleOfTime();
+    EXPECT_EQ(name, "About_FullFrm");
+}
+
+TEST_F(CalendarCommands, AMissingNatalFileIsReportedAndNoWindowStays)
+{
+    QFile::remove(ChartDataFile::userFilePath(ChartDataFile::NatalFileName));
+    EXPECT_EQ(opened("ToolButton13"), "");
+    EXPECT_TRUE(OrbiscaApplication::lastError().contains(ChartDataFile::NatalFileName)) << OrbiscaApplication::lastError().toStdString();
+}
+
+}  // namespace
