@@ -8,6 +8,7 @@
 #include "StrList.h"
 #include "SunTime.h"
 #include "SystemClock.h"
+#include "TextSection.h"
 #include "TextFile.h"
 
 #include <cmath>
@@ -119,19 +120,9 @@ QString TimeText(double value)
 
 QStringList ReadSection(const QString& fileName, int n)
 {
-    TextFileList.Assign(TextFile::readLines(Folders::findFile(fileName)));
-    const QString text = TextFileList.Lines().join(QLatin1Char('\n')) + QLatin1Char('\n');
-    const QString open = QLatin1Char('[') + QString::number(n) + QLatin1Char(']');
-    const QString close = QLatin1Char('[') + QString::number(n + 1) + QLatin1Char(']');
-    const qsizetype start = text.indexOf(open);
-    if (start < 0)
-        return {};
-    const qsizetype from = start + open.size();
-    const qsizetype end = text.indexOf(close, from);
-    if (end < 0)
-        return {};
-    QStringList lines = text.mid(from, end - from).split(QLatin1Char('\n'));
-    // The rest of the marker's line, and the empty piece after the last line break.
+    QStringList lines;
+    calc::AppendTextSection(lines, n, fileName);
+    // The rest of the marker's line, and the empty line of a missing or empty section.
     if (!lines.isEmpty() && lines.first().trimmed().isEmpty())
         lines.removeFirst();
     if (!lines.isEmpty() && lines.last().isEmpty())

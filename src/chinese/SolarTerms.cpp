@@ -4,6 +4,7 @@
 #include "DateValue.h"
 #include "Errors.h"
 #include "TextFile.h"
+#include "TextSection.h"
 #include "xcalAstroEvents.h"
 
 #include <cmath>
@@ -76,14 +77,7 @@ Term CalcSeasonTerm(double date)
 
 QString SectionText(const QString& fileText, int n)
 {
-    const QString open = QStringLiteral("[%1]").arg(n);
-    const QString close = QStringLiteral("[%1]").arg(n + 1);
-    const int at = fileText.indexOf(open);
-    if (at < 0)
-        return {};
-    const QString rest = fileText.mid(at + open.size());
-    const int end = rest.indexOf(close);
-    return end < 0 ? QString() : rest.left(end);
+    return calc::TextBetween(calc::SectionMarker(n), calc::SectionMarker(n + 1), fileText);
 }
 
 QStringList SeasonPageLines(const QString& fileText, int term)
