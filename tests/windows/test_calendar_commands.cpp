@@ -13,35 +13,20 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
+#include "ShellFixture.h"
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
 
-class CalendarCommands : public ::testing::Test {
+class CalendarCommands : public ProgramFixture {
 protected:
     void SetUp() override
     {
         QStandardPaths::setTestModeEnabled(true);
-        SystemClock::setNowSource([] { return QDateTime(QDate(2026, 12, 16), QTime(9, 41, 27), Qt::UTC); });
+        ProgramFixture::SetUp();
         SystemClock::setZoneSource([] { return QTimeZone("Europe/Moscow"); });
-        home = std::make_unique<TestHome>();
-        EnsureSettingsFile();
-        dm = std::make_unique<TDMFrm>();
-        DMFrm = dm.get();
-        window = std::make_unique<TMainFrm>();
-        window->show();
-        QApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        window.reset();
-        QApplication::processEvents();
-        DMFrm = nullptr;
-        dm.reset();
-        home.reset();
-        SystemClock::setNowSource({});
-        SystemClock::setZoneSource({});
+        start();
     }
     // Triggers an action and returns the object name of the modal window it opened.
     QString opened(const QString& action)
@@ -57,9 +42,6 @@ protected:
         QApplication::processEvents();
         return name;
     }
-    std::unique_ptr<TestHome> home;
-    std::unique_ptr<TDMFrm> dm;
-    std::unique_ptr<TMainFrm> window;
 };
 
 TEST_F(CalendarCommands, TheDynamicsMenuOpensTheCalendarWindows)

@@ -12,6 +12,7 @@
 #include "MGrid.h"
 #include "MGridPoint.h"
 #include "Messages.h"
+#include "ShellFixture.h"
 #include "SkyMap.h"
 #include "SystemClock.h"
 #include "TestHome.h"
@@ -39,20 +40,11 @@
 
 namespace {
 
-class ChartTables : public ::testing::Test {
+class ChartTables : public StartedProgram {
 protected:
     void SetUp() override
     {
-        SystemClock::setNowSource([] { return QDateTime(QDate(2026, 12, 16), QTime(9, 41, 27), Qt::UTC); });
-        SystemClock::setZoneSource([] { return QTimeZone(3 * 3600); });
-        home = std::make_unique<TestHome>();
-        EnsureSettingsFile();
-        dm = std::make_unique<TDMFrm>();
-        DMFrm = dm.get();
-        window = std::make_unique<TMainFrm>();
-        window->resize(1100, 800);
-        window->show();
-        QApplication::processEvents();
+        StartedProgram::SetUp();
         Messages::clearLastMessage();
     }
     void TearDown() override
@@ -61,13 +53,7 @@ protected:
         MGridPointFrm = nullptr;
         delete MGridFrm;
         MGridFrm = nullptr;
-        window.reset();
-        QApplication::processEvents();
-        DMFrm = nullptr;
-        dm.reset();
-        home.reset();
-        SystemClock::setNowSource({});
-        SystemClock::setZoneSource({});
+        StartedProgram::TearDown();
     }
     void writeNatal(int day, int month, int year, int hour, int minute)
     {
@@ -89,9 +75,6 @@ protected:
         return -1;
     }
 
-    std::unique_ptr<TestHome> home;
-    std::unique_ptr<TDMFrm> dm;
-    std::unique_ptr<TMainFrm> window;
 };
 
 QByteArray bytes(const QString& path)
