@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <cstdint>
 #include <shapefil.h>
 
 namespace {
@@ -64,6 +65,42 @@ QString ldidOf(int codePage)
     }
 }
 
+// The table library writes its errors through this hook: they become our exceptions, so
+// nothing is printed (a damaged table once printed millions of "fread failed" lines).
+void silentError(const char*) {}
+
+std::uint32_t le32(const uchar* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24); }
+int le16(const uchar* p) { return p[0] | (p[1] << 8); }
+
+// A header's counts are outside input: the records it claims must fit in the file before
+// the library loops over them.
+void checkHeader(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        throw EDatabaseError(QStringLiteral("Таблица «%1» не найдена").arg(path));
+    if (!info.isFile())
+        throw EDatabaseError(QStringLiteral("Таблица «%1» не является обычным файлом").arg(path));
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw EDatabaseError(QStringLiteral("Не удаётся открыть таблицу «%1»: %2").arg(path, f.errorString()));
+    const QByteArray head = f.read(32);
+    const qint64 size = f.size();
+    if (head.size() < 32)
+        throw EDatabaseError(QStringLiteral("Таблица «%1» повреждена: файл короче заголовка (%2 байт)").arg(path).arg(size));
+    const auto* h = reinterpret_cast<const uchar*>(head.constData());
+    const std::uint64_t records = le32(h + 4);
+    const int headerLength = le16(h + 8);
+    const int recordLength = le16(h + 10);
+    if (headerLength < 33 || recordLength < 1 || headerLength > size)
+        throw EDatabaseError(QStringLiteral("Таблица «%1» повреждена: неверный заголовок").arg(path));
+    const std::uint64_t needed = std::uint64_t(headerLength) + records * std::uint64_t(recordLength);
+    if (needed > std::uint64_t(size))
+        throw EDatabaseError(QStringLiteral("Таблица «%1» повреждена: по заголовку в ней %2 записей по %3 байт, "
+                                            "а файл короче (%4 байт из %5)")
+                                 .arg(path).arg(records).arg(recordLength).arg(size).arg(needed));
+}
+
 DbfTable::FieldType typeOf(DBFFieldType t, char native)
 {
     if (native == 'D')
@@ -97,7 +134,11 @@ void DbfTable::open(bool writable)
             return;
         close();
     }
-    DBFHandle h = DBFOpen(nativePath(m_path).constData(), writable ? "rb+" : "rb");
+    checkHeader(m_path);
+    SAHooks hooks;
+    SASetupDefaultHooks(&hooks);
+    hooks.Error = silentError;
+    DBFHandle h = DBFOpenLL(nativePath(m_path).constData(), writable ? "rb+" : "rb", &hooks);
     if (!h)
         throw EDatabaseError(QStringLiteral("Не удаётся открыть таблицу «%1»").arg(m_path));
     m_dbf = h;
@@ -332,8 +373,9 @@ QString DbfTable::rawString(int rec, int index) const
     if (index < 0 || index >= fieldCount())
         throw EDatabaseError(QStringLiteral("Нет поля номер %1 в таблице «%2»").arg(index).arg(QFileInfo(m_path).fileName()));
     const char* raw = DBFReadStringAttribute(H(m_dbf), rec, index);
+    // Only a failed read gives no text: an error, never an empty record.
     if (!raw)
-        return {};
+        throw EDatabaseError(QStringLiteral("Не удаётся прочитать запись %1 таблицы «%2»").arg(rec + 1).arg(m_path));
     QStringDecoder dec(codecName(m_codePage));
     QString s = dec(QByteArray(raw));
     while (s.endsWith(QLatin1Char(' ')))
@@ -375,7 +417,7 @@ int DbfTable::asInt(int index) const
     // Numeric fields with decimals hold whole values as "1.000".
     const double d = Convert::toDouble(s);
     if (d != static_cast<int>(d))
-        throw EConvertError(QStringLiteral("«%1» не является целым числом").arg(s));
+        throw EConvertError(QStringLiteral("%1 не является целым числом").arg(QuoteValue(s)));
     return static_cast<int>(d);
 }
 
