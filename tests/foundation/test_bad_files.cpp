@@ -376,6 +376,22 @@ TEST_F(FullDisk, SavesFailWithTheFileNamedAndTheOldFilesStay)
     EXPECT_FALSE(QFileInfo::exists(file(AspectLineTableName)));
     unfill();
     EXPECT_EQ(snapshot(m_mount.path()), before);
+
+    // A table save that runs out of room is an error, not a silent loss.
+    const QString table = Folders::writableCopy(AspectTableName);
+    fill();
+    DbfTable t(table);
+    t.open(true);
+    QString tableError;
+    for (int i = 0; i < 2000 && tableError.isEmpty(); ++i) {
+        tableError = errorOf([&] {
+            t.append();
+            t.setValue("ID", 100 + i % 800);
+            t.setValue("PLANETA", QString(20, 'x'));
+            t.post();
+        });
+    }
+    EXPECT_TRUE(tableError.contains(table) && tableError.contains("нет места на диске")) << tableError.toStdString();
 }
 
 TEST_F(FullDisk, FirstStartLeavesNoEmptyFilesAndAStartAfterwardsRepairsThem)
