@@ -272,7 +272,7 @@ QString EnsureAstroFont()
     const QString name = QStringLiteral("Astro.ttf");
     const QString path = Folders::findFile(name);
     if (!QFileInfo::exists(path)) {
-        g_astroFontError = QStringLiteral("Шрифт знаков не загружен: %1").arg(Folders::notFoundText(name));
+        g_astroFontError = QStringLiteral("Шрифт знаков не загружен. %1").arg(Folders::notFoundText(name));
         return {};
     }
     const FontFile::Registration r = FontFile::registerFile(path, QStringLiteral("Astro"));

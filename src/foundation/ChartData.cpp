@@ -9,7 +9,9 @@
 #include "TextFile.h"
 
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QLockFile>
+#include <QThread>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -203,13 +205,21 @@ void SaveAndReload(const TStrList& list, const QString& scratchName, TStrList& t
     // Two copies of the program on one user folder share the file: the write and the read
     // back are one step for every copy.
     QLockFile lock(path + QStringLiteral(".lock"));
-    errno = 0;
-    if (!lock.tryLock(kScratchLockTimeoutMs)) {
+    // Asked again every few milliseconds (QLockFile's own wait doubles its pauses, and a
+    // copy that draws often would keep the lock at every look).
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        errno = 0;
+        if (lock.tryLock(0))
+            break;
         const int err = errno;
-        if (lock.error() == QLockFile::LockFailedError)
+        if (lock.error() != QLockFile::LockFailedError)
+            throw EFileError(QStringLiteral("Не удаётся записать файл «%1.lock»: %2")
+                                 .arg(path, TextFile::failureReason(err, QStringLiteral("ошибка блокировки"))));
+        if (waited.elapsed() > kScratchLockTimeoutMs)
             throw EFileError(QStringLiteral("Файл «%1» занят другой копией программы").arg(path));
-        throw EFileError(QStringLiteral("Не удаётся записать файл «%1.lock»: %2")
-                             .arg(path, TextFile::failureReason(err, QStringLiteral("ошибка блокировки"))));
+        QThread::msleep(2);
     }
     list.SaveToFile(path);
     target.LoadFromFile(path);

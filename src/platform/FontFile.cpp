@@ -16,7 +16,7 @@ Registration registerFile(const QString& path, const QString& family)
     try {
         bytes = TextFile::readBytes(path, kMaxFontBytes);
     } catch (const EFileError& e) {
-        return {{}, QStringLiteral("Шрифт знаков не загружен: %1").arg(e.message())};
+        return {{}, QStringLiteral("Шрифт знаков не загружен. %1").arg(e.message())};
     }
     if (bytes.isEmpty())
         return {{}, QStringLiteral("Шрифт знаков не загружен: файл «%1» пуст").arg(path)};
