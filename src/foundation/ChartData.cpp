@@ -8,8 +8,8 @@
 #include "StringFn.h"
 #include "TextFile.h"
 
-#include <QFileInfo>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QThread>
 #include <cerrno>
