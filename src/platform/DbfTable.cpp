@@ -9,7 +9,9 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <cerrno>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <shapefil.h>
 
 namespace {
@@ -485,7 +487,7 @@ int DbfTable::asInt(int index) const
         return v;
     // Numeric fields with decimals hold whole values as "1.000".
     const double d = Convert::toDouble(s);
-    if (d != static_cast<int>(d))
+    if (!(d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max()) || d != std::trunc(d))
         throw EConvertError(QStringLiteral("%1 не является целым числом").arg(QuoteValue(s)));
     return static_cast<int>(d);
 }

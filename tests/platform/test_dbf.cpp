@@ -90,6 +90,10 @@ TEST(DbfTable, FilterPredicateAndErrors)
     t.first();
     EXPECT_THROW(t.asString("NOFIELD"), EDatabaseError);
     EXPECT_THROW(t.asInt("NAME"), EConvertError);
+    t.edit();
+    t.setValue("NAME", "77777777777777777777");
+    t.post();
+    EXPECT_THROW(t.asInt("NAME"), EConvertError) << "a whole number beyond int";
     t.setFilter({});
     EXPECT_EQ(t.visibleCount(), 3);
 
