@@ -25,8 +25,9 @@ int main(int argc, char* argv[])
 
     std::unique_ptr<TMainFrm> mainWindow;
     std::unique_ptr<TDMFrm> dataModule;
+    // Without a settings file (a full disk) the program starts with the defaults.
+    RunCommand([] { EnsureSettingsFile(); });
     try {
-        EnsureSettingsFile();
         mainWindow = std::make_unique<TMainFrm>();
         dataModule = std::make_unique<TDMFrm>();
         DMFrm = dataModule.get();

@@ -1,8 +1,10 @@
 #include "Canvas.h"
 
 #include "Folders.h"
+#include "FontFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
@@ -12,6 +14,8 @@
 #include <vector>
 
 namespace {
+
+QString g_astroFontError;
 
 QRgb toRgb(Colors::TColor c)
 {
@@ -265,14 +269,16 @@ QString EnsureAstroFont()
     static QString family;
     if (!family.isEmpty())
         return family;
-    const QString path = Folders::findFile(QStringLiteral("Astro.ttf"));
-    if (!QFile::exists(path))
-        return QString();
-    const int id = QFontDatabase::addApplicationFont(path);
-    if (id < 0)
-        return QString();
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    if (!families.isEmpty())
-        family = families.first();
+    const QString name = QStringLiteral("Astro.ttf");
+    const QString path = Folders::findFile(name);
+    if (!QFileInfo::exists(path)) {
+        g_astroFontError = QStringLiteral("Шрифт знаков не загружен. %1").arg(Folders::notFoundText(name));
+        return {};
+    }
+    const FontFile::Registration r = FontFile::registerFile(path, QStringLiteral("Astro"));
+    family = r.family;
+    g_astroFontError = r.error;
     return family;
 }
+
+QString AstroFontError() { return g_astroFontError; }

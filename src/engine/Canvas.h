@@ -116,3 +116,5 @@ private:
 // Registers the glyph font "Astro.ttf" of the data folder for this process (once). Returns
 // the family name it registered, empty when the file is missing or no font.
 QString EnsureAstroFont();
+// Why the last EnsureAstroFont failed (Russian, naming the file); empty after a success.
+QString AstroFontError();

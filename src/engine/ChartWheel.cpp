@@ -1,6 +1,7 @@
 #include "ChartWheel.h"
 
 #include "Calc_sweRu.h"
+#include "ChartData.h"
 #include "ChartList.h"
 #include "Convert.h"
 #include "CryptUtils.h"
@@ -604,7 +605,7 @@ using Loader = std::function<void(TStrList&)>;
 Loader fileLoader(const QString& fileName)
 {
     const QString path = ChartDataPath(fileName);
-    return [path](TStrList& list) { list.LoadFromFile(path); };
+    return [path](TStrList& list) { ChartDataFile::loadDataFile(list, path); };
 }
 
 Loader listLoader(const TStrList& dataList)

@@ -3,11 +3,13 @@
 #include "Convert.h"
 #include "Errors.h"
 #include "Folders.h"
+#include "Messages.h"
 #include "StrFunct.h"
 #include "StringFn.h"
 #include "Zyqini.h"
 
 #include <QFile>
+#include <QSet>
 #include <cmath>
 #include <swephexp.h>
 
@@ -126,6 +128,27 @@ QString FormatSignPosition(double lon)
            SignNamesRu[p.sign];
 }
 
+namespace {
+// A switch that cannot be read is told once (per file, key and value), not at every chart.
+void reportUnreadableSwitch(const QString& text)
+{
+    static QSet<QString> told;
+    if (told.contains(text))
+        return;
+    told.insert(text);
+    Messages::warning(text);
+}
+
+int switchDefault(const QString& section, const QString& key, const QString& value, int def)
+{
+    reportUnreadableSwitch(QStringLiteral("В файле «%1» значение %2 ключа «%3» раздела [%4] не читается: "
+                                          "взято значение по умолчанию %5")
+                               .arg(SettingsFilePath(), QuoteValue(value), key, section)
+                               .arg(def));
+    return def;
+}
+}  // namespace
+
 int ReadChartSwitch(int n)
 {
     static const struct { const char16_t* section; const char16_t* key; int def; } keys[] = {
@@ -133,12 +156,24 @@ int ReadChartSwitch(int n)
     if (n < 1 || n > 4)
         throw ERangeError(QStringLiteral("Нет переключателя карты номер %1").arg(n));
     const auto& k = keys[n - 1];
-    const QString value = ReadIniValue(QString::fromUtf16(k.section), QString::fromUtf16(k.key));
-    if (n <= 2)
-        return IsNumeric(value) ? Convert::toInt(value) : 0;
-    if (RemoveBlanks(value).isEmpty())
-        return 1;
-    return IsNumeric(value) ? Convert::toInt(value) : 1;
+    const QString section = QString::fromUtf16(k.section), key = QString::fromUtf16(k.key);
+    QString value;
+    try {
+        value = ReadIniValue(section, key);
+    } catch (const EFileError& e) {
+        reportUnreadableSwitch(e.message() + QStringLiteral("\nПереключатели карты взяты по умолчанию"));
+        return k.def;
+    }
+    // Empty (missing) gives the default quietly; a value that is no whole number (1,5), or a
+    // wheel direction other than 0 and 1, gives the default and is told.
+    if (n <= 2 ? value.isEmpty() : RemoveBlanks(value).isEmpty())
+        return k.def;
+    int v = 0;
+    if (!IsNumeric(value) || !Convert::tryToInt(value, v))
+        return switchDefault(section, key, value, k.def);
+    if (n == 3 && v != 0 && v != 1)
+        return switchDefault(section, key, value, k.def);
+    return v;
 }
 
 namespace Swe {

@@ -8,7 +8,11 @@
 #include "StringFn.h"
 #include "TextFile.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QThread>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 
@@ -16,14 +20,28 @@ namespace ChartDataFile {
 
 QString userFilePath(const QString& fileName) { return Folders::userPath(fileName); }
 
+namespace {
+// Where a value comes from, for messages: the file's name, else the data in memory.
+QString sourceOf(const TStrList& lines)
+{
+    return lines.SourceName().isEmpty() ? QStringLiteral("Данные карты") : lines.SourceName();
+}
+}  // namespace
+
 int intLine(const TStrList& lines, int line)
 {
-    if (line < 0 || line >= lines.Count())
-        throw ERangeError(QStringLiteral("В файле данных карты нет строки %1 (строк в файле: %2)").arg(line + 1).arg(lines.Count()));
+    if (line < 0)
+        throw ERangeError(QStringLiteral("%1: нет строки %2").arg(sourceOf(lines)).arg(line + 1));
+    if (lines.Count() == 0)
+        throw ERangeError(QStringLiteral("%1: файл пуст").arg(sourceOf(lines)));
+    if (line >= lines.Count())
+        throw ERangeError(QStringLiteral("%1: файл слишком короткий, в нём %2 строк, а нужна строка %3")
+                              .arg(sourceOf(lines)).arg(lines.Count()).arg(line + 1));
     const QString text = RemoveBlanks(lines.GetItem(line));
     int v = 0;
     if (!Convert::tryToInt(text, v))
-        throw EConvertError(QStringLiteral("Строка %1 файла данных карты: «%2» не является целым числом").arg(line + 1).arg(text));
+        throw EConvertError(QStringLiteral("%1, строка %2: %3 не является целым числом")
+                                .arg(sourceOf(lines)).arg(line + 1).arg(QuoteValue(text)));
     return v;
 }
 
@@ -42,8 +60,8 @@ Moment readMoment(const TStrList& lines)
              intLine(lines, Hour), intLine(lines, Minute), intLine(lines, Second)};
     if (!DateValue::isValidDate(m.year, m.month, m.day) || m.hour < 0 || m.hour > 23 || m.minute < 0 || m.minute > 59 ||
         m.second < 0 || m.second > 59)
-        throw ERangeError(QStringLiteral("Недопустимая дата в файле данных карты: %1.%2.%3 %4:%5:%6")
-                              .arg(m.day).arg(m.month).arg(m.year).arg(m.hour).arg(m.minute, 2, 10, QLatin1Char('0'))
+        throw ERangeError(QStringLiteral("%1: недопустимая дата %2.%3.%4 %5:%6:%7")
+                              .arg(sourceOf(lines)).arg(m.day).arg(m.month).arg(m.year).arg(m.hour).arg(m.minute, 2, 10, QLatin1Char('0'))
                               .arg(m.second, 2, 10, QLatin1Char('0')));
     return m;
 }
@@ -69,8 +87,8 @@ Place readPlace(const TStrList& lines)
     p.south = latDeg < 0 || (lines.Count() > NorthSouth && intLine(lines, NorthSouth) == 1);
     if (p.lonMin > 59 || p.latMin > 59 || p.lonSec > 59 || p.latSec > 59 || std::fabs(p.longitude()) > 180.0 ||
         std::fabs(p.latitude()) > 90.0)
-        throw ERangeError(QStringLiteral("Недопустимые координаты в файле данных карты: долгота %1°%2', широта %3°%4'")
-                              .arg(lonDeg).arg(p.lonMin).arg(latDeg).arg(p.latMin));
+        throw ERangeError(QStringLiteral("%1: недопустимые координаты: долгота %2°%3', широта %4°%5'")
+                              .arg(sourceOf(lines)).arg(lonDeg).arg(p.lonMin).arg(latDeg).arg(p.latMin));
     return p;
 }
 
@@ -78,7 +96,8 @@ int readHouseSystem(const TStrList& lines)
 {
     const int h = intLine(lines, HouseSystem);
     if (h < 0 || h > 14)
-        throw ERangeError(QStringLiteral("Номер системы домов %1 в файле данных карты вне пределов 0..14").arg(h));
+        throw ERangeError(QStringLiteral("%1, строка %2: номер системы домов %3 вне пределов 0..14")
+                              .arg(sourceOf(lines)).arg(HouseSystem + 1).arg(h));
     return h;
 }
 
@@ -131,17 +150,81 @@ QStringList completeNatal(QStringList lines)
 
 QStringList defaultNatalLines(const QDate& today) { return completeNatal(withDate(defaultLines(), today)); }
 
-void ensureDefaultFiles(const QDate& today)
+namespace {
+enum class FileState { Absent, Usable, Replace };
+
+// A chart data file that is present but empty or too short to be read counts as absent (a
+// start on a full disk once left empty files). A file that cannot be read at all (too large,
+// no regular file) is left to its readers, which say why.
+FileState stateOf(const QString& path, QString& notice)
 {
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return FileState::Absent;
+    QStringList lines;
+    try {
+        lines = TextFile::readLines(path, TextFile::kMaxSmallFileBytes);
+    } catch (const EFileError&) {
+        return FileState::Usable;
+    }
+    if (lines.size() >= TransitLineCount)
+        return FileState::Usable;
+    notice = lines.isEmpty()
+        ? QStringLiteral("Файл «%1» был пуст и заменён данными по умолчанию").arg(path)
+        : QStringLiteral("Файл «%1» был слишком коротким (строк: %2 из %3) и заменён данными по умолчанию")
+              .arg(path).arg(lines.size()).arg(int(TransitLineCount));
+    return FileState::Replace;
+}
+}  // namespace
+
+QStringList ensureDefaultFiles(const QDate& today)
+{
+    QStringList notices;
     QStringList minit = defaultLines();
     const QString natal = Folders::userPath(NatalFileName);
-    if (!QFileInfo::exists(natal)) {
+    QString notice;
+    if (stateOf(natal, notice) != FileState::Usable) {
         minit = withDate(minit, today);
         TextFile::writeLines(natal, completeNatal(minit));
+        if (!notice.isEmpty())
+            notices << notice;
     }
     const QString transit = Folders::userPath(TransitFileName);
-    if (!QFileInfo::exists(transit))
+    notice.clear();
+    if (stateOf(transit, notice) != FileState::Usable) {
         TextFile::writeLines(transit, minit);
+        if (!notice.isEmpty())
+            notices << notice;
+    }
+    return notices;
+}
+
+void loadDataFile(TStrList& list, const QString& path) { list.LoadFromFile(path, TextFile::kMaxSmallFileBytes); }
+
+void SaveAndReload(const TStrList& list, const QString& scratchName, TStrList& target)
+{
+    const QString path = Folders::userPath(scratchName);
+    // Two copies of the program on one user folder share the file: the write and the read
+    // back are one step for every copy.
+    QLockFile lock(path + QStringLiteral(".lock"));
+    // Asked again every few milliseconds (QLockFile's own wait doubles its pauses, and a
+    // copy that draws often would keep the lock at every look).
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        errno = 0;
+        if (lock.tryLock(0))
+            break;
+        const int err = errno;
+        if (lock.error() != QLockFile::LockFailedError)
+            throw EFileError(QStringLiteral("Не удаётся записать файл «%1.lock»: %2")
+                                 .arg(path, TextFile::failureReason(err, QStringLiteral("ошибка блокировки"))));
+        if (waited.elapsed() > kScratchLockTimeoutMs)
+            throw EFileError(QStringLiteral("Файл «%1» занят другой копией программы").arg(path));
+        QThread::msleep(2);
+    }
+    list.SaveToFile(path);
+    target.LoadFromFile(path);
 }
 
 void setMoment(TStrList& lines, const Moment& m)

@@ -27,7 +27,8 @@ enum Line {
 QString userFilePath(const QString& fileName);
 
 // The whole-number value of a line, blanks removed. Throws ERangeError (Russian, naming the
-// line) when the list is too short, EConvertError when the text is no integer.
+// file and the line: "zyq_radix_db.ini, строка 3: …") when the list is empty or too short,
+// EConvertError when the text is no integer.
 int intLine(const TStrList& lines, int line);
 // Lines 19..21 with the defaults of the short file: 0, the zone hours of line 12, 0.
 int sexLine(const TStrList& lines);
@@ -73,8 +74,20 @@ QStringList defaultNatalLines(const QDate& today);
 
 // Writes the default natal and transit files into the user folder where they are missing:
 // the natal file with today's date; the transit file with the default lines as they stand
-// (today's date when the natal file was missing too, else 1 January 1990).
-void ensureDefaultFiles(const QDate& today);
+// (today's date when the natal file was missing too, else 1 January 1990). A file that is
+// present but empty or too short to be read (fewer than 19 lines) counts as missing; the
+// notices returned say which files were replaced. Each file is written whole or not at all
+// (EFileError).
+QStringList ensureDefaultFiles(const QDate& today);
+
+// Loads a chart data file, refused over 1 MB (EFileError).
+void loadDataFile(TStrList& list, const QString& path);
+
+// Saves a result list to the scratch file scratchName ("RL", "TL") in the user folder and
+// loads it back into target, as one step across processes: a lock file beside it ("RL.lock")
+// is held around the pair. Throws EFileError when the file stays locked or cannot be written.
+constexpr int kScratchLockTimeoutMs = 10000;
+void SaveAndReload(const TStrList& list, const QString& scratchName, TStrList& target);
 
 // Sets lines 0..5 of a data list to a moment.
 void setMoment(TStrList& lines, const Moment& m);

@@ -2,6 +2,7 @@
 #include "DbfTable.h"
 
 #include <QString>
+#include <QStringList>
 
 // The data module: owns the two aspect tables.
 //  HDS1      "Aspect.dbf"  (which chart items each ring shows)
@@ -15,6 +16,9 @@ public:
     // Whether chart item id is shown on the natal ring (which 1, field IN) or the second
     // ring (which 2, field OUT). The table is read afresh at every call.
     bool IsPlanetShown(int id, int which);
+    // What the tables lack for a chart (rows of chart items, any aspect row), one text a
+    // problem naming the table; shown once when the module is created.
+    QStringList MissingRows();
 
     DbfTable HDS1;
     DbfTable aspectclr;

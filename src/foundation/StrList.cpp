@@ -3,6 +3,8 @@
 #include "Errors.h"
 #include "TextFile.h"
 
+#include <QFileInfo>
+
 namespace {
 [[noreturn]] void indexError(int index)
 {
@@ -106,7 +108,11 @@ bool TStrList::RusUpperFind(const QString& s, int& index) const
 
 void TStrList::Pack() { m_lines.removeAll(QString()); }
 
-void TStrList::Assign(const QStringList& value) { m_lines = value; }
+void TStrList::Assign(const QStringList& value)
+{
+    m_lines = value;
+    m_source.clear();
+}
 
 QString TStrList::Text() const
 {
@@ -116,7 +122,11 @@ QString TStrList::Text() const
     return t;
 }
 
-void TStrList::LoadFromFile(const QString& path) { m_lines = TextFile::readLines(path); }
+void TStrList::LoadFromFile(const QString& path, qint64 maxBytes)
+{
+    m_lines = TextFile::readLines(path, maxBytes);
+    m_source = QFileInfo(path).fileName();
+}
 
 void TStrList::SaveToFile(const QString& path) const { TextFile::writeLines(path, m_lines); }
 

@@ -23,7 +23,11 @@ public:
     void Assign(const QStringList& value);
 
     int Count() const { return static_cast<int>(m_lines.size()); }
-    void Clear() { m_lines.clear(); }
+    void Clear()
+    {
+        m_lines.clear();
+        m_source.clear();
+    }
     void Add(const QString& s) { m_lines.append(s); }
     void Append(const QString& s) { m_lines.append(s); }
     void Insert(int index, const QString& s);
@@ -32,12 +36,16 @@ public:
     QStringList& Lines() { return m_lines; }
     QString Text() const;  // lines joined by CR LF
 
-    // Whole text files (see TextFile). Throw EFileError.
-    void LoadFromFile(const QString& path);
+    // Whole text files (see TextFile), refused over maxBytes. Throw EFileError.
+    void LoadFromFile(const QString& path, qint64 maxBytes = 32 * 1024 * 1024);
     void SaveToFile(const QString& path) const;
+    // The name of the file the lines were last loaded from (for messages); empty after
+    // Clear and Assign.
+    const QString& SourceName() const { return m_source; }
 
 private:
     QStringList m_lines;
+    QString m_source;
 };
 
 // The shared lists, created before any window and kept for the whole run.

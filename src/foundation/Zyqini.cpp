@@ -3,12 +3,14 @@
 #include "Errors.h"
 #include "Folders.h"
 #include "IniFile.h"
+#include "TextFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 namespace {
 const QString kSettingsName = QStringLiteral("zyq3astro.ini");
+constexpr qint64 kMaxCopyBytes = 64 * 1024 * 1024;
 }
 
 QString SettingsFilePath() { return Folders::findFile(kSettingsName); }
@@ -28,28 +30,21 @@ void EnsureSettingsFile()
 {
     if (QFileInfo::exists(SettingsFilePath()))
         return;
-    IniFile ini(Folders::userPath(kSettingsName));
-    ini.writeString(QStringLiteral("Зодиак"), QStringLiteral("Индекс"), QStringLiteral("0"));
-    ini.writeString(QStringLiteral("Зодиак"), QStringLiteral("Направление"), QStringLiteral("1"));
-    ini.writeString(QStringLiteral("Айанамса"), QStringLiteral("Индекс"), QStringLiteral("0"));
-    ini.writeString(QStringLiteral("Аспект"), QStringLiteral("Цвета"), QStringLiteral("1"));
-    ini.writeString(QStringLiteral("SYSTEMA"), QStringLiteral("HOUSE"), QStringLiteral("Placidus"));
+    // One save: the file is written whole or not at all.
+    TextFile::writeLines(Folders::userPath(kSettingsName),
+                         {QStringLiteral("[Зодиак]"), QStringLiteral("Индекс=0"), QStringLiteral("Направление=1"),
+                          QString(), QStringLiteral("[Айанамса]"), QStringLiteral("Индекс=0"), QString(),
+                          QStringLiteral("[Аспект]"), QStringLiteral("Цвета=1"), QString(), QStringLiteral("[SYSTEMA]"),
+                          QStringLiteral("HOUSE=Placidus")});
 }
 
 void CopyFileKeepDate(const QString& src, const QString& dst)
 {
-    QFile in(src);
-    if (!in.open(QIODevice::ReadOnly))
-        throw EFileError(QStringLiteral("Не удаётся открыть файл «%1»: %2").arg(src, in.errorString()));
-    const QByteArray bytes = in.readAll();
+    const QByteArray bytes = TextFile::readBytes(src, kMaxCopyBytes);
     const QDateTime modified = QFileInfo(src).lastModified();
-    in.close();
+    // Whole or not at all: a failed copy leaves dst as it was.
+    TextFile::writeBytes(dst, bytes);
     QFile out(dst);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size())
-        throw EFileError(QStringLiteral("Не удаётся записать файл «%1»: %2").arg(dst, out.errorString()));
-    // Written out first: a flush at close would give the copy a new date.
-    if (!out.flush())
-        throw EFileError(QStringLiteral("Не удаётся записать файл «%1»: %2").arg(dst, out.errorString()));
-    out.setFileTime(modified, QFileDevice::FileModificationTime);
-    out.close();
+    if (!out.open(QIODevice::Append) || !out.setFileTime(modified, QFileDevice::FileModificationTime))
+        throw EFileError(QStringLiteral("Не удаётся установить дату файла «%1»: %2").arg(dst, out.errorString()));
 }

@@ -86,7 +86,7 @@ TColor stringToColor(const QString& text)
 {
     TColor c = 0;
     if (!tryStringToColor(text, c))
-        throw EConvertError(QStringLiteral("«%1» не является цветом").arg(text));
+        throw EConvertError(QStringLiteral("%1 не является цветом").arg(QuoteValue(text)));
     return c;
 }
 

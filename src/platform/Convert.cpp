@@ -37,7 +37,7 @@ double toDouble(const QString& text)
 {
     double v = 0;
     if (!tryToDouble(text, v))
-        throw EConvertError(QStringLiteral("«%1» не является числом").arg(text));
+        throw EConvertError(QStringLiteral("%1 не является числом").arg(QuoteValue(text)));
     return v;
 }
 
@@ -96,7 +96,7 @@ int toInt(const QString& text)
 {
     int v = 0;
     if (!tryToInt(text, v))
-        throw EConvertError(QStringLiteral("«%1» не является целым числом").arg(text));
+        throw EConvertError(QStringLiteral("%1 не является целым числом").arg(QuoteValue(text)));
     return v;
 }
 

@@ -2,11 +2,16 @@
 
 #include "Convert.h"
 #include "Errors.h"
+#include "TextFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <shapefil.h>
 
 namespace {
@@ -64,6 +69,109 @@ QString ldidOf(int codePage)
     }
 }
 
+// The table library writes its errors through this hook: they become our exceptions, so
+// nothing is printed (a damaged table once printed millions of "fread failed" lines).
+void silentError(const char*) {}
+
+// Writes and flushes through the library are checked: a full disk is an error of the save,
+// never a silent loss.
+struct WriteState {
+    bool failed = false;
+    int err = 0;
+};
+thread_local WriteState g_write;
+SAHooks g_baseHooks;
+
+template <typename T>
+T noted(T rc, bool failed)
+{
+    if (failed)
+        g_write = {true, errno};
+    return rc;
+}
+
+SAOffset checkedWrite(void* p, SAOffset size, SAOffset n, SAFile file)
+{
+    const SAOffset written = g_baseHooks.FWrite(p, size, n, file);
+    return noted(written, written != n);
+}
+
+int checkedFlush(SAFile file)
+{
+    const int rc = g_baseHooks.FFlush(file);
+    return noted(rc, rc != 0);
+}
+
+// A seek writes out what stdio holds for the file: its failure is a failed write too.
+SAOffset checkedSeek(SAFile file, SAOffset offset, int whence)
+{
+    const SAOffset rc = g_baseHooks.FSeek(file, offset, whence);
+    return noted(rc, rc != 0);
+}
+
+int checkedClose(SAFile file)
+{
+    const int rc = g_baseHooks.FClose(file);
+    return noted(rc, rc != 0);
+}
+
+SAHooks* tableHooks()
+{
+    static SAHooks hooks = [] {
+        SASetupDefaultHooks(&g_baseHooks);
+        SAHooks h = g_baseHooks;
+        h.Error = silentError;
+        h.FWrite = checkedWrite;
+        h.FFlush = checkedFlush;
+        h.FClose = checkedClose;
+        h.FSeek = checkedSeek;
+        return h;
+    }();
+    return &hooks;
+}
+
+// Throws when a write or flush since the last call failed.
+void checkWrites(const QString& path)
+{
+    const WriteState state = g_write;
+    g_write = {};
+    if (state.failed)
+        throw EDatabaseError(QStringLiteral("Не удаётся записать таблицу «%1»: %2")
+                                 .arg(path, TextFile::failureReason(state.err, QStringLiteral("ошибка записи"))));
+}
+
+std::uint32_t le32(const uchar* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24); }
+int le16(const uchar* p) { return p[0] | (p[1] << 8); }
+
+// A header's counts are outside input: the records it claims must fit in the file before
+// the library loops over them.
+void checkHeader(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        throw EDatabaseError(QStringLiteral("Таблица «%1» не найдена").arg(path));
+    if (!info.isFile())
+        throw EDatabaseError(QStringLiteral("Таблица «%1» не является обычным файлом").arg(path));
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw EDatabaseError(QStringLiteral("Не удаётся открыть таблицу «%1»: %2").arg(path, f.errorString()));
+    const QByteArray head = f.read(32);
+    const qint64 size = f.size();
+    if (head.size() < 32)
+        throw EDatabaseError(QStringLiteral("Таблица «%1» повреждена: файл короче заголовка (%2 байт)").arg(path).arg(size));
+    const auto* h = reinterpret_cast<const uchar*>(head.constData());
+    const std::uint64_t records = le32(h + 4);
+    const int headerLength = le16(h + 8);
+    const int recordLength = le16(h + 10);
+    if (headerLength < 33 || recordLength < 1 || headerLength > size)
+        throw EDatabaseError(QStringLiteral("Таблица «%1» повреждена: неверный заголовок").arg(path));
+    const std::uint64_t needed = std::uint64_t(headerLength) + records * std::uint64_t(recordLength);
+    if (needed > std::uint64_t(size))
+        throw EDatabaseError(QStringLiteral("Таблица «%1» повреждена: по заголовку в ней %2 записей по %3 байт, "
+                                            "а файл короче (%4 байт из %5)")
+                                 .arg(path).arg(records).arg(recordLength).arg(size).arg(needed));
+}
+
 DbfTable::FieldType typeOf(DBFFieldType t, char native)
 {
     if (native == 'D')
@@ -97,7 +205,8 @@ void DbfTable::open(bool writable)
             return;
         close();
     }
-    DBFHandle h = DBFOpen(nativePath(m_path).constData(), writable ? "rb+" : "rb");
+    checkHeader(m_path);
+    DBFHandle h = DBFOpenLL(nativePath(m_path).constData(), writable ? "rb+" : "rb", tableHooks());
     if (!h)
         throw EDatabaseError(QStringLiteral("Не удаётся открыть таблицу «%1»").arg(m_path));
     m_dbf = h;
@@ -122,7 +231,8 @@ void DbfTable::close()
 
 void DbfTable::create(const QString& path, const QList<FieldDef>& fields, int codePage)
 {
-    DBFHandle h = DBFCreateEx(nativePath(path).constData(), ldidOf(codePage).toLatin1().constData());
+    g_write = {};
+    DBFHandle h = DBFCreateLL(nativePath(path).constData(), ldidOf(codePage).toLatin1().constData(), tableHooks());
     if (!h)
         throw EDatabaseError(QStringLiteral("Не удаётся создать таблицу «%1»").arg(path));
     for (const FieldDef& f : fields) {
@@ -140,10 +250,12 @@ void DbfTable::create(const QString& path, const QList<FieldDef>& fields, int co
             : DBFAddField(h, f.name.toLatin1().constData(), t, f.width, f.decimals);
         if (idx < 0) {
             DBFClose(h);
+            g_write = {};
             throw EDatabaseError(QStringLiteral("Не удаётся создать поле «%1» таблицы «%2»").arg(f.name, path));
         }
     }
     DBFClose(h);
+    checkWrites(path);
 }
 
 void DbfTable::requireOpen() const
@@ -332,8 +444,9 @@ QString DbfTable::rawString(int rec, int index) const
     if (index < 0 || index >= fieldCount())
         throw EDatabaseError(QStringLiteral("Нет поля номер %1 в таблице «%2»").arg(index).arg(QFileInfo(m_path).fileName()));
     const char* raw = DBFReadStringAttribute(H(m_dbf), rec, index);
+    // Only a failed read gives no text: an error, never an empty record.
     if (!raw)
-        return {};
+        throw EDatabaseError(QStringLiteral("Не удаётся прочитать запись %1 таблицы «%2»").arg(rec + 1).arg(m_path));
     QStringDecoder dec(codecName(m_codePage));
     QString s = dec(QByteArray(raw));
     while (s.endsWith(QLatin1Char(' ')))
@@ -374,8 +487,8 @@ int DbfTable::asInt(int index) const
         return v;
     // Numeric fields with decimals hold whole values as "1.000".
     const double d = Convert::toDouble(s);
-    if (d != static_cast<int>(d))
-        throw EConvertError(QStringLiteral("«%1» не является целым числом").arg(s));
+    if (!(d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max()) || d != std::trunc(d))
+        throw EConvertError(QStringLiteral("%1 не является целым числом").arg(QuoteValue(s)));
     return static_cast<int>(d);
 }
 
@@ -426,9 +539,16 @@ void DbfTable::post()
     requireOpen();
     const int rec = m_state == State::Insert ? recordCount() : m_rec;
     QStringEncoder enc(codecName(m_codePage));
+    g_write = {};
     auto fail = [&](int field) {
-        throw EDatabaseError(QStringLiteral("Не удаётся записать поле «%1» таблицы «%2»")
-                                 .arg(fieldName(field), QFileInfo(m_path).fileName()));
+        const WriteState state = g_write;
+        g_write = {};
+        m_state = State::Browse;
+        m_pending.clear();
+        const QString reason = state.failed ? TextFile::failureReason(state.err, QStringLiteral("ошибка записи"))
+                                            : QStringLiteral("значение не подходит полю");
+        throw EDatabaseError(
+            QStringLiteral("Не удаётся записать поле «%1» таблицы «%2»: %3").arg(fieldName(field), m_path, reason));
     };
     const int fields = fieldCount();
     for (int i = 0; i < fields; ++i) {
@@ -457,6 +577,7 @@ void DbfTable::post()
     DBFUpdateHeader(H(m_dbf));
     m_state = State::Browse;
     m_pending.clear();
+    checkWrites(m_path);
     m_rec = rec;
 }
 
@@ -474,8 +595,10 @@ void DbfTable::deleteRecord()
         open(true);
         m_rec = rec;
     }
+    g_write = {};
     if (!DBFMarkRecordDeleted(H(m_dbf), m_rec, 1))
         throw EDatabaseError(QStringLiteral("Не удаётся удалить запись таблицы «%1»").arg(QFileInfo(m_path).fileName()));
     DBFUpdateHeader(H(m_dbf));
+    checkWrites(m_path);
     m_rec = nextVisible(m_rec + 1);
 }

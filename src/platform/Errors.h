@@ -13,6 +13,16 @@ private:
     QString m_message;
 };
 
+// A value quoted in a message: in «», at most its first 40 characters (a longer one ends in "…"),
+// so a huge bad line never makes a huge message.
+inline QString QuoteValue(const QString& value)
+{
+    constexpr int kMax = 40;
+    if (value.size() <= kMax)
+        return QStringLiteral("«%1»").arg(value);
+    return QStringLiteral("«%1…»").arg(value.left(kMax));
+}
+
 // A text that is no number, a colour text that is no colour.
 class EConvertError : public EOrbiscaError { using EOrbiscaError::EOrbiscaError; };
 // A file that cannot be opened, read or written.

@@ -1,5 +1,8 @@
 #include "Folders.h"
 
+#include "Errors.h"
+#include "TextFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -9,6 +12,8 @@
 namespace Folders {
 namespace {
 QString g_dataOverride;
+// The shipped files the user edits are small tables and ini files.
+constexpr qint64 kMaxShippedCopyBytes = 64 * 1024 * 1024;
 
 QString fromEnv(const char* name)
 {
@@ -70,6 +75,20 @@ QString findFile(const QString& name)
     return userDir() + QLatin1Char('/') + name;
 }
 
+QString notFoundText(const QString& name)
+{
+    return QStringLiteral("Файл «%1» не найден ни в папке пользователя (%2), ни в папке программы (%3)")
+        .arg(name, userDir(), dataDir());
+}
+
+QString requireFile(const QString& name)
+{
+    const QString path = findFile(name);
+    if (!QFileInfo::exists(path))
+        throw EFileError(notFoundText(name));
+    return path;
+}
+
 QString userPath(const QString& name)
 {
     const QString dir = userDir();
@@ -86,7 +105,8 @@ QString writableCopy(const QString& name)
     const QString target = dir + QLatin1Char('/') + name;
     const QString shipped = findInDir(dataDir(), name);
     if (!shipped.isEmpty()) {
-        QFile::copy(shipped, target);
+        // Through a checked save: a copy is whole or absent, never empty.
+        TextFile::writeBytes(target, TextFile::readBytes(shipped, kMaxShippedCopyBytes));
         QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
     }
     return target;

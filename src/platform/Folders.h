@@ -15,12 +15,19 @@ QString userDir();  // created when missing
 // File names match without regard to case. Returns the user-folder path when neither has it.
 QString findFile(const QString& name);
 
+// The path of a shipped file the program needs: as findFile, but throws EFileError naming
+// both folders where it was looked for when neither has it.
+QString requireFile(const QString& name);
+// "Файл «name» не найден ни в папке пользователя (…), ни в папке программы (…)".
+QString notFoundText(const QString& name);
+
 // The path in the user folder where the program writes the file `name`
 // (an existing file whose name differs only in case keeps its spelling).
 QString userPath(const QString& name);
 
 // A shipped file the user edits: copied from the data folder to the user folder on first
 // write. Returns the user-folder path, which exists afterwards when the data folder has the file.
+// A copy that fails (a full disk) throws EFileError and leaves no file behind.
 QString writableCopy(const QString& name);
 
 // The ephemeris path for the Swiss Ephemeris: the data folder, then /usr/share/libswe/ephe,

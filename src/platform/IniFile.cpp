@@ -70,7 +70,7 @@ QStringList IniFile::load() const
 {
     if (!QFileInfo::exists(m_path))
         return {};
-    return TextFile::readLines(m_path);
+    return TextFile::readLines(m_path, TextFile::kMaxSmallFileBytes);
 }
 
 void IniFile::save(const QStringList& lines) { TextFile::writeLines(m_path, lines); }

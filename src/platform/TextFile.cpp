@@ -3,8 +3,10 @@
 #include "Errors.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <cerrno>
 
 namespace TextFile {
 
@@ -44,23 +46,75 @@ QStringList splitLines(const QString& text)
     return lines;
 }
 
-QString readAll(const QString& path)
+QString failureReason(int err, const QFileDevice& device) { return failureReason(err, device.errorString()); }
+
+QString failureReason(int err, const QString& otherwise)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw EFileError(QStringLiteral("Не удаётся открыть файл «%1»: %2").arg(path, f.errorString()));
-    return decode(f.readAll());
+    switch (err) {
+    case ENOSPC: return QStringLiteral("нет места на диске");
+#ifdef EDQUOT
+    case EDQUOT: return QStringLiteral("превышена квота диска");
+#endif
+    case EACCES:
+    case EPERM: return QStringLiteral("нет доступа");
+    case EROFS: return QStringLiteral("диск доступен только для чтения");
+    case ENOENT: return QStringLiteral("нет такого файла или папки");
+    case EIO: return QStringLiteral("ошибка ввода-вывода");
+    default: return otherwise;
+    }
 }
 
-QStringList readLines(const QString& path) { return splitLines(readAll(path)); }
+QString writeFailure(const QString& path, int err, const QFileDevice& device)
+{
+    return QStringLiteral("Не удаётся записать файл «%1»: %2").arg(path, failureReason(err, device));
+}
+
+QByteArray readBytes(const QString& path, qint64 maxBytes)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        throw EFileError(QStringLiteral("Файл «%1» не найден").arg(path));
+    // A folder, a FIFO or a device (also behind a link) is never read as a data file.
+    if (!info.isFile())
+        throw EFileError(QStringLiteral("«%1» не является обычным файлом").arg(path));
+    if (info.size() > maxBytes)
+        throw EFileError(QStringLiteral("Файл «%1» слишком велик: %2 байт, допустимо не больше %3")
+                             .arg(path).arg(info.size()).arg(maxBytes));
+    QFile f(path);
+    errno = 0;
+    if (!f.open(QIODevice::ReadOnly))
+        throw EFileError(QStringLiteral("Не удаётся открыть файл «%1»: %2").arg(path, failureReason(errno, f)));
+    // Read at most one byte more than allowed: a file that grew meanwhile is refused too.
+    const QByteArray bytes = f.read(maxBytes + 1);
+    if (f.error() != QFileDevice::NoError)
+        throw EFileError(QStringLiteral("Не удаётся прочитать файл «%1»: %2").arg(path, f.errorString()));
+    if (bytes.size() > maxBytes)
+        throw EFileError(QStringLiteral("Файл «%1» слишком велик: допустимо не больше %2 байт").arg(path).arg(maxBytes));
+    return bytes;
+}
+
+QString readAll(const QString& path, qint64 maxBytes) { return decode(readBytes(path, maxBytes)); }
+
+QStringList readLines(const QString& path, qint64 maxBytes) { return splitLines(readAll(path, maxBytes)); }
 
 void writeBytes(const QString& path, const QByteArray& bytes)
 {
     QSaveFile f(path);
+    errno = 0;
     if (!f.open(QIODevice::WriteOnly))
-        throw EFileError(QStringLiteral("Не удаётся записать файл «%1»: %2").arg(path, f.errorString()));
-    if (f.write(bytes) != bytes.size() || !f.commit())
-        throw EFileError(QStringLiteral("Не удаётся записать файл «%1»: %2").arg(path, f.errorString()));
+        throw EFileError(writeFailure(path, errno, f));
+    // commit() alone may report success although a buffered write failed (a full disk):
+    // every write and the flush are checked first, and a failure leaves the old file.
+    errno = 0;
+    if (f.write(bytes) != bytes.size() || !f.flush()) {
+        const int err = errno;
+        const QString text = writeFailure(path, err, f);
+        f.cancelWriting();
+        throw EFileError(text);
+    }
+    errno = 0;
+    if (!f.commit())
+        throw EFileError(writeFailure(path, errno, f));
 }
 
 void writeLines(const QString& path, const QStringList& lines)

@@ -3,20 +3,37 @@
 #include <QString>
 #include <QStringList>
 
+class QFileDevice;
+
 // Text files of the program: read as UTF-8 or UTF-16 when they carry a byte-order mark,
 // else as Windows-1251; lines end in CR LF, LF or CR. Written as UTF-8 with a byte-order
 // mark and CR LF, all or nothing (QSaveFile).
 namespace TextFile {
 
+// Readers refuse a file over a sane size: any text file of the program, and the small files
+// of one value a line or key=value (the chart data files, the settings file).
+constexpr qint64 kMaxTextBytes = 32 * 1024 * 1024;
+constexpr qint64 kMaxSmallFileBytes = 1024 * 1024;
+
 QString decode(const QByteArray& bytes);
 QStringList splitLines(const QString& text);  // no trailing empty line for a final line break
 
-// Throws EFileError (Russian message) when the file cannot be read.
-QStringList readLines(const QString& path);
-QString readAll(const QString& path);
+// Throw EFileError (Russian message naming the file) when the file is missing, is no regular
+// file (a folder, a FIFO, a device), is larger than maxBytes or cannot be read.
+QByteArray readBytes(const QString& path, qint64 maxBytes = kMaxTextBytes);
+QStringList readLines(const QString& path, qint64 maxBytes = kMaxTextBytes);
+QString readAll(const QString& path, qint64 maxBytes = kMaxTextBytes);
 
 // Throws EFileError when the file cannot be written; the old file then stays as it was.
+// Every write and the flush are checked before the new file replaces the old one.
 void writeLines(const QString& path, const QStringList& lines);
 void writeBytes(const QString& path, const QByteArray& bytes);
+
+// The Russian reason of a failed file operation: the system error err (errno) where it is a
+// common one ("нет места на диске"), else the device's own error text.
+QString failureReason(int err, const QFileDevice& device);
+QString failureReason(int err, const QString& otherwise);
+// "Не удаётся записать файл «path»: reason".
+QString writeFailure(const QString& path, int err, const QFileDevice& device);
 
 }  // namespace TextFile

@@ -5,6 +5,8 @@
 #include "ChartImageView.h"
 #include "Convert.h"
 #include "DateValue.h"
+#include "ErrorGuard.h"
+#include "Messages.h"
 #include "StrFunct.h"
 #include "StrList.h"
 #include "StringFn.h"
@@ -154,7 +156,12 @@ void TSkyMapFrm::SetDateLabel(const QString& text)
     Label11->move(Label85->x() - Label11->width() - 8, 6);
 }
 
-void TSkyMapFrm::CalcRadixIni() { ChartDataFile::ensureDefaultFiles(SystemClock::today()); }
+void TSkyMapFrm::CalcRadixIni()
+{
+    const QStringList replaced = ChartDataFile::ensureDefaultFiles(SystemClock::today());
+    if (!replaced.isEmpty())
+        Messages::warning(replaced.join(QLatin1Char('\n')), this);
+}
 
 void TSkyMapFrm::SetChartMode(int mode)
 {
@@ -212,7 +219,7 @@ void TSkyMapFrm::RefreshImages()
 
 void TSkyMapFrm::SetDirectionValues()
 {
-    RadixFileList.LoadFromFile(ChartDataFile::userFilePath(ChartDataFile::NatalFileName));
+    ChartDataFile::loadDataFile(RadixFileList, ChartDataFile::userFilePath(ChartDataFile::NatalFileName));
     const SkyMapStep::DirectionValues v =
         SkyMapStep::DirectionValuesFor(momentOf(RadixFileList), DateValue::fromQDateTime(SystemClock::nowUtc()));
     myDate = v.myDate;
@@ -226,7 +233,7 @@ void TSkyMapFrm::FormShow()
 {
     calc::ShowZodiacCaption();
     CalcRadixIni();
-    RadixFileList.LoadFromFile(ChartDataFile::userFilePath(ChartDataFile::NatalFileName));
+    ChartDataFile::loadDataFile(RadixFileList, ChartDataFile::userFilePath(ChartDataFile::NatalFileName));
     NatalStepDate = momentOf(RadixFileList);
     const QStringList zone = calc::GetSysTimeZoneText().split(QLatin1Char(':'));
     ZoneHours = Convert::toInt(zone.value(0));
@@ -246,7 +253,8 @@ void TSkyMapFrm::showEvent(QShowEvent* event)
     if (!m_started) {
         m_started = true;
         Panel4Resize();
-        FormShow();
+        // The start runs like a command: a bad file is told and the window stays.
+        RunCommand([this] { FormShow(); });
     }
 }
 
@@ -279,5 +287,5 @@ void TSkyMapFrm::Panel4Resize()
         return;
     Image1.SetSize(s, s);
     if (m_started)
-        ReplayChartMode();
+        RunCommand([this] { ReplayChartMode(); });
 }

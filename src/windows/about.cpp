@@ -1,5 +1,6 @@
 #include "about.h"
 
+#include "ErrorGuard.h"
 #include "ProductInfo.h"
 
 #include <QKeyEvent>
@@ -140,5 +141,5 @@ void TAboutFrm::keyPressEvent(QKeyEvent* event)
     hide();
     reject();
     if (OpenCircleOfTime)
-        QTimer::singleShot(0, OpenCircleOfTime);
+        QTimer::singleShot(0, [open = OpenCircleOfTime] { RunCommand(open); });
 }

@@ -150,7 +150,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override
     {
         if (e->button() == Qt::LeftButton)
-            ProductInfo::OpenWebSite();
+            RunCommand([] { ProductInfo::OpenWebSite(); });
     }
 };
 
@@ -175,8 +175,10 @@ TMainFrm::TMainFrm(QWidget* parent) : QMainWindow(parent)
 
     buildCommands();
     WheelDirection = ReadChartSwitch(3);
-    // The glyph font is registered for this process only.
-    EnsureAstroFont();
+    // The glyph font is registered for this process only; a font that cannot be registered
+    // is told once, here.
+    if (EnsureAstroFont().isEmpty())
+        Messages::warning(AstroFontError() + QStringLiteral("\nВместо знаков планет и зодиака будут буквы."));
 }
 
 TMainFrm::~TMainFrm()
@@ -289,7 +291,7 @@ void TMainFrm::buildCommands()
     Action(QStringLiteral("Exit1"))->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     Action(QStringLiteral("Exit1"))->setToolTip(QStringLiteral("Выход"));
     addAction(Action(QStringLiteral("Exit1")));
-    connect(Action(QStringLiteral("Exit1")), &QAction::triggered, this, [this] { Exit1Click(); });
+    connect(Action(QStringLiteral("Exit1")), &QAction::triggered, this, [this] { RunCommand([this] { Exit1Click(); }); });
     MainMenu->hide();  // detached: no menu bar of its own
 
     StaticText1 = new ProductLabel(ProductInfo::Name(), Panel1);
@@ -320,14 +322,16 @@ void TMainFrm::buildCommands()
         QAction* item = BarMenu->addAction(bar->objectName());
         item->setCheckable(true);
         item->setData(QVariant::fromValue(static_cast<QObject*>(bar)));
-        connect(item, &QAction::triggered, this, [this, item] { BarMenuClick(item); });
+        connect(item, &QAction::triggered, this, [this, item] { RunCommand([this, item] { BarMenuClick(item); }); });
         bar->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(bar, &QWidget::customContextMenuRequested, this, [this, bar](const QPoint& pos) {
-            BarMenuPopup();
-            BarMenu->popup(bar->mapToGlobal(pos));
+            RunCommand([this, bar, pos] {
+                BarMenuPopup();
+                BarMenu->popup(bar->mapToGlobal(pos));
+            });
         });
     }
-    connect(BarMenu, &QMenu::aboutToShow, this, [this] { BarMenuPopup(); });
+    connect(BarMenu, &QMenu::aboutToShow, this, [this] { RunCommand([this] { BarMenuPopup(); }); });
 }
 
 void TMainFrm::Command(const QString& name, const std::function<void()>& run)
@@ -384,9 +388,7 @@ void TMainFrm::DrawChartStep(TSkyMapFrm* sky, const QString& fileName)
         RadixResultList.Clear();
         TStrList& result = clockwise ? calc5zyq::CalcDrawRadix(image, fileName, 1, 1)
                                      : calc5classic::CalcDrawRadix(image, fileName, 1, 1);
-        const QString scratch = ChartDataFile::userFilePath(ChartDataFile::RadixScratchName);
-        result.SaveToFile(scratch);
-        RadixResultList.LoadFromFile(scratch);
+        ChartDataFile::SaveAndReload(result, ChartDataFile::RadixScratchName, RadixResultList);
         clockwise ? calc5zyq::DrawAspectsBetween(image, RadixResultList, RadixResultList, 114)
                   : calc5classic::DrawAspectsBetween(image, RadixResultList, RadixResultList, 114);
     }
@@ -412,13 +414,13 @@ void TMainFrm::ToolButton2Click()
     // its date label together.
     const QString path = ChartDataFile::userFilePath(ChartDataFile::NatalFileName);
     TStrList natal;
-    natal.LoadFromFile(path);
+    ChartDataFile::loadDataFile(natal, path);
     const ChartDataFile::Moment m = ChartDataFile::readMoment(natal);
     ChartDataFile::readPlace(natal);
     ChartDataFile::readHouseSystem(natal);
 
     DrawChartStep(sky, ChartDataFile::NatalFileName);
-    RadixResultList.LoadFromFile(path);
+    ChartDataFile::loadDataFile(RadixResultList, path);
     setChartMoment(m);
     FinishChart(sky, DateValue::encodeDateTime(m.year, m.month, m.day, m.hour, m.minute, 0));
     m_lastChart = LastChart::Natal;
@@ -431,7 +433,7 @@ void TMainFrm::ToolButton5Click()
     RadixResultList.Clear();
     sky->CalcRadixIni();
     const QString natalPath = ChartDataFile::userFilePath(ChartDataFile::NatalFileName);
-    RadixResultList.LoadFromFile(natalPath);
+    ChartDataFile::loadDataFile(RadixResultList, natalPath);
     ChartDataFile::readPlace(RadixResultList);
     ChartDataFile::readHouseSystem(RadixResultList);
 
@@ -470,7 +472,7 @@ void TMainFrm::RedrawLastChart()
     // The horary chart on screen, at the moment it shows.
     WheelDirection = ReadChartSwitch(3);
     TStrList horary;
-    horary.LoadFromFile(ChartDataFile::userFilePath(ChartDataFile::HoraryFileName));
+    ChartDataFile::loadDataFile(horary, ChartDataFile::userFilePath(ChartDataFile::HoraryFileName));
     const ChartDataFile::Moment m = ChartDataFile::readMoment(horary);
     DrawChartStep(sky, ChartDataFile::HoraryFileName);
     FinishChart(sky, DateValue::encodeDateTime(m.year, m.month, m.day, m.hour, m.minute, 0));

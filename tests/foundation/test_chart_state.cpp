@@ -51,7 +51,7 @@ TEST(ChartState, ReadChartSwitchDefaultsAndRules)
     WriteIniValue(QStringLiteral("Айанамса"), QStringLiteral("Индекс"), "-1");
     EXPECT_EQ(ReadChartSwitch(2), -1);
     WriteIniValue(QStringLiteral("Аспект"), QStringLiteral("Цвета"), "1,5");
-    EXPECT_THROW(ReadChartSwitch(4), EConvertError);
+    EXPECT_EQ(ReadChartSwitch(4), 1) << "a value that is no whole number takes the default";
 
     // Written in the user folder, never beside the program.
     EXPECT_TRUE(QFileInfo::exists(home.file("zyq3astro.ini")));
@@ -142,12 +142,13 @@ TEST(ChartData, OutOfRangeValuesGiveClearMessages)
     expectMessage(bad, ChartDataFile::readHouseSystem, "системы домов 15");
     bad = l;
     bad[0] = "32";
-    expectMessage(bad, ChartDataFile::readMoment, "Недопустимая дата");
+    expectMessage(bad, ChartDataFile::readMoment, "недопустимая дата");
     bad = l;
     bad[3] = "1 2x";
-    expectMessage(bad, ChartDataFile::readMoment, "Строка 4");
+    expectMessage(bad, ChartDataFile::readMoment, "Данные карты, строка 4: «12x»");
     bad = l.mid(0, 10);
-    expectMessage(bad, ChartDataFile::readPlace, "нет строки 11");
+    expectMessage(bad, ChartDataFile::readPlace, "в нём 10 строк, а нужна строка 11");
+    expectMessage({}, ChartDataFile::readMoment, "Данные карты: файл пуст");
     bad = l;
     bad[6] = "181";
     expectMessage(bad, ChartDataFile::readPlace, "координаты");
@@ -210,7 +211,14 @@ TEST(DataModule, MissingTableIsAnError)
     TestHome home;
     QTemporaryDir empty;
     Folders::setDataDirOverride(empty.path());
-    EXPECT_THROW(TDMFrm(), EDatabaseError);
+    try {
+        TDMFrm dm;
+        ADD_FAILURE() << "no error without the tables";
+    } catch (const EFileError& e) {
+        // Both folders where the table was looked for are named.
+        EXPECT_TRUE(e.message().contains(home.path()) && e.message().contains(empty.path())) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains("Aspect.dbf"));
+    }
 }
 
 TEST(ProgramFiles, CopyKeepsBytesAndDateAndMissingPictureIsAnError)

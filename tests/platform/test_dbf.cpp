@@ -2,6 +2,8 @@
 #include "Errors.h"
 #include "TestHome.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -88,6 +90,10 @@ TEST(DbfTable, FilterPredicateAndErrors)
     t.first();
     EXPECT_THROW(t.asString("NOFIELD"), EDatabaseError);
     EXPECT_THROW(t.asInt("NAME"), EConvertError);
+    t.edit();
+    t.setValue("NAME", "77777777777777777777");
+    t.post();
+    EXPECT_THROW(t.asInt("NAME"), EConvertError) << "a whole number beyond int";
     t.setFilter({});
     EXPECT_EQ(t.visibleCount(), 3);
 
@@ -115,4 +121,32 @@ TEST(DbfTable, ReadsTheShippedAspectTables)
     for (lines.first(); !lines.eof(); lines.next())
         angles << lines.asDouble("ID");
     EXPECT_EQ(angles, QList<double>({0, 30, 45, 60, 90, 120, 135, 150, 180}));
+}
+
+TEST(DbfTable, AReadThatFailsMidTableIsAnError)
+{
+    TestHome home;
+    const QString path = home.file("cut.dbf");
+    DbfTable::create(path, kFields);
+    {
+        DbfTable t(path);
+        t.open(true);
+        for (int i = 0; i < 1000; ++i) {
+            t.append();
+            t.setValue("ID", i % 100);
+            t.post();
+        }
+    }
+    DbfTable t(path);
+    t.open();
+    EXPECT_EQ(t.asInt("ID"), 0);
+    // The file is cut short under the open table (another program, a failing disk).
+    QFile::resize(path, QFileInfo(path).size() / 2);
+    t.moveTo(999);
+    try {
+        (void)t.asString("NAME");
+        ADD_FAILURE() << "a failed read gave a record";
+    } catch (const EDatabaseError& e) {
+        EXPECT_TRUE(e.message().contains("cut.dbf") && e.message().contains(QStringLiteral("запись 1000"))) << e.message().toStdString();
+    }
 }

@@ -100,3 +100,16 @@ TEST(IniFile, ValueKeepsLeadingBlankAndMissingFileReadsEmpty)
     ini.deleteKey(QStringLiteral("Зодиак"), QStringLiteral("Направление"));
     EXPECT_FALSE(ini.valueExists(QStringLiteral("Зодиак"), QStringLiteral("Направление")));
 }
+
+TEST(TextFile, RefusesOversizedFilesAndSpecialFiles)
+{
+    TestHome home;
+    writeRaw(home.file("big.ini"), QByteArray(TextFile::kMaxSmallFileBytes + 1, 'x'));
+    EXPECT_THROW(TextFile::readLines(home.file("big.ini"), TextFile::kMaxSmallFileBytes), EFileError);
+    EXPECT_EQ(TextFile::readLines(home.file("big.ini")).size(), 1) << "under the general limit";
+    ASSERT_TRUE(QFile::link("/dev/zero", home.file("zero.ini")));
+    EXPECT_THROW(TextFile::readLines(home.file("zero.ini")), EFileError);
+    // A quoted value is cut to its first 40 characters.
+    EXPECT_EQ(QuoteValue(QString(41, 'a')), QStringLiteral("«%1…»").arg(QString(40, 'a')));
+    EXPECT_EQ(QuoteValue("1,5"), QStringLiteral("«1,5»"));
+}

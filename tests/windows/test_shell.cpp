@@ -1,3 +1,4 @@
+#include "BadFiles.h"
 #include "Calc_sweRu.h"
 #include "ChartData.h"
 #include "ChinaZodiak.h"
@@ -91,7 +92,7 @@ TEST_F(Shell, NatalCommandDrawsTheChangedFileAndABadFileKeepsTheOldChart)
     TextFile::writeLines(home->file("zyq_radix_db.ini"), natal);
     QTimer::singleShot(0, window->Action("ToolButton2"), &QAction::trigger);
     QTest::qWait(20);
-    EXPECT_TRUE(OrbiscaApplication::lastError().contains(QStringLiteral("Недопустимая дата")));
+    EXPECT_TRUE(OrbiscaApplication::lastError().contains(QStringLiteral("zyq_radix_db.ini: недопустимая дата")));
     EXPECT_EQ(sky->Label85->text(), "05.03.1977 07:15:00");
     EXPECT_EQ(sky->Image1.image(), before);
 }
@@ -245,4 +246,70 @@ TEST_F(Shell, FlyingStarsAndChineseZodiacCommandsOpenTheirWindows)
     window->Action("ToolButton16")->trigger();
     EXPECT_TRUE(row.contains("2026") && row.contains("Лошадь [Wu]")) << row.toStdString();
     EXPECT_EQ(ChinaZodiakFrm, nullptr);
+}
+
+TEST_F(Shell, BadNatalFilesAreToldAndLeftAsTheyAre)
+{
+    using namespace BadFiles;
+    start();
+    const QString natal = home->file("zyq_radix_db.ini");
+    const QStringList lines = ChartDataFile::defaultNatalLines(QDate(1990, 1, 1));
+    auto with = [&](int line, const QString& value) { return linesWith(lines, line, value); };
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        Special special;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no number", with(2, "19x0"), Special::None, "zyq_radix_db.ini, строка 3: «19x0» не является целым числом"},
+        {"a huge bad line", with(0, QString(900000, '7') + 'x'), Special::None, "zyq_radix_db.ini, строка 1: «7777"},
+        {"over 1 MB", with(17, QString(1100000, 'x')), Special::None, "слишком велик"},
+        {"a FIFO", {}, Special::Fifo, "не является обычным файлом"},
+        {"a link to /dev/zero", {}, Special::DevZeroLink, "не является обычным файлом"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(natal);
+        ASSERT_TRUE(place(natal, c.bytes, c.special));
+        const auto before = snapshot(home->path());
+        Messages::clearLastMessage();
+        window->Action("ToolButton2")->trigger();
+        EXPECT_TRUE(Messages::lastMessage().contains(QString::fromUtf8(c.message))) << Messages::lastMessage().toStdString();
+        EXPECT_LT(Messages::lastMessage().size(), 300);
+        EXPECT_EQ(snapshot(home->path()), before);
+    }
+
+    // An empty file (a start on a full disk) is written again from the defaults, and said so.
+    QFile::remove(natal);
+    ASSERT_TRUE(writeRaw(natal, ""));
+    Messages::clearLastMessage();
+    window->Action("ToolButton2")->trigger();
+    EXPECT_TRUE(Messages::lastMessage().contains(QStringLiteral("был пуст и заменён"))) << Messages::lastMessage().toStdString();
+    EXPECT_EQ(TextFile::readLines(natal).size(), 22);
+    EXPECT_GT(drawnPixels(SkyMapFrm), 1000);
+}
+
+TEST_F(Shell, StartsWithABadNatalFileAndDrawsWithAnUnreadableDirection)
+{
+    QStringList natal = ChartDataFile::defaultNatalLines(QDate(1990, 1, 1));
+    natal[0] = "abc";
+    TextFile::writeLines(home->file("zyq_radix_db.ini"), natal);
+    const QByteArray bytes = BadFiles::readRaw(home->file("zyq_radix_db.ini"));
+    Messages::clearLastMessage();
+    start();
+    // The start's own chart is a command like any other: told, and the window stays.
+    ASSERT_NE(SkyMapFrm, nullptr);
+    EXPECT_TRUE(Messages::lastMessage().contains(QStringLiteral("zyq_radix_db.ini, строка 1: «abc»")))
+        << Messages::lastMessage().toStdString();
+    EXPECT_EQ(BadFiles::readRaw(home->file("zyq_radix_db.ini")), bytes);
+
+    natal[0] = "1";
+    TextFile::writeLines(home->file("zyq_radix_db.ini"), natal);
+    for (const char* direction : {"2", "1,5"}) {
+        WriteIniValue(QStringLiteral("Зодиак"), QStringLiteral("Направление"), QString::fromLatin1(direction));
+        window->Action("ToolButton2")->trigger();
+        EXPECT_GT(drawnPixels(SkyMapFrm), 1000) << direction << ": drawn counter-clockwise, the default";
+        EXPECT_EQ(WheelDirection, 1);
+    }
 }

@@ -213,7 +213,7 @@ TEST_F(Stepping, AMissingHoraryFileStopsBeforeDrawing)
     EXPECT_TRUE(IsNatalMode);
 }
 
-TEST_F(Stepping, WheelDirectionChoosesTheUnitAndAnOtherValueDrawsNothing)
+TEST_F(Stepping, WheelDirectionChoosesTheUnitAndAnOtherValueDrawsTheDefault)
 {
     TSkyMapStepping::SetUnit(steps().RadioGroup1, Hours);
     steps().RxCalcEdit1->setValue(1);
@@ -228,7 +228,7 @@ TEST_F(Stepping, WheelDirectionChoosesTheUnitAndAnOtherValueDrawsNothing)
     WriteIniValue(QStringLiteral("Зодиак"), QStringLiteral("Направление"), "7");
     const QString label = SkyMapFrm->Label85->text();
     steps().SpeedButton1->click();
-    EXPECT_EQ(SkyMapFrm->Image1.image(), drawn);
-    EXPECT_NE(SkyMapFrm->Label85->text(), label) << "the moment still moves";
-    EXPECT_EQ(WheelDirection, 7);
+    EXPECT_NE(SkyMapFrm->Image1.image(), drawn) << "drawn counter-clockwise at the next moment";
+    EXPECT_NE(SkyMapFrm->Label85->text(), label) << "the moment moves";
+    EXPECT_EQ(WheelDirection, 1);
 }

@@ -1,0 +1,411 @@
+// The readers given broken and hostile files: each says what is wrong, naming the file, and
+// leaves the user's files as they were; a full disk loses no file.
+#include "BadFiles.h"
+#include "Calc_sweRu.h"
+#include "ChartData.h"
+#include "DbfTable.h"
+#include "Dm.h"
+#include "Errors.h"
+#include "Folders.h"
+#include "Messages.h"
+#include "StrList.h"
+#include "TestHome.h"
+#include "TextFile.h"
+#include "Zyqini.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QMap>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace BadFiles;
+
+QString errorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const EOrbiscaError& e) {
+        return e.message();
+    }
+    return {};
+}
+
+}  // namespace
+
+// ---- the chart data file ----
+
+TEST(BadFiles, ChartDataFile)
+{
+    const QStringList lines = ChartDataFile::defaultNatalLines(QDate(1990, 1, 1));
+    auto with = [&](int line, const QString& value) { return linesWith(lines, line, value); };
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        Special special;
+        const char* message;  // of the notice when replaced, else of the reader's error
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"empty", "", Special::None, "был пуст и заменён", true},
+        {"only a byte-order mark", "\xEF\xBB\xBF", Special::None, "был пуст и заменён", true},
+        {"short", linesBytes(lines.mid(0, 5)), Special::None, "был слишком коротким (строк: 5 из 19)", true},
+        {"no number", with(2, "19x0"), Special::None, "zyq_radix_db.ini, строка 3: «19x0» не является целым числом", false},
+        {"a huge bad line", with(0, QString(500000, 'x')), Special::None,
+         "zyq_radix_db.ini, строка 1: «xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…» не является", false},
+        {"over 1 MB", with(17, QString(1100000, 'x')), Special::None, "слишком велик", false},
+        {"impossible date", with(0, "31").replace("\r\n1\r\n1990", "\r\n2\r\n1990"), Special::None,
+         "zyq_radix_db.ini: недопустимая дата 31.2.1990", false},
+        {"house system", with(16, "15"), Special::None, "zyq_radix_db.ini, строка 17: номер системы домов 15", false},
+        {"a FIFO", {}, Special::Fifo, "не является обычным файлом", false},
+        {"a link to /dev/zero", {}, Special::DevZeroLink, "не является обычным файлом", false},
+        {"a folder", {}, Special::Folder, "не является обычным файлом", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestHome home;
+        const QString natal = home.file("zyq_radix_db.ini");
+        ASSERT_TRUE(writeRaw(home.file("zyq_transit_db.ini"), linesBytes(ChartDataFile::defaultLines())));
+        ASSERT_TRUE(place(natal, c.bytes, c.special));
+        const auto before = snapshot(home.path());
+
+        // What the chart commands do: defaults where missing, then read the natal file.
+        const QStringList notices = ChartDataFile::ensureDefaultFiles(QDate(2026, 12, 16));
+        const QString error = errorOf([&] {
+            TStrList l;
+            ChartDataFile::loadDataFile(l, natal);
+            ChartDataFile::readMoment(l);
+            ChartDataFile::readPlace(l);
+            ChartDataFile::readHouseSystem(l);
+        });
+        if (c.replaced) {
+            ASSERT_EQ(notices.size(), 1);
+            EXPECT_TRUE(notices[0].contains(QString::fromUtf8(c.message)) && notices[0].contains(natal))
+                << notices[0].toStdString();
+            EXPECT_EQ(error, QString()) << "the replaced file reads";
+            EXPECT_EQ(TextFile::readLines(natal).size(), 22);
+        } else {
+            EXPECT_TRUE(notices.isEmpty());
+            EXPECT_TRUE(error.contains(QString::fromUtf8(c.message))) << error.toStdString();
+            EXPECT_LT(error.size(), 300) << "a bad value is quoted short";
+            EXPECT_EQ(snapshot(home.path()), before) << "the user's files are unchanged";
+        }
+    }
+}
+
+// ---- the settings file ----
+
+TEST(BadFiles, SettingsFile)
+{
+    QStringEncoder cp1251("windows-1251");
+    auto ini = [&](const char16_t* text) -> QByteArray { return cp1251(QString::fromUtf16(text)); };
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        Special special;
+        int n;        // the switch asked
+        int want;     // its value
+        const char* message;  // told once; nullptr: nothing to tell
+    };
+    const Case cases[] = {
+        {"a stray comma", ini(u"[Зодиак]\r\nНаправление=1,5\r\n"), Special::None, 3, 1, "значение «1,5» ключа «Направление»"},
+        {"a direction of 2", ini(u"[Зодиак]\r\nНаправление=2\r\n"), Special::None, 3, 1, "значение «2» ключа «Направление»"},
+        {"a valid direction", ini(u"[Зодиак]\r\nНаправление=0\r\n"), Special::None, 3, 0, nullptr},
+        {"letters", ini(u"[Зодиак]\r\nИндекс=abc\r\n"), Special::None, 1, 0, "значение «abc» ключа «Индекс» раздела [Зодиак]"},
+        {"over 1 MB", ini(u"[Зодиак]\r\nНаправление=0\r\n") + QByteArray(1100000, ';'), Special::None, 3, 1, "слишком велик"},
+        {"binary", QByteArray("\x00\xFF[\x01=\x02\r\n\x00", 9), Special::None, 3, 1, nullptr},
+        {"a FIFO", {}, Special::Fifo, 3, 1, "не является обычным файлом"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestHome home;
+        const QString path = home.file("zyq3astro.ini");
+        ASSERT_TRUE(place(path, c.bytes, c.special));
+        const auto before = snapshot(home.path());
+        Messages::clearLastMessage();
+        EXPECT_EQ(ReadChartSwitch(c.n), c.want);
+        if (c.message) {
+            EXPECT_TRUE(Messages::lastMessage().contains(QString::fromUtf8(c.message)) &&
+                        Messages::lastMessage().contains(path))
+                << Messages::lastMessage().toStdString();
+        } else {
+            EXPECT_EQ(Messages::lastMessage(), QString());
+        }
+        Messages::clearLastMessage();
+        EXPECT_EQ(ReadChartSwitch(c.n), c.want);
+        EXPECT_EQ(Messages::lastMessage(), QString()) << "told once, not at every chart";
+        EXPECT_EQ(snapshot(home.path()), before);
+    }
+}
+
+// ---- the two dBase tables ----
+
+TEST(BadFiles, AspectTables)
+{
+    const QByteArray shippedShown = readRaw(QStringLiteral(ORBISCA_SOURCE_DATA "/Aspect.dbf"));
+    const QByteArray shippedLines = readRaw(QStringLiteral(ORBISCA_SOURCE_DATA "/aspclr.dbf"));
+    ASSERT_GT(shippedShown.size(), 100);
+    ASSERT_GT(shippedLines.size(), 100);
+    auto headerLength = [](const QByteArray& b) { return int(uchar(b[8])) | (int(uchar(b[9])) << 8); };
+    auto withCount = [](QByteArray b, quint32 n) {
+        for (int i = 0; i < 4; ++i)
+            b[4 + i] = char((n >> (8 * i)) & 0xFF);
+        return b;
+    };
+    for (const QString& table : {AspectTableName, AspectLineTableName}) {
+        const QByteArray shipped = table == AspectTableName ? shippedShown : shippedLines;
+        struct Case {
+            const char* name;
+            QByteArray bytes;
+            Special special;
+            const char* message;
+            bool opens;  // the module is created and tells what the table lacks
+        };
+        const Case cases[] = {
+            {"2^31 records in the header", withCount(shipped, 0x80000000u), Special::None, "повреждена", false},
+            {"a truncated copy", shipped.left(shipped.size() / 2 + 7), Special::None, "повреждена", false},
+            {"cut in the header", shipped.left(10), Special::None, "короче заголовка", false},
+            {"empty", QByteArray(), Special::None, "короче заголовка", false},
+            {"only the header", withCount(shipped.left(headerLength(shipped)), 0), Special::None, "нет ни одной строки", true},
+            {"a folder", {}, Special::Folder, "не является обычным файлом", false},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(QStringLiteral("%1: %2").arg(table, QLatin1String(c.name)).toStdString());
+            TestHome home;
+            const QString path = home.file(table);
+            ASSERT_TRUE(place(path, c.bytes, c.special));
+            const auto before = snapshot(home.path());
+            Messages::clearLastMessage();
+            QString error;
+            try {
+                TDMFrm dm;
+                if (table == AspectTableName)
+                    error = errorOf([&] { dm.IsPlanetShown(0, 1); });
+            } catch (const EOrbiscaError& e) {
+                error = e.message();
+            }
+            const QString told = c.opens ? Messages::lastMessage() : error;
+            EXPECT_TRUE(told.contains(QString::fromUtf8(c.message)) && told.contains(path)) << told.toStdString();
+            if (c.opens && table == AspectTableName) {
+                EXPECT_TRUE(error.contains("нет ни одной строки")) << "the chart says so too";
+            }
+            EXPECT_EQ(snapshot(home.path()), before);
+        }
+    }
+}
+
+TEST(BadFiles, AspectTablesLackingFieldsOrRows)
+{
+    TestHome home;
+    // A shown-items table without the OUT field is refused by name.
+    const QString shown = home.file(AspectTableName);
+    DbfTable::create(shown, {{"ID", DbfTable::FieldType::Integer, 3, 0}, {"IN", DbfTable::FieldType::String, 1, 0}});
+    EXPECT_TRUE(errorOf([] { TDMFrm dm; }).contains(QStringLiteral("нет поля «OUT»")));
+
+    // With the rows of only two items, the others are named once at start.
+    QFile::remove(shown);
+    DbfTable::create(shown, {{"ID", DbfTable::FieldType::Integer, 3, 0}, {"IN", DbfTable::FieldType::String, 1, 0},
+                             {"OUT", DbfTable::FieldType::String, 1, 0}});
+    {
+        DbfTable t(shown);
+        t.open(true);
+        for (int id : {0, 27}) {
+            t.append();
+            t.setValue("ID", id);
+            t.setValue("IN", "1");
+            t.setValue("OUT", "1");
+            t.post();
+        }
+    }
+    Messages::clearLastMessage();
+    TDMFrm dm;
+    EXPECT_TRUE(Messages::lastMessage().contains(shown) && Messages::lastMessage().contains("1, 2, 3") &&
+                Messages::lastMessage().contains("25, 26:"))
+        << Messages::lastMessage().toStdString();
+    EXPECT_TRUE(dm.IsPlanetShown(27, 1));
+    EXPECT_FALSE(dm.IsPlanetShown(5, 1));
+}
+
+// ---- the scratch files of two copies of the program ----
+
+TEST(ScratchFiles, WriteAndReadBackIsOneStepAcrossProcesses)
+{
+    TestHome home;
+    auto listOf = [](char who) {
+        TStrList l;
+        for (int i = 0; i < 40; ++i)
+            l.Add(QStringLiteral("%1 - %2 = 12A30 | 12.30").arg(i).arg(QLatin1Char(who)));
+        return l;
+    };
+    // Two processes write and read back their own lists: each always reads its own.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    const TStrList mine = listOf(child == 0 ? 'b' : 'a');
+    int wrong = 0;
+    for (int round = 0; round < 300; ++round) {
+        TStrList back;
+        try {
+            ChartDataFile::SaveAndReload(mine, ChartDataFile::RadixScratchName, back);
+        } catch (const EOrbiscaError&) {
+            ++wrong;
+            continue;
+        }
+        wrong += back.Lines() != mine.Lines();
+    }
+    if (child == 0)
+        ::_exit(wrong == 0 ? 0 : 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_EQ(wrong, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other process read another list";
+
+    // While another copy holds the lock, the pair waits for it.
+    QLockFile other(home.file("RL.lock"));
+    ASSERT_TRUE(other.tryLock(0));
+    const QByteArray held = readRaw(home.file("RL"));
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        TStrList back;
+        try {
+            ChartDataFile::SaveAndReload(listOf('c'), ChartDataFile::RadixScratchName, back);
+        } catch (...) {
+            ::_exit(2);
+        }
+        ::_exit(back.Lines() == listOf('c').Lines() ? 0 : 1);
+    }
+    ::usleep(300 * 1000);
+    EXPECT_EQ(readRaw(home.file("RL")), held) << "written while another copy held the lock";
+    other.unlock();
+    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(TextFile::readLines(home.file("RL")), listOf('c').Lines());
+}
+
+// ---- a full disk ----
+
+namespace {
+// A user folder on a tmpfs of 256 KB, filled up: needs root (as CI runs), else the test is
+// skipped.
+class FullDisk : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "a full disk needs a small tmpfs, which only root can mount: skipped";
+        ASSERT_TRUE(m_mount.isValid());
+        if (::mount("tmpfs", QFile::encodeName(m_mount.path()).constData(), "tmpfs", 0, "size=256k") != 0)
+            GTEST_SKIP() << "cannot mount a tmpfs here: skipped";
+        m_mounted = true;
+        m_old = qgetenv("ORBISCA_HOME");
+        qputenv("ORBISCA_HOME", QFile::encodeName(m_mount.path()));
+        Folders::setDataDirOverride(QStringLiteral(ORBISCA_SOURCE_DATA));
+    }
+    void TearDown() override
+    {
+        if (!m_mounted)
+            return;
+        Folders::setDataDirOverride(QString());
+        if (m_old.isEmpty())
+            qunsetenv("ORBISCA_HOME");
+        else
+            qputenv("ORBISCA_HOME", m_old);
+        ::umount(QFile::encodeName(m_mount.path()).constData());
+    }
+    QString file(const QString& name) const { return m_mount.filePath(name); }
+    // Fills the disk to the last byte.
+    void fill()
+    {
+        QFile f(file("filler"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'f');
+        while (f.write(block) == block.size() && f.flush()) {
+        }
+        f.close();
+        QFile one(file("filler2"));
+        ASSERT_TRUE(one.open(QIODevice::WriteOnly));
+        while (one.write("f", 1) == 1 && one.flush()) {
+        }
+    }
+    void unfill()
+    {
+        QFile::remove(file("filler"));
+        QFile::remove(file("filler2"));
+    }
+
+    QTemporaryDir m_mount;
+    bool m_mounted = false;
+    QByteArray m_old;
+};
+}  // namespace
+
+TEST_F(FullDisk, SavesFailWithTheFileNamedAndTheOldFilesStay)
+{
+    const QString natal = file("zyq_radix_db.ini");
+    ChartDataFile::ensureDefaultFiles(QDate(2026, 12, 16));
+    TStrList result;
+    result.Add("0 - Sun = 12A30 | 12.30");
+    TStrList back;
+    ChartDataFile::SaveAndReload(result, ChartDataFile::RadixScratchName, back);
+    EnsureSettingsFile();
+    const auto before = snapshot(m_mount.path());
+    fill();
+
+    // A save of the chart data file, the scratch file, the settings file.
+    QStringList bigger = ChartDataFile::defaultNatalLines(QDate(1977, 3, 5));
+    bigger[17] = QString(6000, QChar(0x416));
+    const QString error = errorOf([&] { TextFile::writeLines(natal, bigger); });
+    EXPECT_EQ(error, QStringLiteral("Не удаётся записать файл «%1»: нет места на диске").arg(natal));
+    for (int i = 0; i < 200; ++i)
+        result.Add(QString(100, 'x'));
+    EXPECT_TRUE(errorOf([&] { ChartDataFile::SaveAndReload(result, ChartDataFile::RadixScratchName, back); })
+                    .contains("нет места на диске"));
+    EXPECT_TRUE(errorOf([&] { WriteIniValue("DATA", "BIRTHDAY", QString(9000, '1')); }).contains("нет места на диске"));
+    // A shipped table taken over for editing is copied whole or not at all.
+    EXPECT_TRUE(errorOf([] { Folders::writableCopy(AspectLineTableName); }).contains("нет места на диске"));
+    EXPECT_FALSE(QFileInfo::exists(file(AspectLineTableName)));
+    unfill();
+    EXPECT_EQ(snapshot(m_mount.path()), before);
+
+    // A table save that runs out of room is an error, not a silent loss.
+    const QString table = Folders::writableCopy(AspectTableName);
+    fill();
+    DbfTable t(table);
+    t.open(true);
+    QString tableError;
+    for (int i = 0; i < 2000 && tableError.isEmpty(); ++i) {
+        tableError = errorOf([&] {
+            t.append();
+            t.setValue("ID", 100 + i % 800);
+            t.setValue("PLANETA", QString(20, 'x'));
+            t.post();
+        });
+    }
+    EXPECT_TRUE(tableError.contains(table) && tableError.contains("нет места на диске")) << tableError.toStdString();
+}
+
+TEST_F(FullDisk, FirstStartLeavesNoEmptyFilesAndAStartAfterwardsRepairsThem)
+{
+    fill();
+    EXPECT_TRUE(errorOf([] { ChartDataFile::ensureDefaultFiles(QDate(2026, 12, 16)); }).contains("нет места на диске"));
+    EXPECT_FALSE(QFileInfo::exists(file("zyq_radix_db.ini"))) << "a default file is whole or absent";
+    unfill();
+
+    // Empty files left by an older start are written again once there is room.
+    ASSERT_TRUE(writeRaw(file("zyq_radix_db.ini"), ""));
+    ASSERT_TRUE(writeRaw(file("zyq_transit_db.ini"), ""));
+    const QStringList notices = ChartDataFile::ensureDefaultFiles(QDate(2026, 12, 16));
+    EXPECT_EQ(notices.size(), 2);
+    EXPECT_EQ(TextFile::readLines(file("zyq_radix_db.ini")).size(), 22);
+    EXPECT_EQ(TextFile::readLines(file("zyq_transit_db.ini")).size(), 19);
+}
