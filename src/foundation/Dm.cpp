@@ -24,12 +24,26 @@ void TDMFrm::DataModuleCreate()
 
 bool TDMFrm::IsPlanetShown(int id, int which)
 {
+    return ShownItems(which).contains(id);
+}
+
+QSet<int> TDMFrm::ShownItems(int which)
+{
     // Read afresh: the settings window may have saved the table (perhaps to the user folder).
     HDS1.setPath(Folders::findFile(AspectTableName));
     HDS1.open();
-    bool shown = false;
-    if ((which == 1 || which == 2) && HDS1.locate([id](const DbfTable& t) { return t.asInt(QStringLiteral("ID")) == id; }))
-        shown = HDS1.asString(which == 1 ? QStringLiteral("IN") : QStringLiteral("OUT")).trimmed() == QLatin1String("1");
+    QSet<int> shown, seen;
+    if (which == 1 || which == 2) {
+        const QString field = which == 1 ? QStringLiteral("IN") : QStringLiteral("OUT");
+        for (HDS1.first(); !HDS1.eof(); HDS1.next()) {
+            const int id = HDS1.asInt(QStringLiteral("ID"));
+            if (seen.contains(id))
+                continue;  // the first record of an item decides
+            seen.insert(id);
+            if (HDS1.asString(field).trimmed() == QLatin1String("1"))
+                shown.insert(id);
+        }
+    }
     HDS1.close();
     return shown;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "DbfTable.h"
 
+#include <QSet>
 #include <QString>
 
 // The data module: owns the two aspect tables.
@@ -15,6 +16,8 @@ public:
     // Whether chart item id is shown on the natal ring (which 1, field IN) or the second
     // ring (which 2, field OUT). The table is read afresh at every call.
     bool IsPlanetShown(int id, int which);
+    // The items shown on ring `which` (1 or 2; none for another value), read in one pass.
+    QSet<int> ShownItems(int which);
 
     DbfTable HDS1;
     DbfTable aspectclr;
