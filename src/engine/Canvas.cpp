@@ -84,6 +84,7 @@ void TCanvas::Reset()
     brush = Brush();
     font = Font();
     m_penPos = QPoint(0, 0);
+    m_fonts.clear();
     m_uniformColor = qRgb(255, 255, 255);
     m_image.fill(m_uniformColor);
     m_uniform = true;
@@ -251,20 +252,20 @@ int TCanvas::PixelSizeOf(int points)
 
 QFont TCanvas::qfont() const
 {
-    fontCache();
-    return m_fontCache->font;
+    return fontCache().font;
 }
 
 const TCanvas::FontCache& TCanvas::fontCache() const
 {
     // A font and its metrics are built once for each font name and size in use.
-    if (!m_fontCache || m_fontCache->name != font.name || m_fontCache->size != font.size) {
-        QFont f(font.name);
-        f.setPixelSize(PixelSizeOf(font.size));
-        f.setHintingPreference(QFont::PreferNoHinting);
-        m_fontCache = std::make_unique<FontCache>(FontCache{font.name, font.size, f, QFontMetrics(f)});
-    }
-    return *m_fontCache;
+    for (const std::unique_ptr<FontCache>& c : m_fonts)
+        if (c->size == font.size && c->name == font.name)
+            return *c;
+    QFont f(font.name);
+    f.setPixelSize(PixelSizeOf(font.size));
+    f.setHintingPreference(QFont::PreferNoHinting);
+    m_fonts.push_back(std::make_unique<FontCache>(FontCache{font.name, font.size, f, QFontMetrics(f)}));
+    return *m_fonts.back();
 }
 
 int TCanvas::TextWidth(const QString& text) const

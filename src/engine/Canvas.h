@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 // The drawing surface of the chart engine: a QImage with the semantics the chart drawing
 // was designed for. Lines are one pixel wide, aliased, and leave out their last pixel; a
@@ -85,7 +86,7 @@ private:
 
     QImage m_image;
     QPoint m_penPos{0, 0};
-    mutable std::unique_ptr<FontCache> m_fontCache;
+    mutable std::vector<std::unique_ptr<FontCache>> m_fonts;
     // While nothing has been drawn, every pixel is m_uniformColor.
     bool m_uniform = true;
     QRgb m_uniformColor = qRgb(255, 255, 255);

@@ -11,6 +11,7 @@
 #include "StringFn.h"
 #include "cacl_sw.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <cmath>
@@ -21,12 +22,20 @@ namespace {
 
 double fracPart(double x) { return x - std::trunc(x); }
 
-// The items shown in a filter column, read from the table once per computation.
+QHash<int, QSet<int>>* g_shownReading = nullptr;  // while a TShownItemsReading lives
+
+// The items shown in a filter column, read from the table once per computation (or once while
+// a TShownItemsReading lives).
 QSet<int> shownItems(int filterColumn)
 {
     if (!DMFrm)
         throw EOrbiscaError(QStringLiteral("Таблицы аспектов не открыты"));
-    return DMFrm->ShownItems(filterColumn);
+    if (!g_shownReading)
+        return DMFrm->ShownItems(filterColumn);
+    const auto it = g_shownReading->constFind(filterColumn);
+    if (it != g_shownReading->constEnd())
+        return *it;
+    return *g_shownReading->insert(filterColumn, DMFrm->ShownItems(filterColumn));
 }
 
 QString positionText(double lon)
@@ -35,6 +44,20 @@ QString positionText(double lon)
 }
 
 }  // namespace
+
+TShownItemsReading::TShownItemsReading() : m_outermost(g_shownReading == nullptr)
+{
+    if (m_outermost)
+        g_shownReading = new QHash<int, QSet<int>>();
+}
+
+TShownItemsReading::~TShownItemsReading()
+{
+    if (m_outermost) {
+        delete g_shownReading;
+        g_shownReading = nullptr;
+    }
+}
 
 // Both conversions work on the value in whole hundredths (rounded half away from zero), so
 // a whole degree stays whole: through a rounded power of ten, 90.00 would come out as

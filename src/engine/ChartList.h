@@ -35,6 +35,19 @@ QString FormatDegMin(double lon);
 TStrList& CalcChartList(TStrList& dataList, int mode, int allHouses, int filterColumn,
                         QStringList* reports = nullptr);
 
+// While one lives, CalcChartList reads which items are shown once for each filter column, so
+// that the lists of one chart come from one reading of the table.
+class TShownItemsReading {
+public:
+    TShownItemsReading();
+    ~TShownItemsReading();
+    TShownItemsReading(const TShownItemsReading&) = delete;
+    TShownItemsReading& operator=(const TShownItemsReading&) = delete;
+
+private:
+    bool m_outermost;
+};
+
 // The item number of a chart line: the text before its first "-", trimmed (EConvertError
 // when it is no integer).
 int LineItemNumber(const QString& line);

@@ -915,6 +915,7 @@ void compute(const Loader& load, TStrList& work, TStrList& result, int mode, int
 // Fortune (FortuneWorkList left holding it); the drawn lines and the result in their order.
 void radixLists(const Loader& load, int filterColumn, bool shownCusps, QStringList& reports)
 {
+    const TShownItemsReading oneReading;
     DrawnLineList.Clear();
     FortuneWorkList.Clear();
     PlanetWorkList.Clear();
@@ -970,6 +971,7 @@ TChartResult CalcDrawTransit(const TWheelPolicy& p, TChartImage& image, const TS
                              int drawHouses, int filterColumn)
 {
     TChartResult result{TransitResultList, {}};
+    const TShownItemsReading oneReading;
     const Loader load = listLoader(dataList);
     DrawnLineList.Clear();
     compute(load, CalcWorkList, TransitPlanetList, BodiesMode, 1, filterColumn, result.Reports);
@@ -993,6 +995,7 @@ TChartResult CalcDrawDirection(const TWheelPolicy& p, TChartImage& image, const 
                                int drawHouses, int filterColumn, double arc)
 {
     TChartResult result{TransitResultList, {}};
+    const TShownItemsReading oneReading;
     const Loader load = fileLoader(fileName);
     DrawnLineList.Clear();
     auto bodies = [&] {
