@@ -80,11 +80,11 @@ TCanvas::~TCanvas() = default;
 
 void TCanvas::Reset()
 {
+    // The fonts built so far stay: building a font and its metrics costs more than a chart.
     pen = Pen();
     brush = Brush();
     font = Font();
     m_penPos = QPoint(0, 0);
-    m_fonts.clear();
     m_uniformColor = qRgb(255, 255, 255);
     m_image.fill(m_uniformColor);
     m_uniform = true;
