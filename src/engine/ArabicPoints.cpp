@@ -145,7 +145,7 @@ int CalcArabicPoints()
 {
     using namespace ArabicPoints;
     TStrList natal;
-    natal.LoadFromFile(ChartDataFile::userFilePath(ChartDataFile::NatalFileName));
+    ChartDataFile::loadDataFile(natal, ChartDataFile::userFilePath(ChartDataFile::NatalFileName));
     const Result r = Compute(natal);
     // Nothing is stored before the computation has succeeded.
     for (std::size_t i = 0; i < ArabicWork.size(); ++i)

@@ -9,7 +9,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <cstdlib>
 #include <vector>
 
@@ -45,17 +47,51 @@ const std::vector<int>& dashPattern(TCanvas::PenStyle style)
 
 }  // namespace
 
+// Direct access to the pixels of the canvas image, taken once per drawing operation: scanLine
+// and bits of a non-const QImage check for sharing (and may detach) at every call.
+// Taking them for a drawing ends the canvas's knowledge that it is all one colour.
+class TCanvas::Pixels {
+public:
+    explicit Pixels(TCanvas& canvas)
+        : m_bits(reinterpret_cast<QRgb*>(canvas.m_image.bits())), m_stride(canvas.m_image.bytesPerLine() / 4),
+          w(canvas.m_image.width()), h(canvas.m_image.height())
+    {
+        canvas.m_uniform = false;
+    }
+    bool inside(int x, int y) const { return unsigned(x) < unsigned(w) && unsigned(y) < unsigned(h); }
+    QRgb* row(int y) const { return m_bits + y * m_stride; }
+    void plot(int x, int y, QRgb rgb) const
+    {
+        if (inside(x, y))
+            row(y)[x] = rgb;
+    }
+
+private:
+    QRgb* m_bits;
+    qsizetype m_stride;
+
+public:
+    const int w, h;
+};
+
 TCanvas::TCanvas(int width, int height)
     : m_image(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32)
 {
-    m_image.fill(qRgb(255, 255, 255));
+    m_image.fill(m_uniformColor);
 }
 
-void TCanvas::plot(int x, int y, QRgb rgb)
+TCanvas::~TCanvas() = default;
+
+void TCanvas::Reset()
 {
-    if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height())
-        return;
-    reinterpret_cast<QRgb*>(m_image.scanLine(y))[x] = rgb;
+    // The fonts built so far stay: building a font and its metrics costs more than a chart.
+    pen = Pen();
+    brush = Brush();
+    font = Font();
+    m_penPos = QPoint(0, 0);
+    m_uniformColor = qRgb(255, 255, 255);
+    m_image.fill(m_uniformColor);
+    m_uniform = true;
 }
 
 void TCanvas::MoveTo(int x, int y)
@@ -65,6 +101,7 @@ void TCanvas::MoveTo(int x, int y)
 
 void TCanvas::LineTo(int x, int y)
 {
+    const Pixels px(*this);
     const QRgb rgb = toRgb(pen.color);
     const std::vector<int>& pattern = dashPattern(pen.style);
     int x0 = m_penPos.x(), y0 = m_penPos.y();
@@ -76,7 +113,7 @@ void TCanvas::LineTo(int x, int y)
     // The end point itself is left out, as the platform's lines do.
     while (x0 != x || y0 != y) {
         if (pattern.empty() || seg % 2 == 0)
-            plot(x0, y0, rgb);
+            px.plot(x0, y0, rgb);
         if (!pattern.empty() && --left == 0) {
             seg = (seg + 1) % pattern.size();
             left = pattern[seg];
@@ -95,28 +132,48 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
     const int w = x2 - x1, h = y2 - y1;
     if (w <= 0 || h <= 0)
         return;
-    // Pixel centres inside the ellipse whose box edges are the pixel edges of the box.
+    // Pixel centres inside the ellipse whose box edges are the pixel edges of the box; rows
+    // -1 and h are empty.
+    constexpr int kNone = std::numeric_limits<int>::max() / 2;
     const double ex = x1 + (w - 1) / 2.0, ey = y1 + (h - 1) / 2.0;
     const double a = w / 2.0, b = h / 2.0;
-    std::vector<int> from(h), to(h);
+    std::vector<int> from(std::size_t(h) + 2, kNone), to(std::size_t(h) + 2, -kNone);
     for (int j = 0; j < h; ++j) {
         const double t = (y1 + j - ey) / b;
         const double q = 1.0 - t * t;
-        if (q < 0) { from[j] = 1; to[j] = 0; continue; }
+        if (q < 0)
+            continue;
         const double half = a * std::sqrt(q) + 1e-9;
-        from[j] = std::max(x1, static_cast<int>(std::ceil(ex - half)));
-        to[j] = std::min(x2 - 1, static_cast<int>(std::floor(ex + half)));
+        from[std::size_t(j) + 1] = std::max(x1, static_cast<int>(std::ceil(ex - half)));
+        to[std::size_t(j) + 1] = std::min(x2 - 1, static_cast<int>(std::floor(ex + half)));
     }
-    auto inside = [&](int x, int j) { return j >= 0 && j < h && x >= from[j] && x <= to[j]; };
+    // A pixel with a 4-neighbour outside is the outline, the others the inside.
+    const Pixels px(*this);
     const QRgb penRgb = toRgb(pen.color), brushRgb = toRgb(brush.color);
+    const bool fill = brush.style == BrushStyle::Solid;
     for (int j = 0; j < h; ++j) {
-        for (int x = from[j]; x <= to[j]; ++x) {
-            const bool edge = !inside(x - 1, j) || !inside(x + 1, j) || !inside(x, j - 1) || !inside(x, j + 1);
-            if (edge)
-                plot(x, y1 + j, penRgb);
-            else if (brush.style == BrushStyle::Solid)
-                plot(x, y1 + j, brushRgb);
+        const std::size_t k = std::size_t(j) + 1;
+        const int y = y1 + j;
+        if (from[k] > to[k] || y < 0 || y >= px.h)
+            continue;
+        const int innerFrom = std::max({from[k] + 1, from[k - 1], from[k + 1]});
+        const int innerTo = std::min({to[k] - 1, to[k - 1], to[k + 1]});
+        QRgb* line = px.row(y);
+        const int lo = std::max(from[k], 0), hi = std::min(to[k], px.w - 1);
+        auto paint = [&](int a, int b, QRgb rgb) {
+            a = std::max(a, lo);
+            b = std::min(b, hi);
+            if (a <= b)
+                std::fill(line + a, line + b + 1, rgb);
+        };
+        if (innerFrom > innerTo) {
+            paint(from[k], to[k], penRgb);
+            continue;
         }
+        paint(from[k], innerFrom - 1, penRgb);
+        if (fill)
+            paint(innerFrom, innerTo, brushRgb);
+        paint(innerTo + 1, to[k], penRgb);
     }
 }
 
@@ -127,30 +184,50 @@ void TCanvas::FloodFill(int x, int y, Colors::TColor border)
         return;
     const QRgb borderRgb = toRgb(border) | 0xFF000000u;
     const QRgb fill = toRgb(brush.color);
-    std::vector<std::uint8_t> done(static_cast<std::size_t>(w) * h, 0);
-    auto at = [&](int px, int py) -> QRgb& { return reinterpret_cast<QRgb*>(m_image.scanLine(py))[px]; };
-    auto open = [&](int px, int py) {
-        return !done[static_cast<std::size_t>(py) * w + px] && (at(px, py) | 0xFF000000u) != borderRgb;
+    if (m_uniform) {
+        // A picture of one colour that is not the border is one area: all of it is painted.
+        if ((m_uniformColor | 0xFF000000u) != borderRgb) {
+            m_image.fill(fill);
+            m_uniformColor = fill;
+        }
+        return;
+    }
+    const Pixels px(*this);
+    // Pixels painted by this fill carry its mark, so a fill colour that was there already
+    // does not stop it. The marks live on between fills: each fill has a new number.
+    thread_local std::vector<std::uint32_t> marks;
+    thread_local std::uint32_t generation = 0;
+    const std::size_t n = static_cast<std::size_t>(w) * h;
+    if (marks.size() < n || ++generation == 0) {
+        marks.assign(std::max(n, marks.size()), 0);
+        generation = 1;
+    }
+    const std::uint32_t mark = generation;
+    auto open = [&](int px0, int py, const QRgb* line) {
+        return marks[static_cast<std::size_t>(py) * w + px0] != mark && (line[px0] | 0xFF000000u) != borderRgb;
     };
     std::vector<QPoint> stack{QPoint(x, y)};
     while (!stack.empty()) {
         const QPoint p = stack.back();
         stack.pop_back();
-        if (!open(p.x(), p.y()))
+        QRgb* line = px.row(p.y());
+        if (!open(p.x(), p.y(), line))
             continue;
         int l = p.x(), r = p.x();
-        while (l > 0 && open(l - 1, p.y())) --l;
-        while (r < w - 1 && open(r + 1, p.y())) ++r;
+        while (l > 0 && open(l - 1, p.y(), line)) --l;
+        while (r < w - 1 && open(r + 1, p.y(), line)) ++r;
+        std::uint32_t* rowMarks = marks.data() + static_cast<std::size_t>(p.y()) * w;
         for (int i = l; i <= r; ++i) {
-            done[static_cast<std::size_t>(p.y()) * w + i] = 1;
-            at(i, p.y()) = fill;
+            rowMarks[i] = mark;
+            line[i] = fill;
         }
         for (int ny : {p.y() - 1, p.y() + 1}) {
             if (ny < 0 || ny >= h)
                 continue;
+            const QRgb* next = px.row(ny);
             bool run = false;
             for (int i = l; i <= r; ++i) {
-                const bool o = open(i, ny);
+                const bool o = open(i, ny, next);
                 if (o && !run)
                     stack.emplace_back(i, ny);
                 run = o;
@@ -161,11 +238,13 @@ void TCanvas::FloodFill(int x, int y, Colors::TColor border)
 
 void TCanvas::FillRect(const QRect& rect)
 {
-    const QRgb rgb = toRgb(brush.color);
     const QRect r = rect.intersected(m_image.rect());
+    if (r.isEmpty())
+        return;
+    const Pixels px(*this);
+    const QRgb rgb = toRgb(brush.color);
     for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            reinterpret_cast<QRgb*>(m_image.scanLine(y))[x] = rgb;
+        std::fill_n(px.row(y) + r.left(), r.width(), rgb);
 }
 
 int TCanvas::PixelSizeOf(int points)
@@ -177,34 +256,45 @@ int TCanvas::PixelSizeOf(int points)
 
 QFont TCanvas::qfont() const
 {
+    return fontCache().font;
+}
+
+const TCanvas::FontCache& TCanvas::fontCache() const
+{
+    // A font and its metrics are built once for each font name and size in use.
+    for (const std::unique_ptr<FontCache>& c : m_fonts)
+        if (c->size == font.size && c->name == font.name)
+            return *c;
     QFont f(font.name);
     f.setPixelSize(PixelSizeOf(font.size));
     f.setHintingPreference(QFont::PreferNoHinting);
-    return f;
+    m_fonts.push_back(std::make_unique<FontCache>(FontCache{font.name, font.size, f, QFontMetrics(f)}));
+    return *m_fonts.back();
 }
 
 int TCanvas::TextWidth(const QString& text) const
 {
-    return QFontMetrics(qfont()).horizontalAdvance(text);
+    return fontCache().metrics.horizontalAdvance(text);
 }
 
 int TCanvas::TextHeight(const QString&) const
 {
-    return QFontMetrics(qfont()).height();
+    return fontCache().metrics.height();
 }
 
 void TCanvas::TextOut(int x, int y, const QString& text)
 {
-    const QFont f = qfont();
-    const QFontMetrics fm(f);
+    const FontCache& f = fontCache();
+    const int width = f.metrics.horizontalAdvance(text);
     if (brush.style == BrushStyle::Solid)
-        FillRect(QRect(x, y, fm.horizontalAdvance(text), fm.height()));
+        FillRect(QRect(x, y, width, f.metrics.height()));
+    m_uniform = false;
     QPainter painter(&m_image);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    painter.setFont(f);
+    painter.setFont(f.font);
     painter.setPen(QColor::fromRgb(toRgb(font.color)));
-    painter.drawText(QPoint(x, y + fm.ascent()), text);
-    m_penPos = QPoint(x + fm.horizontalAdvance(text), y);
+    painter.drawText(QPoint(x, y + f.metrics.ascent()), text);
+    m_penPos = QPoint(x + width, y);
 }
 
 Colors::TColor TCanvas::Pixel(int x, int y) const
@@ -216,7 +306,7 @@ Colors::TColor TCanvas::Pixel(int x, int y) const
 
 void TCanvas::SetPixel(int x, int y, Colors::TColor color)
 {
-    plot(x, y, toRgb(color));
+    Pixels(*this).plot(x, y, toRgb(color));
 }
 
 TChartImage::TChartImage(int width, int height) : m_width(std::max(width, 1)), m_height(std::max(height, 1)) {}
@@ -226,18 +316,29 @@ void TChartImage::SetSize(int width, int height)
     m_width = std::max(width, 1);
     m_height = std::max(height, 1);
     m_canvas.reset();
+    m_spare.reset();
 }
 
 TCanvas& TChartImage::Canvas()
 {
-    if (!m_canvas)
-        m_canvas = std::make_unique<TCanvas>(m_width, m_height);
+    if (!m_canvas) {
+        // The memory of a cleared picture of the same size serves again, white and with the
+        // canvas defaults, as a new one would be.
+        if (m_spare && m_spare->Width() == m_width && m_spare->Height() == m_height) {
+            m_spare->Reset();
+            m_canvas = std::move(m_spare);
+        } else {
+            m_canvas = std::make_unique<TCanvas>(m_width, m_height);
+        }
+    }
+    m_spare.reset();
     return *m_canvas;
 }
 
 void TChartImage::Clear()
 {
-    m_canvas.reset();
+    if (m_canvas)
+        m_spare = std::move(m_canvas);
 }
 
 QImage TChartImage::image() const

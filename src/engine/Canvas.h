@@ -2,10 +2,12 @@
 #include "Colors.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 // The drawing surface of the chart engine: a QImage with the semantics the chart drawing
 // was designed for. Lines are one pixel wide, aliased, and leave out their last pixel; a
@@ -34,6 +36,9 @@ public:
     };
 
     TCanvas(int width, int height);
+    ~TCanvas();
+    // White again, with the default pen, brush and font.
+    void Reset();
 
     int Width() const { return m_image.width(); }
     int Height() const { return m_image.height(); }
@@ -70,10 +75,21 @@ public:
     QFont qfont() const;
 
 private:
-    void plot(int x, int y, QRgb rgb);
+    class Pixels;
+    struct FontCache {
+        QString name;
+        int size;
+        QFont font;
+        QFontMetrics metrics;
+    };
+    const FontCache& fontCache() const;
 
     QImage m_image;
     QPoint m_penPos{0, 0};
+    mutable std::vector<std::unique_ptr<FontCache>> m_fonts;
+    // While nothing has been drawn, every pixel is m_uniformColor.
+    bool m_uniform = true;
+    QRgb m_uniformColor = qRgb(255, 255, 255);
 };
 
 // The chart image: the picture control the drawing routines are handed. It keeps the image
@@ -111,6 +127,7 @@ private:
     int m_width;
     int m_height;
     std::unique_ptr<TCanvas> m_canvas;
+    std::unique_ptr<TCanvas> m_spare;  // the memory of the picture last freed
 };
 
 // Registers the glyph font "Astro.ttf" of the data folder for this process (once). Returns

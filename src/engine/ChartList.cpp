@@ -11,6 +11,9 @@
 #include "StringFn.h"
 #include "cacl_sw.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <cmath>
 
 namespace ChartEngine {
@@ -19,13 +22,26 @@ namespace {
 
 double fracPart(double x) { return x - std::trunc(x); }
 
-bool shown(int id, int filterColumn)
+QHash<int, QSet<int>>* g_shownReading = nullptr;  // while a TShownItemsReading lives
+
+// The items shown in a filter column, read from the table once per computation (or once while
+// a TShownItemsReading lives).
+QSet<int> shownItems(int filterColumn)
 {
-    if (filterColumn == ShowAllItems)
-        return true;
+    if (filterColumn == ShowAllItems) {
+        QSet<int> all;
+        for (int id = 0; id <= FortuneId; ++id)
+            all.insert(id);
+        return all;
+    }
     if (!DMFrm)
         throw EOrbiscaError(QStringLiteral("Таблицы аспектов не открыты"));
-    return DMFrm->IsPlanetShown(id, filterColumn);
+    if (!g_shownReading)
+        return DMFrm->ShownItems(filterColumn);
+    const auto it = g_shownReading->constFind(filterColumn);
+    if (it != g_shownReading->constEnd())
+        return *it;
+    return *g_shownReading->insert(filterColumn, DMFrm->ShownItems(filterColumn));
 }
 
 QString positionText(double lon)
@@ -34,6 +50,20 @@ QString positionText(double lon)
 }
 
 }  // namespace
+
+TShownItemsReading::TShownItemsReading() : m_outermost(g_shownReading == nullptr)
+{
+    if (m_outermost)
+        g_shownReading = new QHash<int, QSet<int>>();
+}
+
+TShownItemsReading::~TShownItemsReading()
+{
+    if (m_outermost) {
+        delete g_shownReading;
+        g_shownReading = nullptr;
+    }
+}
 
 // Both conversions work on the value in whole hundredths (rounded half away from zero), so
 // a whole degree stays whole: through a rounded power of ten, 90.00 would come out as
@@ -73,7 +103,7 @@ QString FormatDegMin(double lon)
     return QString::number(degrees) + QLatin1Char('.') + QStringLiteral("%1").arg(minutes, 2, 10, QLatin1Char('0'));
 }
 
-TStrList& CalcChartList(TStrList& dataList, int mode, int allHouses, int filterColumn)
+TStrList& CalcChartList(TStrList& dataList, int mode, int allHouses, int filterColumn, QStringList* reports)
 {
     using namespace ChartDataFile;
     ZodiacIndex = ReadChartSwitch(1);
@@ -113,17 +143,23 @@ TStrList& CalcChartList(TStrList& dataList, int mode, int allHouses, int filterC
 
     dataList.Clear();
     switch (mode) {
-    case HouseCuspsMode:
+    case HouseCuspsMode: {
+        const QSet<int> shown = allHouses == 0 ? shownItems(filterColumn) : QSet<int>();
+        // One house computation gives the twelve cusps.
+        const Swe::HouseResult houses = CalcHouseSetAt(ChartJD, letter, code, lon, lat, reports);
         for (int n = 1; n <= 12; ++n) {
-            if (allHouses == 0 && !shown(n + FirstCuspId - 1, filterColumn))
+            if (allHouses == 0 && !shown.contains(n + FirstCuspId - 1))
                 continue;
-            const double c = CalcHouseCuspAt(ChartJD, letter, code, n, lon, lat);
+            const double c = houses.cusps[std::size_t(n)];
             dataList.Add(QString::number(n + FirstCuspId - 1) + QStringLiteral(" - House ") + QString::number(n) +
                          QStringLiteral("    ") + QStringLiteral("   = ") + positionText(c) + QStringLiteral(" | ") +
                          FormatDegMin(c));
         }
         break;
-    case BodiesMode:
+    }
+    case BodiesMode: {
+        QSet<int> shown;
+        bool shownRead = false;
         for (int id = 0; id < int(ChartBodyNumbers.size()); ++id) {
             const int body = ChartBodyNumbers[id];
             double bodyLon = 0, speed = 0;
@@ -132,30 +168,35 @@ TStrList& CalcChartList(TStrList& dataList, int mode, int allHouses, int filterC
                 speed = CalcBody(ChartJD, body, QStringLiteral("Def"), 4, letter);
             } catch (const EEphemerisError& e) {
                 // Left out of the chart, never shown at 0 Aries.
-                AddChartWarning(QStringLiteral("%1 не показан: %2").arg(BodyNamesEn[id], e.message()));
+                AddChartReport(reports, QStringLiteral("%1 не показан: %2").arg(BodyNamesEn[id], e.message()));
                 continue;
             }
             const QString name = Swe::PlanetName(body);
             QString position = positionText(bodyLon);
             if (speed < 0)
                 position += QLatin1Char('N');
-            if (shown(id, filterColumn))
+            if (!shownRead) {
+                shown = shownItems(filterColumn);
+                shownRead = true;
+            }
+            if (shown.contains(id))
                 dataList.Add(QString::number(id) + QStringLiteral(" - ") + name + QStringLiteral("             =  ") +
                              position + QStringLiteral(" | ") + FormatDegMin(bodyLon));
         }
         break;
+    }
     case FortuneMode: {
-        if (!shown(FortuneId, filterColumn))
+        if (!shownItems(filterColumn).contains(FortuneId))
             break;
         double asc = 0, sun = 0, moon = 0;
         bool dayBirth = false;
         try {
-            asc = CalcHouseCuspAt(ChartJD, letter, code, 1, lon, lat);
+            asc = CalcHouseCuspAt(ChartJD, letter, code, 1, lon, lat, reports);
             sun = CalcBody(ChartJD, 0, code, 0, letter);
             moon = CalcBody(ChartJD, 1, code, 0, letter);
-            dayBirth = IsAboveHorizonAt(ChartJD, 0, letter, code, lon, lat) == 1;
+            dayBirth = IsAboveHorizonAt(ChartJD, 0, letter, code, lon, lat, reports) == 1;
         } catch (const EEphemerisError& e) {
-            AddChartWarning(QStringLiteral("Pars Fortunae не показан: %1").arg(e.message()));
+            AddChartReport(reports, QStringLiteral("Pars Fortunae не показан: %1").arg(e.message()));
             break;
         }
         const double fortune = dayBirth ? ArcSum(asc, moon, sun) : ArcSum(asc, sun, moon);

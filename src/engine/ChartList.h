@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 class TStrList;
 
@@ -30,8 +31,24 @@ QString FormatDegMin(double lon);
 // Reads dataList as chart data lines, clears it and fills it with chart lines: mode 0 the
 // house cusps (all twelve when allHouses is not 0, else those shown in filterColumn), mode 1
 // the bodies shown, mode 2 the Part of Fortune when shown; any other mode leaves it empty.
-// Returns the same list. Throws ERangeError/EConvertError for a short or bad data list.
-TStrList& CalcChartList(TStrList& dataList, int mode, int allHouses, int filterColumn);
+// Returns the same list. Throws ERangeError/EConvertError for a short or bad data list. What
+// the computation has to report (a body left out, houses in another system) is added to
+// *reports when it is given.
+TStrList& CalcChartList(TStrList& dataList, int mode, int allHouses, int filterColumn,
+                        QStringList* reports = nullptr);
+
+// While one lives, CalcChartList reads which items are shown once for each filter column, so
+// that the lists of one chart come from one reading of the table.
+class TShownItemsReading {
+public:
+    TShownItemsReading();
+    ~TShownItemsReading();
+    TShownItemsReading(const TShownItemsReading&) = delete;
+    TShownItemsReading& operator=(const TShownItemsReading&) = delete;
+
+private:
+    bool m_outermost;
+};
 
 // The item number of a chart line: the text before its first "-", trimmed (EConvertError
 // when it is no integer).

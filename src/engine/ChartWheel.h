@@ -1,11 +1,15 @@
 #pragma once
 #include "Canvas.h"
+#include "ChartResult.h"
 #include "Colors.h"
 
 #include <QPoint>
 #include <QStringList>
 #include <array>
+#include <QRect>
 #include <QString>
+
+#include <vector>
 
 class TStrList;
 
@@ -63,6 +67,10 @@ void DrawHouseCuspsWithArc(const TWheelPolicy& p, TChartImage& image, int ringOf
                            int flag, double arc);
 // The compass chart's bodies: MirrorAngle(position + arc) on the clockwise geometry.
 void DrawPlanetsMirrored(TChartImage& image, int ringOffset, const TStrList& lines, int flag, double arc);
+// The opaque boxes of the glyphs DrawPlanets draws for these lines, in list order (lines
+// without a glyph have none). Where boxes of one ring would overlap, the glyphs are spread
+// along the ring in their order, and each moved glyph is joined to its tick by a short line.
+std::vector<QRect> PlanetGlyphBoxes(const TWheelPolicy& p, TChartImage& image, int ringOffset, const TStrList& lines);
 // The compass chart's numbered points: plain numbers in degrees, mirrored.
 void DrawNumberedMarkers(TChartImage& image, int ringOffset, const TStrList& lines, double arc);
 void DrawCompassDial(TChartImage& image, int unused);
@@ -86,15 +94,15 @@ const std::array<const char*, 15>& OrbFieldNames();
 
 // Compute-and-draw entry points. fileName names a chart data file (user folder, then data
 // folder, or a path).
-TStrList& CalcDrawRadix(const TWheelPolicy& p, TChartImage& image, const QString& fileName, int drawHouses,
+TChartResult CalcDrawRadix(const TWheelPolicy& p, TChartImage& image, const QString& fileName, int drawHouses,
                         int filterColumn);
-TStrList& CalcDrawChartFromList(const TWheelPolicy& p, TChartImage& image, const TStrList& dataList, int drawHouses,
+TChartResult CalcDrawChartFromList(const TWheelPolicy& p, TChartImage& image, const TStrList& dataList, int drawHouses,
                                 int filterColumn);
-TStrList& CalcDrawTransit(const TWheelPolicy& p, TChartImage& image, const TStrList& dataList, int ringOffset,
+TChartResult CalcDrawTransit(const TWheelPolicy& p, TChartImage& image, const TStrList& dataList, int ringOffset,
                           int drawHouses, int filterColumn);
-TStrList& CalcDrawDirection(const TWheelPolicy& p, TChartImage& image, const QString& fileName, int ringOffset,
+TChartResult CalcDrawDirection(const TWheelPolicy& p, TChartImage& image, const QString& fileName, int ringOffset,
                             int drawHouses, int filterColumn, double arc);
-TStrList& CalcDrawCompass(TChartImage& image, const QString& fileName, double arc, int filterColumn);
+TChartResult CalcDrawCompass(TChartImage& image, const QString& fileName, double arc, int filterColumn);
 void PrepareImageCanvas(TChartImage& image, const QString& fontName);
 int FileSizeOf(const QString& fileName);
 

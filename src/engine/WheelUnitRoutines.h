@@ -33,10 +33,11 @@ void DrawAspectsBetween(TChartImage& image, const TStrList& listA, const TStrLis
 void DrawAspectsWithArc(TChartImage& image, const TStrList& listA, const TStrList& listB, int radiusOffset,
                         double arc);
 
-// Compute and draw; each returns the shared result list (RadixResultList or TransitResultList).
-TStrList& CalcDrawRadix(TChartImage& image, const QString& fileName, int drawHouses, int filterColumn);
-TStrList& CalcDrawChartFromList(TChartImage& image, const TStrList& dataList, int drawHouses, int filterColumn);
-TStrList& CalcDrawTransit(TChartImage& image, const TStrList& dataList, int ringOffset, int drawHouses,
+// Compute and draw; each returns the shared result list (RadixResultList or TransitResultList)
+// with the reports of its computation.
+TChartResult CalcDrawRadix(TChartImage& image, const QString& fileName, int drawHouses, int filterColumn);
+TChartResult CalcDrawChartFromList(TChartImage& image, const TStrList& dataList, int drawHouses, int filterColumn);
+TChartResult CalcDrawTransit(TChartImage& image, const TStrList& dataList, int ringOffset, int drawHouses,
                           int filterColumn);
-TStrList& CalcDrawDirection(TChartImage& image, const QString& fileName, int ringOffset, int drawHouses,
+TChartResult CalcDrawDirection(TChartImage& image, const QString& fileName, int ringOffset, int drawHouses,
                             int filterColumn, double arc);

@@ -54,35 +54,37 @@ double cuspOf(const Swe::HouseResult& houses, int index)
     throw ERangeError(QStringLiteral("Номер куспида %1 вне пределов 1..22").arg(index));
 }
 
-QStringList g_warnings;
-
 }  // namespace
 
-void ClearChartWarnings() { g_warnings.clear(); }
-
-void AddChartWarning(const QString& text)
+void AddChartReport(QStringList* reports, const QString& text)
 {
-    if (!g_warnings.contains(text))
-        g_warnings.append(text);
+    if (reports && !reports->contains(text))
+        reports->append(text);
 }
 
-const QStringList& ChartWarnings() { return g_warnings; }
+Swe::HouseResult CalcHouseSetAt(double jd, QChar houseLetter, const QString& modeCode, double lon, double lat,
+                                QStringList* reports)
+{
+    EpheFlags = EpheFlagsOf(modeCode);
+    Swe::HouseResult houses = Swe::HousesEx(jd, EpheFlags, lat, lon, houseLetter);
+    if (!houses.ok)
+        AddChartReport(reports, houses.warning);
+    return houses;
+}
 
-double CalcHouseCuspAt(double jd, QChar houseLetter, const QString& modeCode, int index, double lon, double lat)
+double CalcHouseCuspAt(double jd, QChar houseLetter, const QString& modeCode, int index, double lon, double lat,
+                       QStringList* reports)
 {
     if (index < 1 || index > 22)
         throw ERangeError(QStringLiteral("Номер куспида %1 вне пределов 1..22").arg(index));
-    EpheFlags = EpheFlagsOf(modeCode);
-    const Swe::HouseResult houses = Swe::HousesEx(jd, EpheFlags, lat, lon, houseLetter);
-    if (!houses.ok)
-        AddChartWarning(houses.warning);
-    return cuspOf(houses, index);
+    return cuspOf(CalcHouseSetAt(jd, houseLetter, modeCode, lon, lat, reports), index);
 }
 
 double CalcHouseCusp(double jd, QChar houseLetter, const QString& modeCode, int index, double lonDeg, double lonMin,
-                     double latDeg, double latMin)
+                     double latDeg, double latMin, QStringList* reports)
 {
-    return CalcHouseCuspAt(jd, houseLetter, modeCode, index, placeValue(lonDeg, lonMin), placeValue(latDeg, latMin));
+    return CalcHouseCuspAt(jd, houseLetter, modeCode, index, placeValue(lonDeg, lonMin), placeValue(latDeg, latMin),
+                           reports);
 }
 
 double CalcBody(double jd, int body, const QString& modeCode, int index, QChar)
@@ -96,13 +98,11 @@ double CalcBody(double jd, int body, const QString& modeCode, int index, QChar)
     return r.coords[0];
 }
 
-int HousePositionAt(double jd, int body, QChar houseLetter, const QString& modeCode, double lon, double lat)
+int HousePositionAt(double jd, int body, QChar houseLetter, const QString& modeCode, double lon, double lat,
+                    QStringList* reports)
 {
-    EpheFlags = EpheFlagsOf(modeCode);
     // One house computation gives all twelve cusps (each cusp call would compute the same set).
-    const Swe::HouseResult houses = Swe::HousesEx(jd, EpheFlags, lat, lon, houseLetter);
-    if (!houses.ok)
-        AddChartWarning(houses.warning);
+    const Swe::HouseResult houses = CalcHouseSetAt(jd, houseLetter, modeCode, lon, lat, reports);
     const double first = houses.cusps[1];
     const double b = AngleFrom(first, CalcBody(jd, body, modeCode, 0, houseLetter));
     int house = 1;
@@ -113,20 +113,23 @@ int HousePositionAt(double jd, int body, QChar houseLetter, const QString& modeC
 }
 
 int HousePosition(double jd, int body, QChar houseLetter, const QString& modeCode, double lonDeg, double lonMin,
-                  double latDeg, double latMin)
+                  double latDeg, double latMin, QStringList* reports)
 {
-    return HousePositionAt(jd, body, houseLetter, modeCode, placeValue(lonDeg, lonMin), placeValue(latDeg, latMin));
+    return HousePositionAt(jd, body, houseLetter, modeCode, placeValue(lonDeg, lonMin), placeValue(latDeg, latMin),
+                           reports);
 }
 
-int IsAboveHorizonAt(double jd, int body, QChar houseLetter, const QString& modeCode, double lon, double lat)
+int IsAboveHorizonAt(double jd, int body, QChar houseLetter, const QString& modeCode, double lon, double lat,
+                     QStringList* reports)
 {
-    return HousePositionAt(jd, body, houseLetter, modeCode, lon, lat) >= 7 ? 1 : 0;
+    return HousePositionAt(jd, body, houseLetter, modeCode, lon, lat, reports) >= 7 ? 1 : 0;
 }
 
 int IsAboveHorizon(double jd, int body, QChar houseLetter, const QString& modeCode, double lonDeg, double lonMin,
-                   double latDeg, double latMin)
+                   double latDeg, double latMin, QStringList* reports)
 {
-    return IsAboveHorizonAt(jd, body, houseLetter, modeCode, placeValue(lonDeg, lonMin), placeValue(latDeg, latMin));
+    return IsAboveHorizonAt(jd, body, houseLetter, modeCode, placeValue(lonDeg, lonMin), placeValue(latDeg, latMin),
+                            reports);
 }
 
 double NormalizeAngle(double x, double modulus)

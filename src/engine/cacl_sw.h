@@ -1,4 +1,5 @@
 #pragma once
+#include "Calc_sweRu.h"
 #include "Errors.h"
 
 #include <QChar>
@@ -8,11 +9,10 @@
 // A body the ephemeris cannot compute (its data file is missing, the date outside its range).
 class EEphemerisError : public EOrbiscaError { using EOrbiscaError::EOrbiscaError; };
 
-// What the chart computations since the last clear had to report: bodies left out, houses
-// computed in another system than the one asked for. Each text once.
-void ClearChartWarnings();
-void AddChartWarning(const QString& text);
-const QStringList& ChartWarnings();
+// What a chart computation has to report (a body left out, houses computed in another system
+// than the one asked for) goes to the list its caller hands in, each text once; a null list
+// drops it.
+void AddChartReport(QStringList* reports, const QString& text);
 
 // The ephemeris wrappers of the chart engine and the angle arithmetic of the Arabic points.
 // Place arguments are degrees and minutes; the minutes take the sign of the degrees.
@@ -26,9 +26,14 @@ QString ModeCodeOfZodiac(int zodiacIndex);
 // Sets EpheFlags. Throws ERangeError for an Index outside 1..22. Where the system has no
 // solution (Placidus at polar latitudes) the library's Porphyry cusps are used and reported.
 double CalcHouseCusp(double jd, QChar houseLetter, const QString& modeCode, int index, double lonDeg,
-                     double lonMin, double latDeg, double latMin);
+                     double lonMin, double latDeg, double latMin, QStringList* reports = nullptr);
 // The same with the place in decimal degrees (east and north positive).
-double CalcHouseCuspAt(double jd, QChar houseLetter, const QString& modeCode, int index, double lon, double lat);
+double CalcHouseCuspAt(double jd, QChar houseLetter, const QString& modeCode, int index, double lon, double lat,
+                       QStringList* reports = nullptr);
+// The whole house set of one computation (cusps 1..12, then the angles), as CalcHouseCuspAt
+// takes its values from it.
+Swe::HouseResult CalcHouseSetAt(double jd, QChar houseLetter, const QString& modeCode, double lon, double lat,
+                                QStringList* reports = nullptr);
 
 // Coordinate Index (1..6: longitude, latitude, distance and their speeds) of a body at JD;
 // any other Index gives the longitude. Sets EpheFlags, BodyCoords and SweCalcResult.
@@ -37,12 +42,14 @@ double CalcBody(double jd, int body, const QString& modeCode, int index, QChar h
 
 // The house (1..12) of a body; a body exactly on a cusp belongs to the house before it.
 int HousePosition(double jd, int body, QChar houseLetter, const QString& modeCode, double lonDeg, double lonMin,
-                  double latDeg, double latMin);
-int HousePositionAt(double jd, int body, QChar houseLetter, const QString& modeCode, double lon, double lat);
+                  double latDeg, double latMin, QStringList* reports = nullptr);
+int HousePositionAt(double jd, int body, QChar houseLetter, const QString& modeCode, double lon, double lat,
+                    QStringList* reports = nullptr);
 // 1 when the body is in houses 7..12 (above the horizon), else 0.
 int IsAboveHorizon(double jd, int body, QChar houseLetter, const QString& modeCode, double lonDeg, double lonMin,
-                   double latDeg, double latMin);
-int IsAboveHorizonAt(double jd, int body, QChar houseLetter, const QString& modeCode, double lon, double lat);
+                   double latDeg, double latMin, QStringList* reports = nullptr);
+int IsAboveHorizonAt(double jd, int body, QChar houseLetter, const QString& modeCode, double lon, double lat,
+                     QStringList* reports = nullptr);
 
 // A + B - C on the circle.
 double ArcSum(double a, double b, double c);

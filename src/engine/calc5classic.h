@@ -1,5 +1,6 @@
 #pragma once
 #include "Canvas.h"
+#include "ChartResult.h"
 #include "Colors.h"
 
 #include <QString>

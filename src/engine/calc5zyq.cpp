@@ -17,7 +17,7 @@ void DrawAspectLine(TChartImage& image, int radiusOffset, double angleA, double 
     ChartEngine::DrawAspectLine(P, image, radiusOffset, angleA, angleB, itemA, itemB);
 }
 
-TStrList& CalcDrawCompass(TChartImage& image, const QString& fileName, double arc, int filterColumn)
+TChartResult CalcDrawCompass(TChartImage& image, const QString& fileName, double arc, int filterColumn)
 {
     return ChartEngine::CalcDrawCompass(image, fileName, arc, filterColumn);
 }

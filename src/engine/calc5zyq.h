@@ -1,5 +1,6 @@
 #pragma once
 #include "Canvas.h"
+#include "ChartResult.h"
 #include "Colors.h"
 
 #include <QString>
@@ -18,7 +19,7 @@ namespace calc5zyq {
 void DrawAspectLine(TChartImage& image, int radiusOffset, double angleA, double angleB, int itemA, int itemB);
 
 // The compass chart.
-TStrList& CalcDrawCompass(TChartImage& image, const QString& fileName, double arc, int filterColumn);
+TChartResult CalcDrawCompass(TChartImage& image, const QString& fileName, double arc, int filterColumn);
 void DrawCompassDial(TChartImage& image, int unused = 0);
 void DrawDialTicks(TChartImage& image, int offset);
 void DrawPlanetsMirrored(TChartImage& image, int ringOffset, const TStrList& lines, int flag, double arc);

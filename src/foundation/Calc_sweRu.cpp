@@ -180,8 +180,13 @@ namespace Swe {
 
 void SetEphePath()
 {
+    // The library closes its data files and forgets what it read at every call: set it
+    // again only when the folders change.
     static QByteArray path;  // the library keeps the pointer's text
-    path = QFile::encodeName(Folders::ephePath());
+    const QByteArray wanted = QFile::encodeName(Folders::ephePath());
+    if (wanted == path)
+        return;
+    path = wanted;
     swe_set_ephe_path(path.data());
 }
 

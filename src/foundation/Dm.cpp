@@ -78,6 +78,11 @@ QStringList TDMFrm::MissingRows()
 
 bool TDMFrm::IsPlanetShown(int id, int which)
 {
+    return ShownItems(which).contains(id);
+}
+
+QSet<int> TDMFrm::ShownItems(int which)
+{
     // Read afresh: the settings window may have saved the table (perhaps to the user folder).
     HDS1.setPath(Folders::requireFile(AspectTableName));
     HDS1.open();
@@ -87,11 +92,19 @@ bool TDMFrm::IsPlanetShown(int id, int which)
         throw EDatabaseError(
             QStringLiteral("В таблице «%1» нет ни одной строки пунктов карты: на круге не будет ни планет, ни домов").arg(path));
     }
-    bool shown = false;
+    QSet<int> shown, seen;
     try {
-        if ((which == 1 || which == 2) &&
-            HDS1.locate([id](const DbfTable& t) { return t.asInt(QStringLiteral("ID")) == id; }))
-            shown = HDS1.asString(which == 1 ? QStringLiteral("IN") : QStringLiteral("OUT")).trimmed() == QLatin1String("1");
+        if (which == 1 || which == 2) {
+            const QString field = which == 1 ? QStringLiteral("IN") : QStringLiteral("OUT");
+            for (HDS1.first(); !HDS1.eof(); HDS1.next()) {
+                const int id = HDS1.asInt(QStringLiteral("ID"));
+                if (seen.contains(id))
+                    continue;  // the first record of an item decides
+                seen.insert(id);
+                if (HDS1.asString(field).trimmed() == QLatin1String("1"))
+                    shown.insert(id);
+            }
+        }
     } catch (...) {
         HDS1.close();
         throw;

@@ -1,6 +1,7 @@
 #pragma once
 #include "DbfTable.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +20,8 @@ public:
     // What the tables lack for a chart (rows of chart items, any aspect row), one text a
     // problem naming the table; shown once when the module is created.
     QStringList MissingRows();
+    // The items shown on ring `which` (1 or 2; none for another value), read in one pass.
+    QSet<int> ShownItems(int which);
 
     DbfTable HDS1;
     DbfTable aspectclr;

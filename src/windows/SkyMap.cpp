@@ -13,6 +13,8 @@
 #include "SkyMapStepCalc.h"
 #include "SkyMapStepping.h"
 #include "SystemClock.h"
+#include "ErrorGuard.h"
+#include "calc5classic.h"
 #include "calc5zyq.h"
 #include "main.h"
 
@@ -127,9 +129,51 @@ TSkyMapFrm::TSkyMapFrm(QWidget* parent) : QWidget(parent)
     right->addWidget(side, 1);
     layout->addWidget(Panel5);
 
-    Image2.SetSize(240, 600);
-    Image3.SetSize(240, 600);
+    for (ChartImageView* column : {Image3View, Image2View}) {
+        column->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(column, &QWidget::customContextMenuRequested, this, [column](const QPoint& pos) {
+            if (MainFrm)
+                MainFrm->PopupBarMenu(column->mapToGlobal(pos));
+        });
+    }
+    m_sidePanel = side;
+    LayOutSidePanel();
     calc::SetChartWindowLabels(this);
+}
+
+void TSkyMapFrm::LayOutSidePanel()
+{
+    // The rows stand at x = W div 2 - 110, y = H div 2 + 20 i - 270 of the column pictures;
+    // a chart lists at most 28 items (15 bodies, 12 cusps, the Part of Fortune).
+    constexpr int kColumnWidth = 240, kMargin = 10;
+    Swe::SetEphePath();
+    TCanvas probe(1, 1);
+    probe.font.name = QStringLiteral("DejaVu Sans");
+    probe.font.size = 13;
+    int nameWidth = 0;
+    QStringList names{QStringLiteral("ParsFortunae"), QStringLiteral("House12")};
+    for (int body : ChartBodyNumbers)
+        names << RemoveBlanks(Swe::PlanetName(body));
+    for (const QString& name : names)
+        nameWidth = std::max(nameWidth, probe.TextWidth(name));
+    int rowHeight = probe.TextHeight(QString());
+    probe.font.name = QStringLiteral("Astro");
+    probe.font.size = 16;
+    int positionWidth = 0;
+    for (char sign = 'A'; sign <= 'L'; ++sign)
+        positionWidth = std::max(positionWidth, probe.TextWidth(QStringLiteral("28") + QLatin1Char(sign) + QStringLiteral("58N")));
+    rowHeight = std::max(rowHeight, probe.TextHeight(QString()));
+
+    const int height = 2 * (270 + rowHeight);  // the first row at the top, the last at the bottom
+    const int nameColumn = kColumnWidth / 2 - 110 + nameWidth + kMargin;
+    const int glyphColumn = kColumnWidth / 2 - 110 + positionWidth + kMargin;
+    Panel5->setFixedWidth(std::max(287, nameColumn + glyphColumn));
+    Image3View->setFixedWidth(nameColumn);
+    m_sidePanel->setMinimumHeight(height);
+    Image2.SetSize(kColumnWidth, height);
+    Image3.SetSize(kColumnWidth, height);
+    // The whole side panel and the tab control fit; the chart beside them keeps some room.
+    setMinimumSize(320 + Panel5->width(), PageControl1->height() + height);
 }
 
 TSkyMapFrm::~TSkyMapFrm()
@@ -142,7 +186,11 @@ TSkyMapFrm::~TSkyMapFrm()
 
 void TSkyMapFrm::SetZodiacCaption(const QString& text)
 {
-    Label1->setText(text);
+    // The caption's lines end in LF CR; the label shows them as plain line breaks.
+    m_zodiacCaption = text;
+    QString shown = text;
+    shown.replace(QStringLiteral("\n\r"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    Label1->setText(shown);
     Label1->adjustSize();
 }
 
@@ -231,20 +279,34 @@ void TSkyMapFrm::SetDirectionValues()
 
 void TSkyMapFrm::FormShow()
 {
-    calc::ShowZodiacCaption();
-    CalcRadixIni();
-    ChartDataFile::loadDataFile(RadixFileList, ChartDataFile::userFilePath(ChartDataFile::NatalFileName));
-    NatalStepDate = momentOf(RadixFileList);
-    const QStringList zone = calc::GetSysTimeZoneText().split(QLatin1Char(':'));
-    ZoneHours = Convert::toInt(zone.value(0));
-    ZoneMinutes = Convert::toInt(zone.value(1));
-    // The stepping moments start at the present moment in universal time, taken from the
-    // clock directly, so summer time and half-hour zones come out right.
-    HoraryStepDate = presentMinuteUtc();
-    TransitStepDate = std::floor(DateValue::fromQDateTime(SystemClock::nowUtc()) * 86400.0 + 1e-6) / 86400.0;
-    SetDirectionValues();
-    if (MainFrm)
-        MainFrm->ToolButton2Click();
+    // The empty wheel stands until the natal chart is drawn: a natal file that cannot be read
+    // leaves it behind the message, and the natal command draws once the file is mended.
+    RunCommand([this] { DrawEmptyWheel(); });
+    RunCommand([this] {
+        calc::ShowZodiacCaption();
+        CalcRadixIni();
+        ChartDataFile::loadDataFile(RadixFileList, ChartDataFile::userFilePath(ChartDataFile::NatalFileName));
+        NatalStepDate = momentOf(RadixFileList);
+        const QStringList zone = calc::GetSysTimeZoneText().split(QLatin1Char(':'));
+        ZoneHours = Convert::toInt(zone.value(0));
+        ZoneMinutes = Convert::toInt(zone.value(1));
+        // The stepping moments start at the present moment in universal time, taken from the
+        // clock directly, so summer time and half-hour zones come out right.
+        HoraryStepDate = presentMinuteUtc();
+        TransitStepDate = std::floor(DateValue::fromQDateTime(SystemClock::nowUtc()) * 86400.0 + 1e-6) / 86400.0;
+        SetDirectionValues();
+        if (MainFrm)
+            MainFrm->ToolButton2Click();
+    });
+}
+
+void TSkyMapFrm::DrawEmptyWheel()
+{
+    if (ReadChartSwitch(3) == 1)
+        calc5classic::DrawChartFrame(Image1, 1);
+    else
+        calc5zyq::DrawChartFrame(Image1, 1);
+    RefreshImages();
 }
 
 void TSkyMapFrm::showEvent(QShowEvent* event)
@@ -286,6 +348,10 @@ void TSkyMapFrm::Panel4Resize()
     if (Image1.Width() == s && Image1.Height() == s)
         return;
     Image1.SetSize(s, s);
-    if (m_started)
+    if (!m_started)
+        return;
+    if (IsNatalMode || IsStepMode || IsProfectionMode || IsPrimaryDirMode || IsSecondaryDirMode)
         RunCommand([this] { ReplayChartMode(); });
+    else
+        RunCommand([this] { DrawEmptyWheel(); });
 }

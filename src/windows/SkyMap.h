@@ -30,6 +30,8 @@ public:
     void FormShow();
 
     void SetZodiacCaption(const QString& text) override;
+    // The zodiac caption as it was built (its lines end in LF CR).
+    const QString& ZodiacCaption() const { return m_zodiacCaption; }
     void SetDateLabel(const QString& text) override;
 
     TChartImage Image1{600, 600};
@@ -65,7 +67,14 @@ protected:
 private:
     void Panel4Resize();
     void SetDirectionValues();
+    // The chart frame without a chart.
+    void DrawEmptyWheel();
+    // Sizes the side panel's columns to the longest name and position, and the window so that
+    // the side panel and the tab control fit.
+    void LayOutSidePanel();
     bool m_started = false;
+    QWidget* m_sidePanel = nullptr;
+    QString m_zodiacCaption;
 };
 
 // The stepping moments (universal time), one set for the process.

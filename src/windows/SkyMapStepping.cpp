@@ -1,6 +1,7 @@
 #include "SkyMapStepping.h"
 
 #include "Calc_sweRu.h"
+#include "ChartResult.h"
 #include "ChartData.h"
 #include "DateValue.h"
 #include "ErrorGuard.h"
@@ -30,10 +31,10 @@ namespace {
 struct WheelOps {
     void (*ClearImage)(TChartImage&);
     void (*DrawChartFrame)(TChartImage&, int);
-    TStrList& (*CalcDrawRadix)(TChartImage&, const QString&, int, int);
-    TStrList& (*CalcDrawChartFromList)(TChartImage&, const TStrList&, int, int);
-    TStrList& (*CalcDrawTransit)(TChartImage&, const TStrList&, int, int, int);
-    TStrList& (*CalcDrawDirection)(TChartImage&, const QString&, int, int, int, double);
+    TChartResult (*CalcDrawRadix)(TChartImage&, const QString&, int, int);
+    TChartResult (*CalcDrawChartFromList)(TChartImage&, const TStrList&, int, int);
+    TChartResult (*CalcDrawTransit)(TChartImage&, const TStrList&, int, int, int);
+    TChartResult (*CalcDrawDirection)(TChartImage&, const QString&, int, int, int, double);
     void (*DrawAspectsBetween)(TChartImage&, const TStrList&, const TStrList&, int);
     void (*DrawAspectsWithArc)(TChartImage&, const TStrList&, const TStrList&, int, double);
 };
@@ -42,8 +43,8 @@ struct WheelOps {
     WheelOps { &ns::ClearImage, &ns::DrawChartFrame, &ns::CalcDrawRadix, &ns::CalcDrawChartFromList,             \
                &ns::CalcDrawTransit, &ns::CalcDrawDirection, &ns::DrawAspectsBetween, &ns::DrawAspectsWithArc }
 
-// The orientation of the wheel-direction switch: 0 clockwise, 1 counter-clockwise; any other
-// value draws nothing.
+// The orientation of the wheel-direction switch: 0 clockwise, 1 counter-clockwise (the switch
+// reads any other value as 1).
 const WheelOps* wheelOps()
 {
     static const WheelOps clockwise = ORBISCA_WHEEL_OPS(calc5zyq);
@@ -56,7 +57,7 @@ const WheelOps* wheelOps()
 TStrList loadData(const QString& name)
 {
     TStrList l;
-    l.LoadFromFile(ChartDataFile::userFilePath(name));
+    ChartDataFile::loadDataFile(l, ChartDataFile::userFilePath(name));
     return l;
 }
 
@@ -85,12 +86,16 @@ void setMomentGlobals(double t)
     ChartMinute = tm.minute;
 }
 
-// A result through its scratch file and back into its list.
-void throughScratch(const TStrList& result, const QString& scratch, TStrList& into)
+// What the charts of the present step had to report (a body left out), each text once.
+QStringList g_stepReports;
+
+// A result through its scratch file and back into its list; its reports are kept for the step.
+void throughScratch(const TChartResult& result, const QString& scratch, TStrList& into)
 {
-    const QString path = ChartDataFile::userFilePath(scratch);
-    result.SaveToFile(path);
-    into.LoadFromFile(path);
+    for (const QString& r : result.Reports)
+        if (!g_stepReports.contains(r))
+            g_stepReports << r;
+    ChartDataFile::SaveAndReload(result.List, scratch, into);
 }
 
 void drawNatalRing(const WheelOps& w, TChartImage& image)
@@ -118,7 +123,7 @@ void drawSecondRingChart(const WheelOps* w, TChartImage& image, const TStrList& 
 // The natal moment of the natal data file (seconds 0), loaded into RadixFileList.
 double natalMoment()
 {
-    RadixFileList.LoadFromFile(ChartDataFile::userFilePath(ChartDataFile::NatalFileName));
+    ChartDataFile::loadDataFile(RadixFileList, ChartDataFile::userFilePath(ChartDataFile::NatalFileName));
     const ChartDataFile::Moment m = ChartDataFile::readMoment(RadixFileList);
     return DateValue::encodeDateTime(m.year, m.month, m.day, m.hour, m.minute, 0);
 }
@@ -312,7 +317,7 @@ void TSkyMapStepping::Click(Routine routine, int direction)
 
 void TSkyMapStepping::Run(Routine routine, int direction)
 {
-    ClearChartWarnings();
+    g_stepReports.clear();
     int mode = 1;
     bool sidePanel = true;
     switch (routine) {
@@ -341,7 +346,7 @@ void TSkyMapStepping::Run(Routine routine, int direction)
         m_sky->DrawPlanetSidePanel();
     m_sky->RefreshImages();
     // A body the ephemeris cannot give is reported once, not at every step.
-    const QString warning = ChartWarnings().join(QLatin1Char('\n'));
+    const QString warning = g_stepReports.join(QLatin1Char('\n'));
     if (!warning.isEmpty() && warning != m_lastWarning && !m_replaying)
         Messages::warning(warning, m_sky);
     m_lastWarning = warning;

@@ -48,7 +48,7 @@ TTestUnitFrm::TTestUnitFrm(QWidget* parent) : QDialog(parent)
 
 void TTestUnitFrm::Button3Click()
 {
-    RadixResultList.LoadFromFile(ChartDataFile::userFilePath(ChartDataFile::NatalFileName));
+    ChartDataFile::loadDataFile(RadixResultList, ChartDataFile::userFilePath(ChartDataFile::NatalFileName));
     const ChartDataFile::Place place = ChartDataFile::readPlace(RadixResultList);
     const QDateTime now = SystemClock::nowUtc();
     const double hour = now.time().hour();

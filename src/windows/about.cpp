@@ -69,10 +69,14 @@ void AboutAnimation::paintEvent(QPaintEvent*)
     p.drawEllipse(c + QPointF(std::cos(sun), std::sin(sun)) * r * 0.45, r * 0.08, r * 0.08);
 }
 
-TAboutFrm::TAboutFrm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
+TAboutFrm::TAboutFrm(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("AboutFrm"));
-    setWindowTitle(QString());
+    // A dialog frame with a close box and no caption text: an empty title would show the
+    // program's name, a blank shows nothing.
+    setWindowTitle(QStringLiteral(" "));
     setFixedSize(251, 290);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -15,7 +15,6 @@
 #include "Jewish.h"
 #include "Messages.h"
 #include "ToolIcons.h"
-#include "cacl_sw.h"
 #include "Zyqini.h"
 #include "ArabicPoints.h"
 #include "VarArrayDB.h"
@@ -47,7 +46,9 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QScopeGuard>
@@ -167,6 +168,9 @@ TMainFrm::TMainFrm(QWidget* parent) : QMainWindow(parent)
 
     MdiArea = new QMdiArea(this);
     MdiArea->setObjectName(QStringLiteral("MdiArea"));
+    // The chart window keeps its side panel whole: a smaller frame scrolls to it.
+    MdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    MdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(MdiArea);
     auto* status = new QStatusBar(this);
     status->setObjectName(QStringLiteral("StatusBar1"));
@@ -324,12 +328,8 @@ void TMainFrm::buildCommands()
         item->setData(QVariant::fromValue(static_cast<QObject*>(bar)));
         connect(item, &QAction::triggered, this, [this, item] { RunCommand([this, item] { BarMenuClick(item); }); });
         bar->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(bar, &QWidget::customContextMenuRequested, this, [this, bar](const QPoint& pos) {
-            RunCommand([this, bar, pos] {
-                BarMenuPopup();
-                BarMenu->popup(bar->mapToGlobal(pos));
-            });
-        });
+        connect(bar, &QWidget::customContextMenuRequested, this,
+                [this, bar](const QPoint& pos) { RunCommand([&] { PopupBarMenu(bar->mapToGlobal(pos)); }); });
     }
     connect(BarMenu, &QMenu::aboutToShow, this, [this] { RunCommand([this] { BarMenuPopup(); }); });
 }
@@ -348,6 +348,12 @@ void TMainFrm::BarMenuClick(QAction* item)
     BarMenuPopup();
 }
 
+void TMainFrm::PopupBarMenu(const QPoint& globalPos)
+{
+    BarMenuPopup();
+    BarMenu->popup(globalPos);
+}
+
 void TMainFrm::BarMenuPopup()
 {
     for (QAction* item : BarMenu->actions())
@@ -359,6 +365,54 @@ void TMainFrm::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     EnsureChartWindow();
+}
+
+void TMainFrm::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // Restored from full size: the window comes back to the geometry it had before, which
+    // may have been set without its frame. The window system may place it a moment later.
+    if (event->type() == QEvent::WindowStateChange &&
+        (static_cast<QWindowStateChangeEvent*>(event)->oldState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        m_restoredAt.start();
+        QTimer::singleShot(0, this, [this] { KeepFrameOnScreen(); });
+    }
+}
+
+void TMainFrm::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    if (m_restoredAt.isValid() && m_restoredAt.elapsed() < 1000)
+        QTimer::singleShot(0, this, [this] { KeepFrameOnScreen(); });
+}
+
+void TMainFrm::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (m_restoredAt.isValid() && m_restoredAt.elapsed() < 1000)
+        QTimer::singleShot(0, this, [this] { KeepFrameOnScreen(); });
+}
+
+void TMainFrm::KeepFrameOnScreen()
+{
+    QScreen* s = screen();
+    if (!s || !isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+        return;
+    const QRect area = s->availableGeometry();
+    const QRect frame = frameGeometry(), client = geometry();
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                           frame.bottom() - client.bottom());
+    QRect wanted(frame.topLeft(), frame.size().boundedTo(area.size()));
+    if (wanted.right() > area.right())
+        wanted.moveRight(area.right());
+    if (wanted.bottom() > area.bottom())
+        wanted.moveBottom(area.bottom());
+    if (wanted.left() < area.left())
+        wanted.moveLeft(area.left());
+    if (wanted.top() < area.top())
+        wanted.moveTop(area.top());
+    if (wanted != frame)
+        setGeometry(wanted.marginsRemoved(margins));
 }
 
 TSkyMapFrm* TMainFrm::EnsureChartWindow()
@@ -379,22 +433,25 @@ TSkyMapFrm* TMainFrm::EnsureChartWindow()
 
 void TMainFrm::DrawChartStep(TSkyMapFrm* sky, const QString& fileName)
 {
-    ClearChartWarnings();
+    // The caption names the zodiac and houses of the chart drawn now.
+    calc::ShowZodiacCaption();
+    QStringList reports;
     if (WheelDirection == 0 || WheelDirection == 1) {
         const bool clockwise = WheelDirection == 0;
         TChartImage& image = sky->Image1;
         clockwise ? calc5zyq::ClearImage(image) : calc5classic::ClearImage(image);
         clockwise ? calc5zyq::DrawChartFrame(image, 1) : calc5classic::DrawChartFrame(image, 1);
         RadixResultList.Clear();
-        TStrList& result = clockwise ? calc5zyq::CalcDrawRadix(image, fileName, 1, 1)
-                                     : calc5classic::CalcDrawRadix(image, fileName, 1, 1);
-        ChartDataFile::SaveAndReload(result, ChartDataFile::RadixScratchName, RadixResultList);
+        const TChartResult result = clockwise ? calc5zyq::CalcDrawRadix(image, fileName, 1, 1)
+                                              : calc5classic::CalcDrawRadix(image, fileName, 1, 1);
+        reports = result.Reports;
+        ChartDataFile::SaveAndReload(result.List, ChartDataFile::RadixScratchName, RadixResultList);
         clockwise ? calc5zyq::DrawAspectsBetween(image, RadixResultList, RadixResultList, 114)
                   : calc5classic::DrawAspectsBetween(image, RadixResultList, RadixResultList, 114);
     }
     sky->RefreshImages();
-    if (!ChartWarnings().isEmpty() && !m_replaying)
-        Messages::warning(ChartWarnings().join(QLatin1Char('\n')), this);
+    if (!reports.isEmpty() && !m_replaying)
+        Messages::warning(reports.join(QLatin1Char('\n')), this);
 }
 
 void TMainFrm::FinishChart(TSkyMapFrm* sky, double momentUt)
@@ -543,7 +600,7 @@ void TMainFrm::ShowCompassChart()
     // Everything is computed from the natal data before anything is drawn.
     CalcArabicPoints();
     TStrList cusps;
-    cusps.LoadFromFile(natalPath);
+    ChartDataFile::loadDataFile(cusps, natalPath);
     const ChartDataFile::Moment m = ChartDataFile::readMoment(cusps);
     ChartEngine::CalcChartList(cusps, ChartEngine::HouseCuspsMode, 1, ChartEngine::ShowAllItems);
     double c = 0;
@@ -554,21 +611,19 @@ void TMainFrm::ShowCompassChart()
     for (int k = 1; k <= ArabicPoints::PointCount; ++k)
         CompassList.Add(Convert::fromDouble(ChartEngine::DegMinToDeg(ArabicLots[std::size_t(k)].toDouble())));
 
-    ClearChartWarnings();
+    calc::ShowZodiacCaption();
     TChartImage& image = sky->Image1;
     calc5zyq::ClearImage(image);
     calc5zyq::DrawCompassDial(image);
     calc5classic::DrawNumberedMarkers(image, 7, CompassList, turn);
     RadixResultList.Clear();
-    TStrList& result = calc5zyq::CalcDrawCompass(image, ChartDataFile::NatalFileName, turn, 1);
-    const QString scratch = ChartDataFile::userFilePath(ChartDataFile::RadixScratchName);
-    result.SaveToFile(scratch);
-    RadixResultList.LoadFromFile(scratch);
+    const TChartResult result = calc5zyq::CalcDrawCompass(image, ChartDataFile::NatalFileName, turn, 1);
+    ChartDataFile::SaveAndReload(result.List, ChartDataFile::RadixScratchName, RadixResultList);
     sky->RefreshImages();
-    if (!ChartWarnings().isEmpty() && !m_replaying)
-        Messages::warning(ChartWarnings().join(QLatin1Char('\n')), this);
+    if (!result.Reports.isEmpty() && !m_replaying)
+        Messages::warning(result.Reports.join(QLatin1Char('\n')), this);
 
-    RadixResultList.LoadFromFile(natalPath);
+    ChartDataFile::loadDataFile(RadixResultList, natalPath);
     setChartMoment(m);
     FinishChart(sky, DateValue::encodeDateTime(m.year, m.month, m.day, m.hour, m.minute, 0));
 }

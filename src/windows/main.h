@@ -1,4 +1,5 @@
 #pragma once
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMap>
 #include <functional>
@@ -30,6 +31,9 @@ public:
     // Pop-up menu of the control bar.
     void BarMenuClick(QAction* item);
     void BarMenuPopup();
+    // Shows BarMenu at a point of the screen, its check marks set (right click on the control
+    // bar or the chart window's side panel).
+    void PopupBarMenu(const QPoint& globalPos);
 
     // Commands.
     void ToolButton2Click();   // natal chart
@@ -59,8 +63,15 @@ public:
     // The chart window, created again when it was closed.
     TSkyMapFrm* EnsureChartWindow();
 
+    // Moves (and where needed shrinks) the restored window so that its frame, title bar
+    // included, lies within the screen's available area.
+    void KeepFrameOnScreen();
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     QMenu* createPopupMenu() override { return nullptr; }
 
 private:
@@ -74,6 +85,7 @@ private:
     QMap<QString, QAction*> m_actions;
     LastChart m_lastChart = LastChart::None;
     bool m_replaying = false;  // a redraw after a resize reports nothing again
+    QElapsedTimer m_restoredAt;  // since the window was last restored from full size
 };
 
 extern TMainFrm* MainFrm;

@@ -233,8 +233,8 @@ void TSetupFrm::FormShow()
     SetChoice(Rg4Ai, SwitchValue(read(kAyanamsa), 0, 0, 4));
     Rg1ZodiakClick();
 
-    m_bodies = ReadDbfRows(Folders::findFile(AspectTableName));
-    m_aspects = ReadDbfRows(Folders::findFile(AspectLineTableName));
+    m_bodies = ReadDbfRows(Folders::requireFile(AspectTableName));
+    m_aspects = ReadDbfRows(Folders::requireFile(AspectLineTableName));
     m_bodyColumns = {QStringLiteral("ID"), QStringLiteral("PLANETA"), QStringLiteral("IN"), QStringLiteral("OUT")};
     m_aspectColumns.clear();
     for (const DbfTable::FieldDef& f : m_aspects.fields)
@@ -449,10 +449,10 @@ void TSetupFrm::BitBtn1Click()
         DMFrm->HDS1.close();
         DMFrm->aspectclr.close();
     }
-    const DbfRows bodiesBefore = ReadDbfRows(Folders::findFile(AspectTableName));
+    const DbfRows bodiesBefore = ReadDbfRows(Folders::requireFile(AspectTableName));
     if (bodiesBefore.rows != m_bodies.rows)
         WriteDbfRows(Folders::userPath(AspectTableName), m_bodies);
-    const DbfRows aspectsBefore = ReadDbfRows(Folders::findFile(AspectLineTableName));
+    const DbfRows aspectsBefore = ReadDbfRows(Folders::requireFile(AspectLineTableName));
     if (aspectsBefore.rows != m_aspects.rows)
         WriteDbfRows(Folders::userPath(AspectLineTableName), m_aspects);
     if (DMFrm) {

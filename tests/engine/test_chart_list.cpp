@@ -154,21 +154,22 @@ TEST_F(ChartList, PolarLatitudeGivesTwelveCuspsAndFortune)
     polar.latDeg = 78; polar.latMin = 13;  // Longyearbyen, Placidus has no solution
     polar.lonDeg = 15; polar.lonMin = 38;
     TStrList data = chartList(polar);
-    ClearChartWarnings();
-    CalcChartList(data, 0, 1, 1);
+    QStringList reports;
+    CalcChartList(data, 0, 1, 1, &reports);
     ASSERT_EQ(data.Count(), 12);
     const Direct d = direct(polar, SEFLG_TRUEPOS | SEFLG_SWIEPH);
     EXPECT_EQ(data.Lines(), directCusps(d, 'O'));  // the library's Porphyry fallback
-    ASSERT_EQ(ChartWarnings().size(), 1) << "reported once, not once per cusp";
-    EXPECT_TRUE(ChartWarnings()[0].contains(QStringLiteral("Порфирия")));
+    ASSERT_EQ(reports.size(), 1) << "reported once, not once per cusp";
+    EXPECT_TRUE(reports[0].contains(QStringLiteral("Порфирия")));
     data = chartList(polar);
-    EXPECT_EQ(CalcChartList(data, 2, 1, 1).Count(), 1);
+    EXPECT_EQ(CalcChartList(data, 2, 1, 1, &reports).Count(), 1);
+    EXPECT_EQ(reports.size(), 1) << "the same text is not added twice";
 
     ChartInput moscow;
-    ClearChartWarnings();
+    reports.clear();
     data = chartList(moscow);
-    CalcChartList(data, 0, 1, 1);
-    EXPECT_TRUE(ChartWarnings().isEmpty());
+    CalcChartList(data, 0, 1, 1, &reports);
+    EXPECT_TRUE(reports.isEmpty());
 }
 
 TEST_F(ChartList, BodyTheLibraryCannotComputeIsLeftOutAndReported)
@@ -178,13 +179,13 @@ TEST_F(ChartList, BodyTheLibraryCannotComputeIsLeftOutAndReported)
     ChartInput far;
     far.year = 3000;
     TStrList data = chartList(far);
-    ClearChartWarnings();
-    CalcChartList(data, 1, 1, 1);
+    QStringList reports;
+    CalcChartList(data, 1, 1, 1, &reports);
     EXPECT_EQ(data.Count(), 14);
     for (const QString& line : data.Lines())
         EXPECT_FALSE(line.startsWith(QStringLiteral("12 - "))) << line.toStdString();
-    ASSERT_EQ(ChartWarnings().size(), 1);
-    EXPECT_TRUE(ChartWarnings()[0].startsWith(QStringLiteral("Chiron не показан"))) << ChartWarnings()[0].toStdString();
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].startsWith(QStringLiteral("Chiron не показан"))) << reports[0].toStdString();
 }
 
 TEST_F(ChartList, ModesAndHiddenItems)

@@ -119,6 +119,24 @@ TEST_F(EntryPoints, CompassReturnsBodiesAndFortuneWithoutCusps)
     EXPECT_EQ(PanelLineList.Count(), 28);
 }
 
+TEST_F(EntryPoints, ReportsComeWithTheResultOfEachCall)
+{
+    ChartInput polar;
+    polar.latDeg = 78; polar.latMin = 13;  // Placidus has no solution
+    polar.lonDeg = 15; polar.lonMin = 38;
+    writeChart(QStringLiteral("polar.ini"), polar);
+    TChartImage image(kSize, kSize);
+    const TChartResult first = calc5classic::CalcDrawRadix(image, QStringLiteral("polar.ini"), 1, 1);
+    EXPECT_EQ(&first.List, &RadixResultList);
+    ASSERT_EQ(first.Reports.size(), 1) << "one text for every cusp computation of the chart";
+    EXPECT_TRUE(first.Reports[0].contains(QStringLiteral("Порфирия")));
+    const TChartResult second = calc5zyq::CalcDrawTransit(image, chartList(polar), 66, 1, 2);
+    EXPECT_EQ(second.Reports, first.Reports);
+    // The next chart starts with nothing to report.
+    EXPECT_TRUE(calc5zyq::CalcDrawRadix(image, QStringLiteral("natal.ini"), 1, 1).Reports.isEmpty());
+    EXPECT_TRUE(calc5zyq::CalcDrawDirection(image, QStringLiteral("natal.ini"), 66, 1, 2, 10.0).Reports.isEmpty());
+}
+
 TEST_F(EntryPoints, MissingDataFileIsAFileError)
 {
     TChartImage image(kSize, kSize);

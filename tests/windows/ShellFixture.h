@@ -2,6 +2,7 @@
 // The program for the window tests: fixed clock (16 December 2026 09:41:27 UT) and zone
 // (UTC+3), a temporary user folder, the main window shown with its chart window.
 #include "Dm.h"
+#include "StrList.h"
 #include "SystemClock.h"
 #include "TestHome.h"
 #include "Zyqini.h"
@@ -19,6 +20,7 @@ protected:
         SystemClock::setNowSource([] { return QDateTime(QDate(2026, 12, 16), QTime(9, 41, 27), Qt::UTC); });
         SystemClock::setZoneSource([] { return QTimeZone(3 * 3600); });
         home = std::make_unique<TestHome>();
+        IsNatalMode = IsStepMode = IsProfectionMode = IsPrimaryDirMode = IsSecondaryDirMode = false;
     }
     void start()
     {

@@ -2,6 +2,7 @@
 #include "Calc_sweRu.h"
 #include "ChartData.h"
 #include "ChinaZodiak.h"
+#include "ChartImageView.h"
 #include "Dm.h"
 #include "ErrorGuard.h"
 #include "FengStars.h"
@@ -9,8 +10,10 @@
 #include "Jewish.h"
 #include "Messages.h"
 #include "SkyMap.h"
+#include "StrFunct.h"
 #include "StrList.h"
 #include "ShellFixture.h"
+#include "StringFn.h"
 #include "SystemClock.h"
 #include "TestHome.h"
 #include "TextFile.h"
@@ -19,6 +22,8 @@
 #include "main.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QScreen>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -312,4 +317,112 @@ TEST_F(Shell, StartsWithABadNatalFileAndDrawsWithAnUnreadableDirection)
         EXPECT_GT(drawnPixels(SkyMapFrm), 1000) << direction << ": drawn counter-clockwise, the default";
         EXPECT_EQ(WheelDirection, 1);
     }
+}
+
+TEST_F(Shell, RightClickOnEitherSidePanelColumnOpensTheBarMenu)
+{
+    start();
+    for (QWidget* column : {static_cast<QWidget*>(SkyMapFrm->Image3View), static_cast<QWidget*>(SkyMapFrm->Image2View)}) {
+        ASSERT_FALSE(window->BarMenu->isVisible());
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(20, 40), column->mapToGlobal(QPoint(20, 40)));
+        QApplication::sendEvent(column, &click);
+        EXPECT_TRUE(window->BarMenu->isVisible()) << column->objectName().toStdString();
+        EXPECT_TRUE(window->BarMenu->actions().at(10)->isChecked()) << "check marks set: ToolBar3 is shown";
+        window->BarMenu->hide();
+    }
+}
+
+TEST_F(Shell, SidePanelFitsTheSmallestChartWindowAndItsLongestName)
+{
+    start();
+    window->resize(1000, 700);
+    QApplication::processEvents();
+    TSkyMapFrm* sky = SkyMapFrm;
+    EXPECT_GE(sky->height(), sky->minimumHeight());
+    EXPECT_GE(sky->width(), sky->minimumWidth());
+    // Every row of a full natal list (28 items) lies inside the columns shown.
+    ASSERT_EQ(PanelLineCopyList.Count(), 28);
+    TCanvas& names = sky->Image3.Canvas();
+    const int lastRowBottom = sky->Image3.Height() / 2 + 20 * 27 - 270 + names.TextHeight(QString());
+    EXPECT_LE(lastRowBottom, sky->Image3View->height());
+    EXPECT_LE(sky->Image3View->mapTo(sky, QPoint(0, lastRowBottom)).y(), sky->height());
+    EXPECT_GE(sky->Image3View->mapTo(sky, QPoint(0, 0)).y(), sky->PageControl1->height()) << "below the tab control";
+    const int x = sky->Image2.Width() / 2 - 110;
+    for (int i = 0; i < PanelLineCopyList.Count(); ++i) {
+        const QString name = CopyBetween(QStringLiteral("-"), QStringLiteral("="), RemoveBlanks(PanelLineCopyList.GetItem(i)));
+        EXPECT_LE(x + names.TextWidth(name), sky->Image3View->width()) << name.toStdString();
+    }
+}
+
+TEST_F(Shell, CaptionShowsTheSwitchesOfEachChartAsPlainLines)
+{
+    start();
+    EXPECT_EQ(SkyMapFrm->Label1->text(), QStringLiteral("Тропический\nЭклиптикальная\nГеоцентрическая\nPlacidus"));
+    WriteIniValue(QStringLiteral("Зодиак"), QStringLiteral("Индекс"), QStringLiteral("1"));
+    WriteIniValue(QStringLiteral("Айанамса"), QStringLiteral("Индекс"), QStringLiteral("2"));
+    window->Action("ToolButton5")->trigger();  // any chart command, here the horary one
+    EXPECT_EQ(SkyMapFrm->ZodiacCaption(), QStringLiteral("Сидерический\n\rЭклиптикальная\n\rГеоцентрическая\n\rPlacidus\n\r"
+                                                         "Айанамса Раман"));
+    EXPECT_EQ(SkyMapFrm->Label1->text(),
+              QStringLiteral("Сидерический\nЭклиптикальная\nГеоцентрическая\nPlacidus\nАйанамса Раман"));
+    WriteIniValue(QStringLiteral("Зодиак"), QStringLiteral("Индекс"), QStringLiteral("0"));
+    window->Action("ToolButton2")->trigger();
+    EXPECT_TRUE(SkyMapFrm->Label1->text().startsWith(QStringLiteral("Тропический\n")));
+}
+
+TEST_F(Shell, AboutBoxIsAFixedDialogFrameWithoutCaptionText)
+{
+    start();
+    TAboutFrm about(window.get());
+    const Qt::WindowFlags flags = about.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::MSWindowsFixedSizeDialogHint));
+    EXPECT_EQ(about.minimumSize(), QSize(251, 290));
+    EXPECT_EQ(about.maximumSize(), QSize(251, 290));
+    EXPECT_FALSE(about.windowTitle().isEmpty()) << "an empty title would show the program's name";
+    EXPECT_TRUE(about.windowTitle().trimmed().isEmpty());
+}
+
+TEST_F(Shell, RestoredMainWindowKeepsItsFrameOnTheScreen)
+{
+    start();
+    const QRect area = window->screen()->availableGeometry();
+    // As the program starts it: the whole area for the window without its frame.
+    window->setGeometry(area.adjusted(0, -20, 40, 0));
+    window->showMaximized();
+    QApplication::processEvents();
+    window->showNormal();
+    for (int i = 0; i < 100 && !area.contains(window->frameGeometry()); ++i)
+        QTest::qWait(20);
+    EXPECT_TRUE(area.contains(window->frameGeometry())) << "frame top " << window->frameGeometry().y();
+}
+
+TEST_F(Shell, BadNatalFileAtStartLeavesTheEmptyWheelAndTheNatalCommandDrawsOnceMended)
+{
+    QStringList natal = ChartDataFile::defaultNatalLines(QDate(1977, 3, 5));
+    natal[0] = "31";
+    natal[1] = "2";
+    TextFile::writeLines(home->file("zyq_radix_db.ini"), natal);
+    start();
+    EXPECT_TRUE(OrbiscaApplication::lastError().contains(QStringLiteral("недопустимая дата")))
+        << OrbiscaApplication::lastError().toStdString();
+    ASSERT_NE(SkyMapFrm, nullptr);
+    EXPECT_TRUE(SkyMapFrm->Image1.HasPicture());
+    EXPECT_GT(drawnPixels(SkyMapFrm), 1000) << "the wheel frame";
+    EXPECT_TRUE(SkyMapFrm->Label85->text().isEmpty());
+    EXPECT_FALSE(IsNatalMode);
+    // A resize keeps the frame.
+    window->resize(900, 700);
+    QApplication::processEvents();
+    EXPECT_GT(drawnPixels(SkyMapFrm), 1000);
+
+    natal[0] = "5";
+    natal[1] = "3";
+    TextFile::writeLines(home->file("zyq_radix_db.ini"), natal);
+    window->Action("ToolButton2")->trigger();
+    EXPECT_EQ(SkyMapFrm->Label85->text(), "05.03.1977 12:00:00");
+    EXPECT_TRUE(IsNatalMode);
+    EXPECT_EQ(PanelLineCopyList.Count(), 28);
 }

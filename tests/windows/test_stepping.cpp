@@ -192,7 +192,7 @@ TEST_F(Stepping, AllFiveTabsReadInFullInThePanel)
     QTabWidget* tabs = SkyMapFrm->PageControl1;
     QTabBar* bar = tabs->tabBar();
     ASSERT_EQ(bar->count(), 5);
-    EXPECT_EQ(SkyMapFrm->Panel5->width(), 287);
+    EXPECT_GE(SkyMapFrm->Panel5->width(), 287);
     for (int i = 0; i < bar->count(); ++i) {
         const QRect r = bar->tabRect(i);
         EXPECT_GE(r.width(), bar->fontMetrics().horizontalAdvance(bar->tabText(i))) << bar->tabText(i).toStdString();
