@@ -15,9 +15,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QSettings>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace FengStars;
@@ -212,11 +210,9 @@ TEST(FlyingStars, StarTablesAreCheckedWhole)
 
 namespace {
 struct Window : ::testing::Test {
-    QTemporaryDir settings;
     TestHome home;
     Window()
     {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
         SystemClock::setNowSource([] { return QDateTime(QDate(2010, 6, 1), QTime(9, 0), Qt::UTC); });
         SystemClock::setZoneSource([] { return QTimeZone(3 * 3600); });
     }
