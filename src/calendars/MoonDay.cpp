@@ -3,6 +3,7 @@
 #include "CyclesWidgets.h"
 #include "DateValue.h"
 #include "ErrorGuard.h"
+#include "FormStorage.h"
 #include "StrList.h"
 #include "calc_calendar.h"
 #include "mooncomp.h"
@@ -15,14 +16,17 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <cmath>
 
 namespace {
 // The form storage: the date text and the zone, kept between openings and runs.
-QSettings storage() { return QSettings(QStringLiteral("Zyq Orbisca"), QStringLiteral("MoonDayFrm")); }
+FormStorage storage(QWidget* form)
+{
+    return FormStorage(form, QStringLiteral("MoonDayFrm"),
+                       {QStringLiteral("TargetDate"), QStringLiteral("TimeZoneHours"), QStringLiteral("TimeZoneMin")});
+}
 }  // namespace
 
 TMoonDayFrm::TMoonDayFrm(QWidget* parent) : QDialog(parent)
@@ -80,20 +84,10 @@ TMoonDayFrm::TMoonDayFrm(QWidget* parent) : QDialog(parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(Button1, &QPushButton::clicked, this, [this] { RunCommand([this] { Button1Click(); }); });
 
-    QSettings s = storage();
-    TimeZoneHours->setValue(s.value(QStringLiteral("TimeZoneHours"), 4).toInt());
-    TimeZoneMin->setValue(s.value(QStringLiteral("TimeZoneMin"), 0).toInt());
+    storage(this).Restore();
 }
 
-TMoonDayFrm::~TMoonDayFrm() { saveStorage(); }
-
-void TMoonDayFrm::saveStorage() const
-{
-    QSettings s = storage();
-    s.setValue(QStringLiteral("TargetDate"), TargetDate->text());
-    s.setValue(QStringLiteral("TimeZoneHours"), TimeZoneHours->value());
-    s.setValue(QStringLiteral("TimeZoneMin"), TimeZoneMin->value());
-}
+TMoonDayFrm::~TMoonDayFrm() { storage(this).Save(); }
 
 int TMoonDayFrm::MarkedRow() const { return m_marker->markedRow(); }
 

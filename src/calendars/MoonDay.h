@@ -48,7 +48,6 @@ public:
 
 private:
     void MemoShowMoonDay(int index);
-    void saveStorage() const;
 
     Cycles::MarkedRowDelegate* m_marker = nullptr;
     int m_currentDay = 0;

@@ -3,6 +3,7 @@
 #include "Colors.h"
 #include "DateValue.h"
 #include "ErrorGuard.h"
+#include "FormStorage.h"
 #include "ModalWindow.h"
 #include "SystemClock.h"
 
@@ -16,7 +17,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -29,12 +29,11 @@ TFengStarsFrm* FengStarsFrm = nullptr;
 namespace {
 
 constexpr Colors::TColor kPanelColor = 12045004;
-const char kStorageGroup[] = "FengStarsFrm";
 
-QSettings FormStorage()
+// The fields kept between openings and runs.
+FormStorage Storage(QWidget* form)
 {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Zyq Orbisca"),
-                     QStringLiteral("zyq3astro"));
+    return FormStorage(form, QStringLiteral("FengStarsFrm"), {QStringLiteral("TargetDate"), QStringLiteral("CheckBox1")});
 }
 
 QLabel* StarLabel(QWidget* parent, int number, Colors::TColor color, int pixels, bool serif, Qt::Alignment align)
@@ -190,7 +189,7 @@ TFengStarsFrm::TFengStarsFrm(QWidget* parent) : QDialog(parent)
     resize(600, 659);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    RestoreFields();
+    Storage(this).Restore();
 }
 
 void TFengStarsFrm::Execute(QWidget* parent) { ExecuteModal(parent, FengStarsFrm); }
@@ -204,7 +203,7 @@ void TFengStarsFrm::showEvent(QShowEvent* event)
 
 void TFengStarsFrm::done(int result)
 {
-    StoreFields();
+    Storage(this).Save();
     QDialog::done(result);
 }
 
@@ -212,25 +211,6 @@ void TFengStarsFrm::FormShow()
 {
     TargetDate->setDate(SystemClock::today());
     RunCommand([this] { Button1Click(); });
-}
-
-void TFengStarsFrm::RestoreFields()
-{
-    QSettings s = FormStorage();
-    s.beginGroup(QLatin1String(kStorageGroup));
-    const QDate date = QDate::fromString(s.value(QStringLiteral("TargetDate.Text")).toString(),
-                                         QStringLiteral("dd.MM.yyyy"));
-    if (date.isValid())
-        TargetDate->setDate(date);
-    CheckBox1->setChecked(s.value(QStringLiteral("CheckBox1.Checked"), false).toBool());
-}
-
-void TFengStarsFrm::StoreFields() const
-{
-    QSettings s = FormStorage();
-    s.beginGroup(QLatin1String(kStorageGroup));
-    s.setValue(QStringLiteral("TargetDate.Text"), TargetDate->date().toString(QStringLiteral("dd.MM.yyyy")));
-    s.setValue(QStringLiteral("CheckBox1.Checked"), CheckBox1->isChecked());
 }
 
 void TFengStarsFrm::Button1Click() { CalcFlyingStars(); }

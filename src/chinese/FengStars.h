@@ -54,8 +54,6 @@ protected:
 private:
     void FormShow();
     void CalcFlyingStars();
-    void RestoreFields();
-    void StoreFields() const;
 };
 
 extern TFengStarsFrm* FengStarsFrm;

@@ -7,6 +7,7 @@
 #include "ErrorGuard.h"
 #include "Errors.h"
 #include "Folders.h"
+#include "FormStorage.h"
 #include "Messages.h"
 #include "PillarDials.h"
 #include "ResourceFile.h"
@@ -32,7 +33,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -78,8 +78,6 @@ const StarControls kTargetStars{"Image28", "Image29", "Image30", "Image25", "Ima
 const int kDialLabels[6][3] = {{26, 27, 28}, {23, 24, 25}, {36, 37, 38}, {39, 40, 41}, {32, 33, 34}, {29, 30, 31}};
 
 const QColor kMaroon(0x80, 0, 0);
-
-QString settingsGroup() { return QStringLiteral("TFourPillarsFrm"); }
 
 QString dateTimeText(double value)
 {
@@ -197,7 +195,7 @@ TFourPillarsFrm::TFourPillarsFrm(QWidget* parent) : QDialog(parent)
     for (QRadioButton* b : m_easter)
         connect(b, &QRadioButton::clicked, this, [this] { RunCommand([this] { Rgp1Click(); }); });
 
-    restoreStoredValues();
+    storage().Restore();
 }
 
 TFourPillarsFrm::~TFourPillarsFrm() = default;
@@ -507,37 +505,16 @@ FourPillars::PillarInput TFourPillarsFrm::windowInput() const
     return in;
 }
 
-void TFourPillarsFrm::restoreStoredValues()
+FormStorage TFourPillarsFrm::storage()
 {
-    QSettings s(QStringLiteral("Zyq Orbisca"), QStringLiteral("FormStorage"));
-    s.beginGroup(settingsGroup());
-    const QDate stored = QDate::fromString(s.value(QStringLiteral("TargetDate.Text")).toString(), QStringLiteral("dd.MM.yyyy"));
-    if (stored.isValid())
-        TargetDate->setDate(stored);
-    TimeZoneHours->setValue(s.value(QStringLiteral("TimeZoneHours.Value"), TimeZoneHours->value()).toInt());
-    TimeZoneMin->setValue(s.value(QStringLiteral("TimeZoneMin.Value"), TimeZoneMin->value()).toInt());
-    SetRGMWItemIndex(s.value(QStringLiteral("RGMW.ItemIndex"), 0).toInt());
-    LonDeg->setValue(s.value(QStringLiteral("LonDeg.Value"), LonDeg->value()).toInt());
-    MinP->setValue(s.value(QStringLiteral("MinP.Value"), MinP->value()).toInt());
-    HourP->setValue(s.value(QStringLiteral("HourP.Value"), HourP->value()).toInt());
-}
-
-void TFourPillarsFrm::storeValues() const
-{
-    QSettings s(QStringLiteral("Zyq Orbisca"), QStringLiteral("FormStorage"));
-    s.beginGroup(settingsGroup());
-    s.setValue(QStringLiteral("TargetDate.Text"), TargetDate->date().toString(QStringLiteral("dd.MM.yyyy")));
-    s.setValue(QStringLiteral("TimeZoneHours.Value"), TimeZoneHours->value());
-    s.setValue(QStringLiteral("TimeZoneMin.Value"), TimeZoneMin->value());
-    s.setValue(QStringLiteral("RGMW.ItemIndex"), RGMWItemIndex());
-    s.setValue(QStringLiteral("LonDeg.Value"), LonDeg->value());
-    s.setValue(QStringLiteral("MinP.Value"), MinP->value());
-    s.setValue(QStringLiteral("HourP.Value"), HourP->value());
+    return FormStorage(this, QStringLiteral("FourPillarsFrm"),
+                       {QStringLiteral("TargetDate"), QStringLiteral("TimeZoneHours"), QStringLiteral("TimeZoneMin"),
+                        QStringLiteral("RGMW"), QStringLiteral("LonDeg"), QStringLiteral("MinP"), QStringLiteral("HourP")});
 }
 
 void TFourPillarsFrm::done(int result)
 {
-    storeValues();
+    storage().Save();
     QDialog::done(result);
 }
 

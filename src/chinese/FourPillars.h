@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QMap>
 
+class FormStorage;
 class QCheckBox;
 class QDateEdit;
 class QGroupBox;
@@ -105,8 +106,8 @@ private:
     void clearColumn(bool natal);
     void setPicture(const QString& control, const QString& resource);
     void loadNatalPlace();
-    void restoreStoredValues();
-    void storeValues() const;
+    // The fields kept between openings and runs.
+    FormStorage storage();
     FourPillars::PillarInput windowInput() const;
     double clockMoment() const;
     double targetDateValue() const;

@@ -4,6 +4,7 @@
 
 #include <QAbstractSpinBox>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
@@ -49,6 +50,8 @@ void FormStorage::Restore() const
             spin->setValue(v.toInt());
         } else if (auto* dspin = qobject_cast<QDoubleSpinBox*>(w)) {
             dspin->setValue(v.toDouble());
+        } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
+            check->setChecked(v.toBool());
         } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
             const QList<QRadioButton*> items = radios(box);
             const int i = v.toInt();
@@ -74,6 +77,8 @@ void FormStorage::Save() const
             s.setValue(name, spin->value());
         } else if (auto* dspin = qobject_cast<QDoubleSpinBox*>(w)) {
             s.setValue(name, dspin->value());
+        } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
+            s.setValue(name, check->isChecked());
         } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
             const QList<QRadioButton*> items = radios(box);
             for (int i = 0; i < items.size(); ++i)

@@ -6,7 +6,7 @@ class QWidget;
 
 // The form storage: keeps the values of a window's named controls between runs (line edits
 // and date edits by their text, combo boxes and radio groups by their item index, spin boxes
-// by their value). The values live in QSettings in its native format, in the file
+// by their value, check boxes by their check). The values live in QSettings in its native format, in the file
 // "formstorage.conf" of the user folder, one group per window.
 class FormStorage {
 public:

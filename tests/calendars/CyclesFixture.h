@@ -6,8 +6,6 @@
 #include "TestHome.h"
 #include "TextFile.h"
 
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTimeZone>
 #include <gtest/gtest.h>
 #include <memory>
@@ -16,9 +14,7 @@ class CyclesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QStandardPaths::setTestModeEnabled(true);
         home = std::make_unique<TestHome>();
-        QSettings(QStringLiteral("Zyq Orbisca"), QStringLiteral("MoonDayFrm")).clear();
         setClock(QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC), "Europe/Moscow");
         writeNatal(37, 35, false, 55, 45, false);
     }

@@ -15,9 +15,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QSettings>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace FengStars;
@@ -27,6 +25,11 @@ double D(int y, int m, int d) { return DateValue::encodeDate(y, m, d); }
 
 TStarTable Forward() { return LoadStarTable("9y.ini"); }
 TStarTable Reverse() { return LoadStarTable("9i.ini"); }
+
+// The star tables come from the data folder; a temporary user folder keeps a user's own copies out.
+struct FlyingStars : ::testing::Test {
+    TestHome home;
+};
 
 // A chart as (mountain, water, period) per palace in table order.
 std::vector<std::array<int, 3>> Palaces(const TFlyingStarsChart& c)
@@ -55,7 +58,7 @@ TEST(Stringlu, WordsAndTheirCount)
     EXPECT_EQ(NthWord("a,b;;c", ",;", 3), "c");
 }
 
-TEST(FlyingStars, TheMountainItemsReadAsTheTableSays)
+TEST_F(FlyingStars, TheMountainItemsReadAsTheTableSays)
 {
     const struct {
         double from, to;
@@ -93,7 +96,7 @@ TEST(FlyingStars, TheMountainItemsReadAsTheTableSays)
     QLocale::setDefault(QLocale::c());
 }
 
-TEST(FlyingStars, AzimuthsFindTheirMountain)
+TEST_F(FlyingStars, AzimuthsFindTheirMountain)
 {
     const struct {
         double azimuth;
@@ -108,7 +111,7 @@ TEST(FlyingStars, AzimuthsFindTheirMountain)
     EXPECT_EQ(OppositeDirection("СЗ"), "ЮВ");
 }
 
-TEST(FlyingStars, PeriodsAndAnnualStarsOfSolarYears)
+TEST_F(FlyingStars, PeriodsAndAnnualStarsOfSolarYears)
 {
     // The December solstice of 2023 fell on 22 December: the solar year 2024 begins on 5 February.
     EXPECT_EQ(SolarYearOf(D(2024, 2, 4)), 2023);
@@ -129,7 +132,7 @@ TEST(FlyingStars, PeriodsAndAnnualStarsOfSolarYears)
     }
 }
 
-TEST(FlyingStars, APeriodEightChartSittingNorthFacingSouth)
+TEST_F(FlyingStars, APeriodEightChartSittingNorthFacingSouth)
 {
     // Period 8, sitting Zi (north), facing Wu (south, 180 degrees): the double 8 at the facing.
     const TFlyingStarsChart c = CalcFlyingStars(180, D(2010, 6, 1), false, Forward(), Reverse());
@@ -151,7 +154,7 @@ TEST(FlyingStars, APeriodEightChartSittingNorthFacingSouth)
     EXPECT_EQ(r.MountainStars, Forward().Chart(6));
 }
 
-TEST(FlyingStars, AStarOfFiveFliesAsThePeriod)
+TEST_F(FlyingStars, AStarOfFiveFliesAsThePeriod)
 {
     // Period 8 facing south-west (225): the facing palace holds the 5, which flies as 8 on
     // the second mountains (СВ-2, forward); the back (north-east) holds 2 (ЮЗ-2, forward).
@@ -163,7 +166,7 @@ TEST(FlyingStars, AStarOfFiveFliesAsThePeriod)
     EXPECT_EQ(c.MountainStars, Forward().Chart(2));
 }
 
-TEST(FlyingStars, TheGuaOfBirthYearsForMenAndWomen)
+TEST_F(FlyingStars, TheGuaOfBirthYearsForMenAndWomen)
 {
     // The Eight Mansions Gua as the published tables give them (the year begins in February).
     const struct {
@@ -186,7 +189,7 @@ TEST(FlyingStars, TheGuaOfBirthYearsForMenAndWomen)
     EXPECT_TRUE(MansionRow(1, 3).isEmpty());
 }
 
-TEST(FlyingStars, StarTablesAreCheckedWhole)
+TEST_F(FlyingStars, StarTablesAreCheckedWhole)
 {
     const TStarTable t = Forward();
     EXPECT_EQ(t.Chart(5), (TStarLine{5, 1, 8, 3, 4, 9, 2, 7, 6})) << "the Lo Shu square";
@@ -212,11 +215,9 @@ TEST(FlyingStars, StarTablesAreCheckedWhole)
 
 namespace {
 struct Window : ::testing::Test {
-    QTemporaryDir settings;
     TestHome home;
     Window()
     {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
         SystemClock::setNowSource([] { return QDateTime(QDate(2010, 6, 1), QTime(9, 0), Qt::UTC); });
         SystemClock::setZoneSource([] { return QTimeZone(3 * 3600); });
     }

@@ -11,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSettings>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimeZone>
@@ -28,7 +27,6 @@ protected:
     {
         SystemClock::setNowSource([] { return QDateTime(QDate(2000, 1, 1), QTime(9, 0), Qt::UTC); });
         SystemClock::setZoneSource([] { return QTimeZone(3 * 3600); });
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
         Messages::clearLastMessage();
     }
     void TearDown() override

@@ -2,6 +2,7 @@
 // border flood fill and opaque text cells.
 #include "Canvas.h"
 #include "Colors.h"
+#include "TestHome.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,7 @@ TEST(Canvas, FloodFillStopsAtTheBorderColourOnly)
 
 TEST(Canvas, TextCellIsOpaqueWithASolidBrushOnly)
 {
+    TestHome home;  // the chart font is looked up in the user folder first
     ASSERT_FALSE(EnsureAstroFont().isEmpty());
     TCanvas c(100, 60);
     c.font.size = 12;

@@ -10,8 +10,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTimer>
 #include "ShellFixture.h"
 #include <gtest/gtest.h>
@@ -23,7 +21,6 @@ class CalendarCommands : public ProgramFixture {
 protected:
     void SetUp() override
     {
-        QStandardPaths::setTestModeEnabled(true);
         ProgramFixture::SetUp();
         SystemClock::setZoneSource([] { return QTimeZone("Europe/Moscow"); });
         start();

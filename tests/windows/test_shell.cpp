@@ -32,7 +32,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -233,7 +232,6 @@ TEST_F(Shell, JewishHolidaysCommandOpensTheYearOfTodayModally)
 TEST_F(Shell, FlyingStarsAndChineseZodiacCommandsOpenTheirWindows)
 {
     start();
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home->path());
     QString star, row;
     QTimer::singleShot(0, [&] {
         ASSERT_NE(FengStarsFrm, nullptr);
