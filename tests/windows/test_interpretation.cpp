@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include "ShellFixture.h"
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -257,30 +258,8 @@ TEST(ProgressDialog, RunsAreModalCloseAtTheLastStepAndOnAnError)
 }
 
 // The commands of the main window on the chart it draws at start.
-class ReportCommands : public ::testing::Test {
+class ReportCommands : public StartedProgram {
 protected:
-    void SetUp() override
-    {
-        SystemClock::setNowSource([] { return QDateTime(QDate(2026, 12, 16), QTime(9, 41, 27), Qt::UTC); });
-        SystemClock::setZoneSource([] { return QTimeZone(3 * 3600); });
-        home = std::make_unique<TestHome>();
-        EnsureSettingsFile();
-        dm = std::make_unique<TDMFrm>();
-        DMFrm = dm.get();
-        window = std::make_unique<TMainFrm>();
-        window->show();
-        QApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        window.reset();
-        QApplication::processEvents();
-        DMFrm = nullptr;
-        dm.reset();
-        home.reset();
-        SystemClock::setNowSource({});
-        SystemClock::setZoneSource({});
-    }
     // Triggers a command and returns the text of the modal window it shows (then closed).
     QString runAndClose(const char* command)
     {
@@ -303,9 +282,6 @@ protected:
         window->Action(command)->trigger();
         return text;
     }
-    std::unique_ptr<TestHome> home;
-    std::unique_ptr<TDMFrm> dm;
-    std::unique_ptr<TMainFrm> window;
 };
 
 TEST_F(ReportCommands, EachCommandShowsItsReport)
