@@ -119,6 +119,31 @@ TEST_F(ChartTables, AspectTableAfterTheNatalChartComparesItWithItself)
     }
 }
 
+// Every title and body name is shown whole, on one line.
+TEST_F(ChartTables, TableWindowsWidenTheirColumnsToTheLongestText)
+{
+    window->Action("ToolButton2")->trigger();
+    MGridPointFrm = new TMGridPointFrm(window.get());
+    MGridPointFrm->Fill();
+    MGridFrm = new TMGridFrm(window.get());
+    MGridFrm->Fill(AspectGrid::Compute(ChartEngine::LastAspectListA(), ChartEngine::LastAspectListB(), DMFrm->aspectclr));
+    for (QTableWidget* g : {MGridPointFrm->MGrid, MGridFrm->MGrid}) {
+        EXPECT_FALSE(g->wordWrap());
+        int total = 0;
+        for (int c = 0; c < g->columnCount(); ++c) {
+            total += g->columnWidth(c);
+            for (int r = 0; r < g->rowCount(); ++r) {
+                if (const QTableWidgetItem* item = g->item(r, c)) {
+                    EXPECT_LT(g->fontMetrics().horizontalAdvance(item->text()), g->columnWidth(c))
+                        << item->text().toStdString();
+                }
+            }
+        }
+        EXPECT_GE(g->window()->width(), total) << "the dialog grows with its columns";
+    }
+    EXPECT_EQ(MGridPointFrm->MGrid->columnWidth(3), 89) << "a column wide enough keeps its width";
+}
+
 TEST_F(ChartTables, CompassChartIsTheSameInBothDirectionsAndAfterAnyChart)
 {
     writeNatal(15, 6, 1990, 11, 30);
