@@ -122,9 +122,11 @@ void TChinaZodiakFrm::Button1Click()
     int widest = 0;
     for (const QString& row : rows)
         widest = std::max(widest, Zodiak->fontMetrics().horizontalAdvance(row));
+    // The list scrolls sideways by its rows' size hints, a little wider than the text.
+    widest = std::max(widest + kRowMargin, Zodiak->sizeHintForColumn(0));
     if (layout())
         layout()->activate();
-    const int missing = widest + kRowMargin - Zodiak->viewport()->width();
+    const int missing = widest - Zodiak->viewport()->width();
     if (missing > 0)
         resize(width() + missing, height());
 }

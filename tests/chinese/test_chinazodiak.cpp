@@ -62,5 +62,6 @@ TEST(ChineseZodiac, WindowListsTheCurrentYearInRowFive)
     for (int r = 0; r < w.Zodiak->count(); ++r)
         EXPECT_LE(w.Zodiak->fontMetrics().horizontalAdvance(w.Zodiak->item(r)->text()), w.Zodiak->viewport()->width())
             << w.Zodiak->item(r)->text().toStdString();
+    EXPECT_LE(w.Zodiak->sizeHintForColumn(0), w.Zodiak->viewport()->width()) << "no sideways scrolling";
     SystemClock::setNowSource({});
 }
