@@ -26,6 +26,7 @@
 #include "setup.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QButtonGroup>
 #include <QDateEdit>
 #include <QFile>
@@ -185,6 +186,12 @@ TEST_F(ChartTables, SettingsCancelKeepsEverythingAndOkReachesTheNextChart)
     TSetupFrm setup(window.get());
     setup.show();
     QApplication::processEvents();
+    for (int c = 0; c < 4; ++c) {  // every title of the body grid is shown whole
+        const QString title = setup.DBGrid1->horizontalHeaderItem(c)->text();
+        EXPECT_LT(setup.DBGrid1->horizontalHeader()->fontMetrics().horizontalAdvance(title),
+                  setup.DBGrid1->columnWidth(c))
+            << title.toStdString();
+    }
     setup.SetChoice(setup.Rg1Zodiak, 1);
     setup.SetChoice(setup.Rg4Ai, 2);
     const int moon = rowOfId(setup.Bodies(), 1);
