@@ -3,7 +3,7 @@
 BUILD ?= build
 PACKAGES = cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev libgl-dev \
            libswe-dev swe-basic-data libshp-dev libgtest-dev libgmock-dev libbenchmark-dev \
-           fonts-dejavu-core
+           fonts-dejavu-core qt6-translations-l10n
 
 .PHONY: all deps configure build run test clean
 

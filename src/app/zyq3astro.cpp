@@ -10,13 +10,19 @@
 #include "main.h"
 
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QScreen>
+#include <QTranslator>
 #include <memory>
 
 int main(int argc, char* argv[])
 {
     OrbiscaApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zyq Orbisca"));
+    // The interface is Russian: Qt's own dialogs (file dialogs, standard buttons) speak it too.
+    QTranslator qtRussian;
+    if (qtRussian.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtRussian);
     // The sunrise component takes the system zone, with its summer time, from the one place
     // that asks the system.
     TSunTime::SetDefaultZoneBiasProvider([](double date) {

@@ -17,12 +17,15 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TChinaZodiakFrm* ChinaZodiakFrm = nullptr;
 
 namespace {
 
 constexpr Colors::TColor kListColor = 12376032;
 constexpr Colors::TColor kChosenRowColor = 11397628;  // $ADE9FC, a light yellow
+constexpr int kRowMargin = 4;  // free pixels right of the longest row
 
 // Draws each row's text at its top-left corner; the chosen year's row red on light yellow,
 // the others in the list's own or selection colours.
@@ -114,4 +117,16 @@ void TChinaZodiakFrm::Button1Click()
     Zodiak->clear();
     Zodiak->addItems(rows);
     Zodiak->setCurrentRow(ZodiakChosenRow);
+    // The rows are wider in this font than the window's design width: widen the window to the
+    // longest row, so that no element is cut off.
+    int widest = 0;
+    for (const QString& row : rows)
+        widest = std::max(widest, Zodiak->fontMetrics().horizontalAdvance(row));
+    // The list scrolls sideways by its rows' size hints, a little wider than the text.
+    widest = std::max(widest + kRowMargin, Zodiak->sizeHintForColumn(0));
+    if (layout())
+        layout()->activate();
+    const int missing = widest - Zodiak->viewport()->width();
+    if (missing > 0)
+        resize(width() + missing, height());
 }

@@ -461,6 +461,7 @@ QWidget* TFourPillarsFrm::buildHolidayPage()
     Label22 = new QLabel(QStringLiteral("Очень приближенный расчет даоских праздников в среднем с погрешностью 1 день"), page);
     Label22->setObjectName(QStringLiteral("Label22"));
     Label22->setStyleSheet(QStringLiteral("color: #808000;"));
+    Label22->setWordWrap(true);  // the note is wider than the page in this font
     col->addWidget(Label22);
     HdayLb = new QListWidget(page);
     HdayLb->setObjectName(QStringLiteral("HdayLb"));

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace GridStyle {
 
 QTableWidget* MakeGrid(QWidget* parent, int rows, int columns, int columnWidth, int rowHeight)
@@ -20,6 +22,8 @@ QTableWidget* MakeGrid(QWidget* parent, int rows, int columns, int columnWidth, 
     grid->verticalHeader()->setDefaultSectionSize(rowHeight);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    // One line per cell: a long title is widened for (FitColumns), never wrapped out of sight.
+    grid->setWordWrap(false);
     QPalette pal = grid->palette();
     pal.setColor(QPalette::Base, QColor(242, 239, 227));
     pal.setColor(QPalette::Text, Qt::black);
@@ -69,6 +73,29 @@ void SetCell(QTableWidget* grid, int row, int column, const QString& text)
         item->setBackground(QColor(212, 208, 200));
         item->setFlags(Qt::ItemIsEnabled);
     }
+}
+
+namespace {
+// The cell's text margins and grid line.
+constexpr int kCellPadding = 10;
+}  // namespace
+
+void FitColumns(QTableWidget* grid, QWidget* dialog)
+{
+    QHeaderView* header = grid->horizontalHeader();
+    int grown = 0;
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        int need = 0;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            if (const QTableWidgetItem* item = grid->item(r, c))
+                need = std::max(need, grid->fontMetrics().horizontalAdvance(item->text()) + kCellPadding);
+        if (need > header->sectionSize(c)) {
+            grown += need - header->sectionSize(c);
+            header->resizeSection(c, need);
+        }
+    }
+    if (grown > 0 && dialog)
+        dialog->resize(dialog->width() + grown, dialog->height());
 }
 
 }  // namespace GridStyle

@@ -15,5 +15,8 @@ QLabel* MakeTitle(QWidget* parent, const QString& text);
 QPushButton* LayOut(QWidget* dialog, QLabel* title, QTableWidget* grid);
 // Sets the text of a cell (creating the item); fixed cells (row 0 or column 0) look fixed.
 void SetCell(QTableWidget* grid, int row, int column, const QString& text);
+// Widens every column that is narrower than its longest text (never narrows one), and the
+// dialog with it, so that no title or name is cut.
+void FitColumns(QTableWidget* grid, QWidget* dialog);
 
 }  // namespace GridStyle

@@ -41,4 +41,5 @@ void TMGridFrm::Fill(const AspectGrid::Table& table)
             item->setBackground(cell.colored ? QBrush(Colors::toQColor(cell.color)) : QBrush());
         }
     }
+    GridStyle::FitColumns(MGrid, this);
 }

@@ -44,4 +44,5 @@ void TMGridPointFrm::Fill()
                                                            : ArabicGrid[0][std::size_t(k)].toDouble();
         GridStyle::SetCell(MGrid, k, 3, ArabicPoints::FormatValue(value));
     }
+    GridStyle::FitColumns(MGrid, this);
 }

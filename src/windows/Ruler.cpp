@@ -1,6 +1,7 @@
 #include "Ruler.h"
 
 #include "ErrorGuard.h"
+#include "GridStyle.h"
 #include "Messages.h"
 #include "Progress.h"
 
@@ -26,6 +27,7 @@ TRulerFrm::TRulerFrm(QWidget* parent)
     MGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     MGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    MGrid->setWordWrap(false);
     for (int c = 0; c < 7; ++c)
         MGrid->setColumnWidth(c, 88);
     MGrid->setColumnWidth(7, 274);
@@ -94,6 +96,7 @@ void TRulerFrm::Fill(const RulerTable::Table& table)
             put(h, c, cells[c]);
     }
     Memo1->setPlainText(table.workLines.join(QLatin1Char('\n')));
+    GridStyle::FitColumns(MGrid, this);
 }
 
 void TRulerFrm::PlanetClick()

@@ -30,6 +30,8 @@
 TSetupFrm* SetupFrm = nullptr;
 
 namespace {
+// The header's text margins and sort-arrow room.
+constexpr int kHeaderPadding = 12;
 
 // The window's two pictures: a switched-on value (picture 0) and a switched-off one (picture 2).
 QIcon switchPicture(bool on)
@@ -242,7 +244,16 @@ void TSetupFrm::FormShow()
     fillGrid(DBGrid1, m_bodies, m_bodyColumns);
     DBGrid1->setHorizontalHeaderLabels(
         {QStringLiteral("№"), QStringLiteral("Обьект"), QStringLiteral("Натал"), QStringLiteral("Транзит")});
-    const int widths[] = {35, 222, 47, 47};
+    int widths[] = {35, 222, 47, 47};
+    // The two switch columns fit their titles in this font; the wide name column gives the room.
+    for (int c = 2; c < 4; ++c) {
+        const int title = DBGrid1->horizontalHeader()->fontMetrics().horizontalAdvance(
+                              DBGrid1->horizontalHeaderItem(c)->text()) + kHeaderPadding;
+        if (title > widths[c]) {
+            widths[1] -= title - widths[c];
+            widths[c] = title;
+        }
+    }
     for (int c = 0; c < 4; ++c)
         DBGrid1->horizontalHeader()->resizeSection(c, widths[c]);
     fillGrid(DBGrid2, m_aspects, m_aspectColumns);

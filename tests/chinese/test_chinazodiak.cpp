@@ -4,6 +4,7 @@
 #include "DateValue.h"
 #include "SystemClock.h"
 
+#include <QLayout>
 #include <QListWidget>
 #include <QSpinBox>
 #include <gtest/gtest.h>
@@ -56,5 +57,11 @@ TEST(ChineseZodiac, WindowListsTheCurrentYearInRowFive)
     EXPECT_EQ(QColor(shot.pixel(row5.left() + 2, row5.center().y())), QColor(252, 233, 173));
     const QRect row3 = w.Zodiak->visualItemRect(w.Zodiak->item(3));
     EXPECT_NE(QColor(shot.pixel(row3.left() + 2, row3.center().y())), QColor(252, 233, 173));
+    // Every row is shown whole: the window widens to the longest.
+    w.layout()->activate();
+    for (int r = 0; r < w.Zodiak->count(); ++r)
+        EXPECT_LE(w.Zodiak->fontMetrics().horizontalAdvance(w.Zodiak->item(r)->text()), w.Zodiak->viewport()->width())
+            << w.Zodiak->item(r)->text().toStdString();
+    EXPECT_LE(w.Zodiak->sizeHintForColumn(0), w.Zodiak->viewport()->width()) << "no sideways scrolling";
     SystemClock::setNowSource({});
 }

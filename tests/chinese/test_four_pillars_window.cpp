@@ -135,6 +135,8 @@ TEST_F(FourPillarsWindow, PagesComputeWhenTurnedTo)
     ASSERT_GE(holidays.size(), 10);
     // 1 January 2000 lies in the Chinese year that began on 16 February 1999.
     EXPECT_TRUE(holidays[0].startsWith(QStringLiteral("16.02.1999  -  "))) << holidays[0].toStdString();
+    // The note under the list is shown whole, on two lines where one is too narrow.
+    EXPECT_TRUE(w->Label22->wordWrap() || w->Label22->sizeHint().width() <= w->Label22->width());
     EXPECT_TRUE(w->Gauge1->isHidden());
 }
 

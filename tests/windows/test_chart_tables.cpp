@@ -26,6 +26,7 @@
 #include "setup.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QButtonGroup>
 #include <QDateEdit>
 #include <QFile>
@@ -119,6 +120,31 @@ TEST_F(ChartTables, AspectTableAfterTheNatalChartComparesItWithItself)
     }
 }
 
+// Every title and body name is shown whole, on one line.
+TEST_F(ChartTables, TableWindowsWidenTheirColumnsToTheLongestText)
+{
+    window->Action("ToolButton2")->trigger();
+    MGridPointFrm = new TMGridPointFrm(window.get());
+    MGridPointFrm->Fill();
+    MGridFrm = new TMGridFrm(window.get());
+    MGridFrm->Fill(AspectGrid::Compute(ChartEngine::LastAspectListA(), ChartEngine::LastAspectListB(), DMFrm->aspectclr));
+    for (QTableWidget* g : {MGridPointFrm->MGrid, MGridFrm->MGrid}) {
+        EXPECT_FALSE(g->wordWrap());
+        int total = 0;
+        for (int c = 0; c < g->columnCount(); ++c) {
+            total += g->columnWidth(c);
+            for (int r = 0; r < g->rowCount(); ++r) {
+                if (const QTableWidgetItem* item = g->item(r, c)) {
+                    EXPECT_LT(g->fontMetrics().horizontalAdvance(item->text()), g->columnWidth(c))
+                        << item->text().toStdString();
+                }
+            }
+        }
+        EXPECT_GE(g->window()->width(), total) << "the dialog grows with its columns";
+    }
+    EXPECT_EQ(MGridPointFrm->MGrid->columnWidth(3), 89) << "a column wide enough keeps its width";
+}
+
 TEST_F(ChartTables, CompassChartIsTheSameInBothDirectionsAndAfterAnyChart)
 {
     writeNatal(15, 6, 1990, 11, 30);
@@ -160,6 +186,12 @@ TEST_F(ChartTables, SettingsCancelKeepsEverythingAndOkReachesTheNextChart)
     TSetupFrm setup(window.get());
     setup.show();
     QApplication::processEvents();
+    for (int c = 0; c < 4; ++c) {  // every title of the body grid is shown whole
+        const QString title = setup.DBGrid1->horizontalHeaderItem(c)->text();
+        EXPECT_LT(setup.DBGrid1->horizontalHeader()->fontMetrics().horizontalAdvance(title),
+                  setup.DBGrid1->columnWidth(c))
+            << title.toStdString();
+    }
     setup.SetChoice(setup.Rg1Zodiak, 1);
     setup.SetChoice(setup.Rg4Ai, 2);
     const int moon = rowOfId(setup.Bodies(), 1);

@@ -166,6 +166,15 @@ TEST_F(HandChart, RulerTableAndDescriptions)
     expectJupiter << QStringLiteral("Управитель 12 дома в 1 доме ");
     calc::AppendTextSection(expectJupiter, 12121, Reports::HouseRulersFile);
     EXPECT_EQ(RulerTable::Describe(t, 1, nullptr), expectJupiter) << "a ruler of two houses: two texts";
+
+    TRulerFrm window;
+    window.Fill(t);
+    for (int c = 0; c < 8; ++c) {
+        const QString header = window.MGrid->item(0, c)->text();
+        EXPECT_LT(window.MGrid->fontMetrics().horizontalAdvance(header), window.MGrid->columnWidth(c))
+            << "the header is shown whole: " << header.toStdString();
+    }
+    EXPECT_FALSE(window.MGrid->wordWrap());
 }
 
 TEST_F(HandChart, RulerTableTakesEveryBodyAndTheFullCircle)
