@@ -352,16 +352,26 @@ QImage TChartImage::image() const
 
 QImage TChartImage::displayImage() const
 {
-    QImage out = image().convertToFormat(QImage::Format_ARGB32);
+    // A window paints the picture more often than it changes (each exposure, each step paints
+    // all three pictures of the chart window): the converted picture is kept until the
+    // picture changes. Every drawing operation detaches the canvas image, which gives it a
+    // new cache key.
+    const QImage source = image();
+    // Opaque pixels stay as they are: the picture itself is shown.
     if (!Transparent)
-        return out;
+        return source;
+    if (m_display.key == source.cacheKey() && !m_display.image.isNull())
+        return m_display.image;
+    QImage out = source.convertToFormat(QImage::Format_ARGB32);
     const QRgb white = qRgb(255, 255, 255);
-    for (int y = 0; y < out.height(); ++y) {
+    const int w = out.width(), h = out.height();
+    for (int y = 0; y < h; ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x)
+        for (int x = 0; x < w; ++x)
             if (line[x] == white)
                 line[x] = qRgba(0, 0, 0, 0);
     }
+    m_display = {source.cacheKey(), out};
     return out;
 }
 
