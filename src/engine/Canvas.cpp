@@ -362,14 +362,20 @@ QImage TChartImage::displayImage() const
         return source;
     if (m_display.key == source.cacheKey() && !m_display.image.isNull())
         return m_display.image;
-    QImage out = source.convertToFormat(QImage::Format_ARGB32);
+    // One pass over the picture (RGB32, whose pixels carry an opaque alpha): white becomes
+    // transparent, every other pixel stays. Each pixel is wholly opaque or wholly transparent,
+    // so it is the same premultiplied, the form a window paints without converting.
+    const int w = source.width(), h = source.height();
+    QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
     const QRgb white = qRgb(255, 255, 255);
-    const int w = out.width(), h = out.height();
+    const QImage rgb = source.format() == QImage::Format_RGB32 ? source : source.convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < h; ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < w; ++x)
-            if (line[x] == white)
-                line[x] = qRgba(0, 0, 0, 0);
+        const QRgb* from = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        QRgb* to = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const QRgb p = from[x] | 0xFF000000u;
+            to[x] = p == white ? 0u : p;
+        }
     }
     m_display = {source.cacheKey(), out};
     return out;

@@ -121,7 +121,7 @@ public:
     // The picture as drawn (white when empty).
     QImage image() const;
     // The picture as a window shows it: with Transparent set, white becomes transparent (in
-    // a copy in ARGB32), else the picture itself.
+    // a premultiplied copy), else the picture itself.
     QImage displayImage() const;
 
 private:
