@@ -352,16 +352,32 @@ QImage TChartImage::image() const
 
 QImage TChartImage::displayImage() const
 {
-    QImage out = image().convertToFormat(QImage::Format_ARGB32);
+    // A window paints the picture more often than it changes (each exposure, each step paints
+    // all three pictures of the chart window): the converted picture is kept until the
+    // picture changes. Every drawing operation detaches the canvas image, which gives it a
+    // new cache key.
+    const QImage source = image();
+    // Opaque pixels stay as they are: the picture itself is shown.
     if (!Transparent)
-        return out;
+        return source;
+    if (m_display.key == source.cacheKey() && !m_display.image.isNull())
+        return m_display.image;
+    // One pass over the picture (RGB32, whose pixels carry an opaque alpha): white becomes
+    // transparent, every other pixel stays. Each pixel is wholly opaque or wholly transparent,
+    // so it is the same premultiplied, the form a window paints without converting.
+    const int w = source.width(), h = source.height();
+    QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
     const QRgb white = qRgb(255, 255, 255);
-    for (int y = 0; y < out.height(); ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x)
-            if (line[x] == white)
-                line[x] = qRgba(0, 0, 0, 0);
+    const QImage rgb = source.format() == QImage::Format_RGB32 ? source : source.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        const QRgb* from = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        QRgb* to = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const QRgb p = from[x] | 0xFF000000u;
+            to[x] = p == white ? 0u : p;
+        }
     }
+    m_display = {source.cacheKey(), out};
     return out;
 }
 

@@ -120,7 +120,8 @@ public:
 
     // The picture as drawn (white when empty).
     QImage image() const;
-    // The picture as a window shows it: with Transparent set, white becomes transparent.
+    // The picture as a window shows it: with Transparent set, white becomes transparent (in
+    // a premultiplied copy), else the picture itself.
     QImage displayImage() const;
 
 private:
@@ -128,6 +129,12 @@ private:
     int m_height;
     std::unique_ptr<TCanvas> m_canvas;
     std::unique_ptr<TCanvas> m_spare;  // the memory of the picture last freed
+    // The last picture as shown, with the cache key of the picture it was made from.
+    struct Shown {
+        qint64 key = 0;
+        QImage image;
+    };
+    mutable Shown m_display;
 };
 
 // Registers the glyph font "Astro.ttf" of the data folder for this process (once). Returns

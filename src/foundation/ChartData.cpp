@@ -223,7 +223,8 @@ void SaveAndReload(const TStrList& list, const QString& scratchName, TStrList& t
             throw EFileError(QStringLiteral("Файл «%1» занят другой копией программы").arg(path));
         QThread::msleep(2);
     }
-    list.SaveToFile(path);
+    // Scratch: replaced whole under the lock, not synced to disk.
+    TextFile::writeScratchLines(path, list.Lines());
     target.LoadFromFile(path);
 }
 

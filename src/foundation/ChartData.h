@@ -85,7 +85,8 @@ void loadDataFile(TStrList& list, const QString& path);
 
 // Saves a result list to the scratch file scratchName ("RL", "TL") in the user folder and
 // loads it back into target, as one step across processes: a lock file beside it ("RL.lock")
-// is held around the pair. Throws EFileError when the file stays locked or cannot be written.
+// is held around the pair. The file is replaced whole (a temporary file renamed over it) but
+// not synced to disk: it is rewritten at every chart. Throws EFileError when the file stays locked or cannot be written.
 constexpr int kScratchLockTimeoutMs = 10000;
 void SaveAndReload(const TStrList& list, const QString& scratchName, TStrList& target);
 

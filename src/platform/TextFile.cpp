@@ -1,12 +1,18 @@
 #include "TextFile.h"
 
 #include "Errors.h"
+#include "FileStamp.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <QTemporaryFile>
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 
 namespace TextFile {
 
@@ -69,8 +75,57 @@ QString writeFailure(const QString& path, int err, const QFileDevice& device)
     return QStringLiteral("Не удаётся записать файл «%1»: %2").arg(path, failureReason(err, device));
 }
 
+namespace {
+// Small files that are read again and again (the settings, the chart data files) are kept as
+// read, by path, and read again as soon as their stamp says they changed.
+struct CachedFile {
+    FileStamp stamp;
+    QByteArray bytes;
+};
+constexpr qint64 kCachedFileBytes = 64 * 1024;
+constexpr int kCachedFiles = 64;
+QMutex g_cacheMutex;
+QHash<QString, CachedFile> g_cache;
+
+bool cachedBytes(const QString& path, const FileStamp& stamp, qint64 maxBytes, QByteArray& bytes)
+{
+    if (!stamp.regular || stamp.size > maxBytes || stamp.size > kCachedFileBytes)
+        return false;
+    const QMutexLocker locker(&g_cacheMutex);
+    const auto it = g_cache.constFind(path);
+    if (it == g_cache.constEnd() || !it->stamp.sameVersionAs(stamp))
+        return false;
+    bytes = it->bytes;
+    return true;
+}
+
+void keepBytes(const QString& path, const FileStamp& before, const QByteArray& bytes)
+{
+    if (!before.settled || !before.regular || before.size != bytes.size() || before.size > kCachedFileBytes)
+        return;
+    // Unchanged while it was read.
+    const FileStamp after = FileStamp::of(path);
+    if (!before.sameVersionAs(after))
+        return;
+    const QMutexLocker locker(&g_cacheMutex);
+    if (g_cache.size() >= kCachedFiles)
+        g_cache.clear();
+    g_cache.insert(path, {before, bytes});
+}
+
+void forget(const QString& path)
+{
+    const QMutexLocker locker(&g_cacheMutex);
+    g_cache.remove(path);
+}
+}  // namespace
+
 QByteArray readBytes(const QString& path, qint64 maxBytes)
 {
+    const FileStamp stamp = FileStamp::of(path);
+    QByteArray cached;
+    if (cachedBytes(path, stamp, maxBytes, cached))
+        return cached;
     const QFileInfo info(path);
     if (!info.exists())
         throw EFileError(QStringLiteral("Файл «%1» не найден").arg(path));
@@ -84,12 +139,16 @@ QByteArray readBytes(const QString& path, qint64 maxBytes)
     errno = 0;
     if (!f.open(QIODevice::ReadOnly))
         throw EFileError(QStringLiteral("Не удаётся открыть файл «%1»: %2").arg(path, failureReason(errno, f)));
-    // Read at most one byte more than allowed: a file that grew meanwhile is refused too.
-    const QByteArray bytes = f.read(maxBytes + 1);
+    // Read at most one byte more than allowed: a file that grew meanwhile is refused too. The
+    // buffer is the size the file has (a small file read often gets no buffer of the limit).
+    QByteArray bytes = f.read(std::min(info.size(), maxBytes) + 1);
+    if (bytes.size() > info.size() && bytes.size() <= maxBytes && f.error() == QFileDevice::NoError)
+        bytes += f.read(maxBytes + 1 - bytes.size());
     if (f.error() != QFileDevice::NoError)
         throw EFileError(QStringLiteral("Не удаётся прочитать файл «%1»: %2").arg(path, f.errorString()));
     if (bytes.size() > maxBytes)
         throw EFileError(QStringLiteral("Файл «%1» слишком велик: допустимо не больше %2 байт").arg(path).arg(maxBytes));
+    keepBytes(path, stamp, bytes);
     return bytes;
 }
 
@@ -99,6 +158,7 @@ QStringList readLines(const QString& path, qint64 maxBytes) { return splitLines(
 
 void writeBytes(const QString& path, const QByteArray& bytes)
 {
+    forget(path);
     QSaveFile f(path);
     errno = 0;
     if (!f.open(QIODevice::WriteOnly))
@@ -117,14 +177,41 @@ void writeBytes(const QString& path, const QByteArray& bytes)
         throw EFileError(writeFailure(path, errno, f));
 }
 
-void writeLines(const QString& path, const QStringList& lines)
+namespace {
+QByteArray encodeLines(const QStringList& lines)
 {
     QByteArray bytes("\xEF\xBB\xBF");
     for (const QString& line : lines) {
         bytes += line.toUtf8();
         bytes += "\r\n";
     }
-    writeBytes(path, bytes);
+    return bytes;
+}
+}  // namespace
+
+void writeLines(const QString& path, const QStringList& lines) { writeBytes(path, encodeLines(lines)); }
+
+void writeScratchLines(const QString& path, const QStringList& lines)
+{
+    forget(path);
+    const QByteArray bytes = encodeLines(lines);
+    QTemporaryFile f(path + QStringLiteral(".XXXXXX"));
+    errno = 0;
+    if (!f.open())
+        throw EFileError(writeFailure(path, errno, f));
+    errno = 0;
+    if (f.write(bytes) != bytes.size() || !f.flush())
+        throw EFileError(writeFailure(path, errno, f));  // the temporary file goes with f
+    const QFileInfo old(path);
+    f.setPermissions(old.exists() ? old.permissions()
+                                  : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                        QFileDevice::ReadOther);
+    f.close();
+    errno = 0;
+    if (std::rename(QFile::encodeName(f.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        throw EFileError(QStringLiteral("Не удаётся записать файл «%1»: %2")
+                             .arg(path, failureReason(errno, QStringLiteral("ошибка переименования"))));
+    f.setAutoRemove(false);
 }
 
 }  // namespace TextFile

@@ -28,6 +28,10 @@ QString readAll(const QString& path, qint64 maxBytes = kMaxTextBytes);
 // Every write and the flush are checked before the new file replaces the old one.
 void writeLines(const QString& path, const QStringList& lines);
 void writeBytes(const QString& path, const QByteArray& bytes);
+// A scratch file, rewritten at every chart: written as writeLines writes, to a temporary file
+// beside it that then replaces it in one rename, but not synced to disk (a crash may lose it,
+// never leave it half-written). Throws EFileError; the old file then stays as it was.
+void writeScratchLines(const QString& path, const QStringList& lines);
 
 // The Russian reason of a failed file operation: the system error err (errno) where it is a
 // common one ("нет места на диске"), else the device's own error text.

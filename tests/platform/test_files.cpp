@@ -9,6 +9,8 @@
 #include <QStringEncoder>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace {
 void writeRaw(const QString& path, const QByteArray& bytes)
 {
@@ -112,4 +114,30 @@ TEST(TextFile, RefusesOversizedFilesAndSpecialFiles)
     // A quoted value is cut to its first 40 characters.
     EXPECT_EQ(QuoteValue(QString(41, 'a')), QStringLiteral("«%1…»").arg(QString(40, 'a')));
     EXPECT_EQ(QuoteValue("1,5"), QStringLiteral("«1,5»"));
+}
+
+// Small files are kept as read: every change made outside is still seen at the next read,
+// also one in place that keeps the size, a file replaced by another, a file that grew past
+// the limit or went away, and the scratch files are replaced whole.
+TEST(TextFile, ReadsSeeEveryChangeMadeOutside)
+{
+    TestHome home;
+    const QString path = home.file("zyq3astro.ini");
+    writeRaw(path, "[A]\r\nB=1\r\n");
+    EXPECT_EQ(TextFile::readLines(path), QStringList({"[A]", "B=1"}));
+    writeRaw(path, "[A]\r\nB=2\r\n");  // at once, in place, the same size
+    EXPECT_EQ(TextFile::readLines(path), QStringList({"[A]", "B=2"}));
+    ::usleep(1200 * 1000);  // long enough for the file to be kept as read
+    EXPECT_EQ(TextFile::readLines(path), QStringList({"[A]", "B=2"}));
+    EXPECT_EQ(TextFile::readLines(path), QStringList({"[A]", "B=2"}));
+    writeRaw(path, "[A]\r\nB=3\r\n");
+    EXPECT_EQ(TextFile::readLines(path), QStringList({"[A]", "B=3"}));
+    TextFile::writeScratchLines(path, {"[A]", "B=4"});
+    EXPECT_EQ(readRaw(path), "\xEF\xBB\xBF[A]\r\nB=4\r\n");
+    EXPECT_EQ(TextFile::readLines(path), QStringList({"[A]", "B=4"}));
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::Files), QStringList({"zyq3astro.ini"})) << "no temporary file left";
+    writeRaw(path, QByteArray(TextFile::kMaxSmallFileBytes + 1, 'x'));
+    EXPECT_THROW(TextFile::readLines(path, TextFile::kMaxSmallFileBytes), EFileError);
+    QFile::remove(path);
+    EXPECT_THROW(TextFile::readLines(path), EFileError);
 }
