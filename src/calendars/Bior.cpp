@@ -91,8 +91,11 @@ void TBiorFrm::Button1Click()
     m_curves = Bior::Compute(DateValue::fromQDate(DEBirth->date()), DateValue::fromQDate(DENow->date()));
     QChart* chart = Chart1->chart();
     chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes())
+    // The chart gives up an axis it removes: the old axes are deleted here.
+    for (QAbstractAxis* axis : chart->axes()) {
         chart->removeAxis(axis);
+        delete axis;
+    }
     auto* x = new QDateTimeAxis;
     x->setFormat(QStringLiteral("dd.MM"));
     auto* y = new QValueAxis;

@@ -12,6 +12,7 @@
 #include <QLineSeries>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 
 namespace {
 double At(int y, int mo, int d, int h = 0, int mi = 0) { return DateValue::encodeDateTime(y, mo, d, h, mi, 0); }
@@ -60,8 +61,16 @@ TEST_F(CyclesTest, BiorhythmWindowReadsAndStoresTheBirthday)
         ASSERT_EQ(series.size(), 4);
         for (int k = 0; k < 4; ++k)
             EXPECT_EQ(static_cast<QLineSeries*>(series[k])->color(), w.Curves()[k].colour) << k;
+        // A new calculation replaces the axes; the old ones do not outlive it.
+        QList<QPointer<QAbstractAxis>> oldAxes;
+        for (QAbstractAxis* a : w.Chart1->chart()->axes())
+            oldAxes << a;
+        ASSERT_EQ(oldAxes.size(), 2);
         w.DEBirth->setDate(QDate(1985, 2, 3));
         EXPECT_EQ(w.Curves()[0].points[10].x - At(1985, 2, 3), At(2026, 12, 16) - At(1985, 2, 3));
+        for (const QPointer<QAbstractAxis>& a : oldAxes)
+            EXPECT_TRUE(a.isNull());
+        EXPECT_EQ(w.Chart1->chart()->axes().size(), 2);
         w.BitBtn1Click();
     }
     EXPECT_EQ(ReadIniValue("DATA", "BIRTHDAY"), "03.02.1985");
