@@ -13,6 +13,7 @@
 #include <cmath>
 #include <limits>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -92,6 +93,29 @@ void TCanvas::Reset()
     m_uniformColor = qRgb(255, 255, 255);
     m_image.fill(m_uniformColor);
     m_uniform = true;
+}
+
+TCanvas::Snapshot TCanvas::TakeSnapshot() const
+{
+    return Snapshot{m_image, pen, brush, font, m_penPos, m_uniform, m_uniformColor};
+}
+
+void TCanvas::Restore(const Snapshot& s)
+{
+    pen = s.pen;
+    brush = s.brush;
+    font = s.font;
+    m_penPos = s.penPos;
+    m_uniform = s.uniform;
+    m_uniformColor = s.uniformColor;
+    // The memory of this canvas serves again when nobody else holds it (no page faults of a
+    // fresh buffer); else the snapshot is shared until the next drawing copies it. Either way
+    // the image gets a new cache key.
+    if (m_image.isDetached() && m_image.size() == s.image.size() && m_image.format() == s.image.format()
+        && m_image.bytesPerLine() == s.image.bytesPerLine())
+        std::memcpy(m_image.bits(), s.image.constBits(), static_cast<std::size_t>(s.image.sizeInBytes()));
+    else
+        m_image = s.image;
 }
 
 void TCanvas::MoveTo(int x, int y)
@@ -341,6 +365,18 @@ void TChartImage::Clear()
         m_spare = std::move(m_canvas);
 }
 
+TCanvas& TChartImage::RestoreCanvas(const TCanvas::Snapshot& s)
+{
+    Clear();
+    if (m_spare && m_spare->Width() == m_width && m_spare->Height() == m_height)
+        m_canvas = std::move(m_spare);
+    else
+        m_canvas = std::make_unique<TCanvas>(m_width, m_height);
+    m_spare.reset();
+    m_canvas->Restore(s);
+    return *m_canvas;
+}
+
 QImage TChartImage::image() const
 {
     if (m_canvas)
@@ -381,9 +417,15 @@ QImage TChartImage::displayImage() const
     return out;
 }
 
+namespace {
+QString g_astroFamily;
+}
+
+bool AstroFontRegistered() { return !g_astroFamily.isEmpty(); }
+
 QString EnsureAstroFont()
 {
-    static QString family;
+    QString& family = g_astroFamily;
     if (!family.isEmpty())
         return family;
     const QString name = QStringLiteral("Astro.ttf");

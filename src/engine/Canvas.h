@@ -70,6 +70,20 @@ public:
 
     const QImage& image() const { return m_image; }
 
+    // The pixels and the pen, brush, font and pen position, to be put back later as they are.
+    struct Snapshot {
+        QImage image;
+        Pen pen;
+        Brush brush;
+        Font font;
+        QPoint penPos;
+        bool uniform = true;
+        QRgb uniformColor = 0;
+    };
+    Snapshot TakeSnapshot() const;
+    // The canvas as it was when the snapshot was taken (a snapshot of the same size).
+    void Restore(const Snapshot& s);
+
     // Pixel size of a point size (points * 96 / 72, rounded).
     static int PixelSizeOf(int points);
     QFont qfont() const;
@@ -111,6 +125,8 @@ public:
     bool HasPicture() const { return m_canvas != nullptr; }
     // Frees the picture; the next Canvas() gives a fresh white one.
     void Clear();
+    // A new picture that is the snapshot (taken from a canvas of this image's size).
+    TCanvas& RestoreCanvas(const TCanvas::Snapshot& s);
 
     // Display flags, read by the window that shows the image: a transparent image shows its
     // white pixels as transparent.
@@ -140,5 +156,7 @@ private:
 // Registers the glyph font "Astro.ttf" of the data folder for this process (once). Returns
 // the family name it registered, empty when the file is missing or no font.
 QString EnsureAstroFont();
+// Whether EnsureAstroFont has registered the glyph font in this process.
+bool AstroFontRegistered();
 // Why the last EnsureAstroFont failed (Russian, naming the file); empty after a success.
 QString AstroFontError();

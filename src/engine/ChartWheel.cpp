@@ -13,6 +13,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -496,7 +497,24 @@ void drawRingCircle(TChartImage& image, int offset)
 
 }  // namespace
 
-void DrawChartFrame(const TWheelPolicy& p, TChartImage& image, int ringCount)
+namespace {
+
+// A drawn wheel frame depends only on the image size, the direction, the number of rings and
+// the glyph font: it is drawn once for each and copied in afterwards.
+struct FrameKey {
+    int width, height;
+    bool mirrored;
+    int rings;
+    bool astroFont;
+    bool operator==(const FrameKey&) const = default;
+};
+
+struct DrawnFrame {
+    FrameKey key;
+    TCanvas::Snapshot canvas;
+};
+
+void drawFrame(const TWheelPolicy& p, TChartImage& image, int ringCount)
 {
     drawBand(image);
     if (ringCount >= 1 && ringCount <= 3) {
@@ -508,6 +526,30 @@ void DrawChartFrame(const TWheelPolicy& p, TChartImage& image, int ringCount)
             DrawDegreeTicks(image, ticks[k]);
     }
     DrawSignGlyphs(p, image);
+}
+
+}  // namespace
+
+void DrawChartFrame(const TWheelPolicy& p, TChartImage& image, int ringCount)
+{
+    thread_local std::vector<DrawnFrame> frames;  // the most recent last
+    const FrameKey key{image.Width(), image.Height(), p.mirrored, ringCount, AstroFontRegistered()};
+    for (auto it = frames.begin(); it != frames.end(); ++it) {
+        if (it->key == key) {
+            image.RestoreCanvas(it->canvas);
+            // The flags the drawing sets.
+            image.Opaque = true;
+            image.AutoSize = true;
+            image.Transparent = true;
+            std::rotate(it, it + 1, frames.end());
+            return;
+        }
+    }
+    drawFrame(p, image, ringCount);
+    constexpr std::size_t kKept = 8;
+    if (frames.size() == kKept)
+        frames.erase(frames.begin());
+    frames.push_back(DrawnFrame{key, image.Canvas().TakeSnapshot()});
 }
 
 void DrawDegreeTicks(TChartImage& image, int offset)

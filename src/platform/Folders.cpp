@@ -46,7 +46,13 @@ QString userDir()
         dir = base + QStringLiteral("/zyq-orbisca");
     }
     dir = QDir::cleanPath(dir);
-    QDir().mkpath(dir);
+    // Looked up at every file access: the folder made last time is only checked to be there
+    // still (one stat), and made again when something outside removed it.
+    thread_local QString made;
+    if (dir != made || !QFileInfo(dir).isDir()) {
+        QDir().mkpath(dir);
+        made = dir;
+    }
     return dir;
 }
 

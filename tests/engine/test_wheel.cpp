@@ -6,6 +6,7 @@
 #include "calc5zyq.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -129,6 +130,63 @@ TEST_F(Wheel, FrameWithoutRingsAndFrameDiscardsEarlierDrawing)
         EXPECT_EQ(countColor(image, 0xFBFBFB), 0) << rings;
         EXPECT_EQ(countColor(image, clYellow), 0) << rings;
         EXPECT_GT(countColor(image, clBlack), 100) << rings;  // the sign glyphs
+    }
+}
+
+// A frame drawn again, after frames of other sizes, directions and ring counts and over
+// earlier drawing, is the frame first drawn for its own: the same pixels, pen, brush, font
+// and pen position.
+TEST_F(Wheel, FrameDrawnAgainIsTheFrameOfItsSizeDirectionAndRings)
+{
+    struct Case {
+        int width, height;
+        void (*draw)(TChartImage&, int);
+        int rings;
+    };
+    const Case cases[] = {{517, 503, calc5zyq::DrawChartFrame, 1},     {517, 503, calc5classic::DrawChartFrame, 1},
+                          {517, 503, calc5zyq::DrawChartFrame, 2},     {503, 517, calc5zyq::DrawChartFrame, 1},
+                          {503, 517, calc5classic::DrawChartFrame, 2}, {517, 517, calc5classic::DrawChartFrame, 2}};
+    struct Drawn {
+        QImage pixels;
+        TCanvas::Pen pen;
+        TCanvas::Brush brush;
+        TCanvas::Font font;
+        QPoint penPos;
+    };
+    auto drawn = [](TChartImage& image) {
+        TCanvas& c = image.Canvas();
+        return Drawn{c.image().copy(), c.pen, c.brush, c.font, c.PenPos()};
+    };
+    std::vector<Drawn> first;
+    for (const Case& k : cases) {
+        TChartImage image(k.width, k.height);
+        k.draw(image, k.rings);
+        first.push_back(drawn(image));
+    }
+    for (std::size_t i = 0; i < first.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_NE(first[i].pixels, first[j].pixels) << i << " " << j;
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            const Case& k = cases[std::size(cases) - 1 - i];
+            const Drawn& f = first[std::size(cases) - 1 - i];
+            TChartImage image(k.width, k.height);
+            calc5zyq::DrawTick(image, 50, 0, 20);
+            image.Transparent = image.Opaque = image.AutoSize = false;
+            k.draw(image, k.rings);
+            const Drawn again = drawn(image);
+            EXPECT_EQ(again.pixels, f.pixels) << i;
+            EXPECT_EQ(again.pen.color, f.pen.color) << i;
+            EXPECT_EQ(again.brush.color, f.brush.color) << i;
+            EXPECT_EQ(again.brush.style, f.brush.style) << i;
+            EXPECT_EQ(again.font.name, f.font.name) << i;
+            EXPECT_EQ(again.font.size, f.font.size) << i;
+            EXPECT_EQ(again.font.color, f.font.color) << i;
+            EXPECT_EQ(again.penPos, f.penPos) << i;
+            EXPECT_TRUE(image.Transparent && image.Opaque && image.AutoSize) << i;
+            // Drawing on the copy leaves the kept frame as it was.
+            calc5zyq::DrawTick(image, 50, 0, 20);
+        }
     }
 }
 
