@@ -14,6 +14,7 @@
 #include <limits>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -402,12 +403,21 @@ QImage TChartImage::displayImage() const
     // transparent, every other pixel stays. Each pixel is wholly opaque or wholly transparent,
     // so it is the same premultiplied, the form a window paints without converting.
     const int w = source.width(), h = source.height();
-    QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
+    // The memory of the last picture shown serves again once the window has let it go (a
+    // fresh buffer of this size costs its page faults at every step).
+    QImage out;
+    if (m_display.image.size() == source.size() && m_display.image.format() == QImage::Format_ARGB32_Premultiplied)
+        out = std::exchange(m_display.image, QImage());
+    m_display.key = 0;
+    if (out.isNull() || !out.isDetached())
+        out = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
     const QRgb white = qRgb(255, 255, 255);
     const QImage rgb = source.format() == QImage::Format_RGB32 ? source : source.convertToFormat(QImage::Format_RGB32);
+    uchar* const bits = out.bits();
+    const qsizetype stride = out.bytesPerLine();
     for (int y = 0; y < h; ++y) {
         const QRgb* from = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        QRgb* to = reinterpret_cast<QRgb*>(out.scanLine(y));
+        QRgb* to = reinterpret_cast<QRgb*>(bits + y * stride);
         for (int x = 0; x < w; ++x) {
             const QRgb p = from[x] | 0xFF000000u;
             to[x] = p == white ? 0u : p;
