@@ -387,6 +387,10 @@ QImage TChartImage::image() const
     return blank;
 }
 
+namespace {
+using Pixels4 = std::uint32_t __attribute__((vector_size(16)));
+}
+
 QImage TChartImage::displayImage() const
 {
     // A window paints the picture more often than it changes (each exposure, each step paints
@@ -418,7 +422,16 @@ QImage TChartImage::displayImage() const
     for (int y = 0; y < h; ++y) {
         const QRgb* from = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         QRgb* to = reinterpret_cast<QRgb*>(bits + y * stride);
-        for (int x = 0; x < w; ++x) {
+        int x = 0;
+        // Four pixels at a time, then the rest one by one.
+        for (; x + 4 <= w; x += 4) {
+            Pixels4 p;
+            std::memcpy(&p, from + x, sizeof p);
+            p |= 0xFF000000u;
+            p &= reinterpret_cast<Pixels4>(p != white);
+            std::memcpy(to + x, &p, sizeof p);
+        }
+        for (; x < w; ++x) {
             const QRgb p = from[x] | 0xFF000000u;
             to[x] = p == white ? 0u : p;
         }

@@ -120,3 +120,41 @@ TEST(ChartImage, ClearGivesAFreshWhiteCanvasWithDefaults)
 }
 
 }  // namespace
+
+namespace {
+
+// Every pixel of a transparent picture as shown: white is transparent, any other colour is
+// itself and opaque, in every column (a width that is not a multiple of four); a picture
+// drawn anew is shown anew, and a shown picture still held keeps what it showed.
+TEST(ChartImage, TransparentPictureShowsEveryPixelAndEachRedrawing)
+{
+    TChartImage image(11, 3);
+    image.Transparent = true;
+    auto expectShown = [&image](const QImage& shown) {
+        ASSERT_EQ(shown.size(), QSize(11, 3));
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 11; ++x) {
+                const TColor c = image.Canvas().Pixel(x, y);
+                const QRgb p = shown.pixel(x, y);
+                if (c == clWhite) {
+                    EXPECT_EQ(p, 0u) << x << "," << y;
+                } else {
+                    EXPECT_EQ(qAlpha(p), 255) << x << "," << y;
+                    EXPECT_EQ(Colors::TColor(qRed(p) | qGreen(p) << 8 | qBlue(p) << 16), c) << x << "," << y;
+                }
+            }
+    };
+    for (int x = 0; x < 11; x += 2)
+        image.Canvas().SetPixel(x, x % 3, x % 4 ? clRed : 0xFEFFFF);
+    const QImage first = image.displayImage();
+    const QImage firstCopy = first.copy();
+    expectShown(first);
+    image.Canvas().SetPixel(10, 2, clBlue);
+    image.Canvas().SetPixel(0, 0, clWhite);
+    expectShown(image.displayImage());
+    EXPECT_EQ(first, firstCopy);
+    EXPECT_NE(image.displayImage(), first);
+    expectShown(image.displayImage());
+}
+
+}  // namespace
