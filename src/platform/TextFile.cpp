@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <vector>
 
 namespace TextFile {
 
@@ -154,7 +155,31 @@ QByteArray readBytes(const QString& path, qint64 maxBytes)
 
 QString readAll(const QString& path, qint64 maxBytes) { return decode(readBytes(path, maxBytes)); }
 
-QStringList readLines(const QString& path, qint64 maxBytes) { return splitLines(readAll(path, maxBytes)); }
+QStringList readLines(const QString& path, qint64 maxBytes)
+{
+    const QByteArray bytes = readBytes(path, maxBytes);
+    // The lines are a function of the bytes alone: the lines of small files read again with
+    // the same bytes (the settings are read several times for each chart) are not decoded again.
+    struct Decoded {
+        QByteArray bytes;
+        QStringList lines;
+    };
+    thread_local std::vector<Decoded> decoded;  // the most recent last
+    constexpr qsizetype kSmall = 64 * 1024;
+    constexpr std::size_t kKept = 16;
+    if (bytes.size() > kSmall)
+        return splitLines(decode(bytes));
+    for (auto it = decoded.begin(); it != decoded.end(); ++it)
+        if (it->bytes == bytes) {
+            std::rotate(it, it + 1, decoded.end());
+            return decoded.back().lines;
+        }
+    QStringList lines = splitLines(decode(bytes));
+    if (decoded.size() == kKept)
+        decoded.erase(decoded.begin());
+    decoded.push_back(Decoded{bytes, lines});
+    return lines;
+}
 
 void writeBytes(const QString& path, const QByteArray& bytes)
 {
