@@ -14,6 +14,7 @@
 #include "FengStars.h"
 #include "Jewish.h"
 #include "Messages.h"
+#include "ModalWindow.h"
 #include "ToolIcons.h"
 #include "Zyqini.h"
 #include "ArabicPoints.h"
@@ -51,7 +52,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QScopeGuard>
 #include <cmath>
 
 TMainFrm* MainFrm = nullptr;
@@ -535,27 +535,13 @@ void TMainFrm::RedrawLastChart()
     FinishChart(sky, DateValue::encodeDateTime(m.year, m.month, m.day, m.hour, m.minute, 0));
 }
 
-namespace {
-// A window shown modally and freed after it closes, its instance variable cleared.
-template <class T>
-void showModalOnce(T*& instance, QWidget* parent)
-{
-    instance = new T(parent);
-    const auto freeWindow = qScopeGuard([&instance] {
-        delete instance;
-        instance = nullptr;
-    });
-    instance->exec();
-}
-}  // namespace
-
 void TMainFrm::ToolButton8Click()
 {
     EnsureChartWindow();
-    showModalOnce(kartfrm, this);
+    ExecuteModal(this, kartfrm);
 }
 
-void TMainFrm::ToolButton10Click() { showModalOnce(karttransitFrm, this); }
+void TMainFrm::ToolButton10Click() { ExecuteModal(this, karttransitFrm); }
 
 void TMainFrm::ToolButton20Click()
 {
@@ -637,20 +623,13 @@ void TMainFrm::ToolButton23Click()
 
 void TMainFrm::N1Click()
 {
-    SetupFrm = new TSetupFrm(this);
-    const bool ok = SetupFrm->exec() == QDialog::Accepted;
-    delete SetupFrm;
-    SetupFrm = nullptr;
-    if (ok)
+    if (ExecuteModal(this, SetupFrm) == QDialog::Accepted)
         Action(QStringLiteral("N81"))->trigger();
 }
 
 void TMainFrm::ToolButton4Click()
 {
-    TestUnitFrm = new TTestUnitFrm(this);
-    TestUnitFrm->exec();
-    delete TestUnitFrm;
-    TestUnitFrm = nullptr;
+    ExecuteModal(this, TestUnitFrm);
 }
 
 void TMainFrm::Exit1Click() { close(); }

@@ -2,6 +2,7 @@
 #include "main.h"
 
 #include "InterpretationReports.h"
+#include "ModalWindow.h"
 #include "Progress.h"
 #include "ReportFrm.h"
 #include "Ruler.h"
@@ -27,12 +28,7 @@ QStringList buildReport(QStringList (*report)(const Reports::Progress&))
 template <typename Frm>
 void showOnce(Frm*& instance, QWidget* parent, const QStringList& lines)
 {
-    if (!instance)
-        instance = new Frm(parent);
-    instance->SetLines(lines);
-    instance->exec();
-    delete instance;
-    instance = nullptr;
+    ExecuteModal(parent, instance, [&lines](Frm& w) { w.SetLines(lines); });
 }
 
 }  // namespace
@@ -64,10 +60,5 @@ void TMainFrm::ToolButton22Click()
 void TMainFrm::ToolButton6Click()
 {
     const RulerTable::Table table = RulerTable::Build();
-    if (!RulerFrm)
-        RulerFrm = new TRulerFrm(this);
-    RulerFrm->Fill(table);
-    RulerFrm->exec();
-    delete RulerFrm;
-    RulerFrm = nullptr;
+    ExecuteModal(this, RulerFrm, [&table](TRulerFrm& w) { w.Fill(table); });
 }
