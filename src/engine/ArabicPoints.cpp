@@ -100,9 +100,11 @@ Result Compute(const TStrList& chartData)
     w[Asc] = positionOf(cusps, FirstCuspId, 4, QStringLiteral("Дом 1"));
     w[MC] = positionOf(cusps, FirstCuspId + 9, 4, QStringLiteral("Дом 10"));
     w[Cusp8] = positionOf(cusps, FirstCuspId + 7, 4, QStringLiteral("Дом 8"));
+    const double cusp4 = positionOf(cusps, FirstCuspId + 3, 4, QStringLiteral("Дом 4"));
 
     Result r;
     r.work = w;
+    r.fourthCusp = cusp4;
     r.formulaCode = sunAbove == 1 ? DayCode : NightCode;
     for (std::size_t k = 0; k < kFormulas.size(); ++k) {
         const Formula& f = kFormulas[k];
@@ -141,7 +143,7 @@ double Compass::Turn(double cusp4DegMin)
     return turn;
 }
 
-int CalcArabicPoints()
+int CalcArabicPoints(ArabicPoints::Result* result)
 {
     using namespace ArabicPoints;
     TStrList natal;
@@ -157,5 +159,7 @@ int CalcArabicPoints()
         ArabicLots[std::size_t(k)] = r.value(k);
     }
     RadixResultList.Assign(natal.Lines());
+    if (result)
+        *result = r;
     return r.formulaCode;
 }

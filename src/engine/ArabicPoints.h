@@ -24,6 +24,7 @@ struct Result {
     // W0..W14: the bodies Sun..Pluto by item number (W10, W11 unused), the ascendant, the
     // midheaven and the cusp of house 8, as DegMin values.
     std::array<double, WorkCount> work{};
+    double fourthCusp = 0;  // the cusp of house 4, DegMin (the compass chart's turn)
     // The value of point k (1..19) that the formula code selects.
     double value(int k) const;
 };
@@ -49,5 +50,6 @@ double Turn(double cusp4DegMin);
 
 // The points of the natal data file: fills ArabicWork, ArabicGrid ([k][0] by day, [0][k] by
 // night) and ArabicLots, leaves the natal data lines in RadixResultList and the natal moment
-// and place in the chart-state globals. Returns the formula code (13 or 23).
-int CalcArabicPoints();
+// and place in the chart-state globals. Returns the formula code (13 or 23); `result`, when
+// given, receives the whole computation.
+int CalcArabicPoints(ArabicPoints::Result* result = nullptr);

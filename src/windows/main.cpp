@@ -583,19 +583,15 @@ void TMainFrm::ShowCompassChart()
     sky->CalcRadixIni();
     const QString natalPath = ChartDataFile::userFilePath(ChartDataFile::NatalFileName);
 
-    // Everything is computed from the natal data before anything is drawn.
-    CalcArabicPoints();
-    TStrList cusps;
-    ChartDataFile::loadDataFile(cusps, natalPath);
-    const ChartDataFile::Moment m = ChartDataFile::readMoment(cusps);
-    ChartEngine::CalcChartList(cusps, ChartEngine::HouseCuspsMode, 1, ChartEngine::ShowAllItems);
-    double c = 0;
-    if (cusps.Count() < 4 || !ChartEngine::LinePosition(cusps.GetItem(3), 4, c))
-        throw EOrbiscaError(QStringLiteral("Компас: не удаётся прочитать куспид 4 дома натальной карты"));
-    const double turn = Compass::Turn(c);
+    // Everything is computed from the natal data before anything is drawn; the computation
+    // leaves the natal lines in RadixResultList.
+    ArabicPoints::Result points;
+    CalcArabicPoints(&points);
+    const ChartDataFile::Moment m = ChartDataFile::readMoment(RadixResultList);
+    const double turn = Compass::Turn(points.fourthCusp);
     CompassList.Clear();
     for (int k = 1; k <= ArabicPoints::PointCount; ++k)
-        CompassList.Add(Convert::fromDouble(ChartEngine::DegMinToDeg(ArabicLots[std::size_t(k)].toDouble())));
+        CompassList.Add(Convert::fromDouble(ChartEngine::DegMinToDeg(points.value(k))));
 
     calc::ShowZodiacCaption();
     TChartImage& image = sky->Image1;
