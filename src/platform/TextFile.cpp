@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <vector>
 
 namespace TextFile {
 
@@ -82,6 +81,8 @@ namespace {
 struct CachedFile {
     FileStamp stamp;
     QByteArray bytes;
+    bool hasLines = false;  // `lines` holds the decoded bytes
+    QStringList lines;
 };
 constexpr qint64 kCachedFileBytes = 64 * 1024;
 constexpr int kCachedFiles = 64;
@@ -111,7 +112,7 @@ void keepBytes(const QString& path, const FileStamp& before, const QByteArray& b
     const QMutexLocker locker(&g_cacheMutex);
     if (g_cache.size() >= kCachedFiles)
         g_cache.clear();
-    g_cache.insert(path, {before, bytes});
+    g_cache.insert(path, {before, bytes, false, {}});
 }
 
 void forget(const QString& path)
@@ -158,26 +159,20 @@ QString readAll(const QString& path, qint64 maxBytes) { return decode(readBytes(
 QStringList readLines(const QString& path, qint64 maxBytes)
 {
     const QByteArray bytes = readBytes(path, maxBytes);
-    // The lines are a function of the bytes alone: the lines of small files read again with
-    // the same bytes (the settings are read several times for each chart) are not decoded again.
-    struct Decoded {
-        QByteArray bytes;
-        QStringList lines;
-    };
-    thread_local std::vector<Decoded> decoded;  // the most recent last
-    constexpr qsizetype kSmall = 64 * 1024;
-    constexpr std::size_t kKept = 16;
-    if (bytes.size() > kSmall)
-        return splitLines(decode(bytes));
-    for (auto it = decoded.begin(); it != decoded.end(); ++it)
-        if (it->bytes == bytes) {
-            std::rotate(it, it + 1, decoded.end());
-            return decoded.back().lines;
-        }
+    // A kept file keeps its lines too: the settings are read several times for each chart.
+    {
+        const QMutexLocker locker(&g_cacheMutex);
+        const auto it = g_cache.constFind(path);
+        if (it != g_cache.constEnd() && it->hasLines && it->bytes == bytes)
+            return it->lines;
+    }
     QStringList lines = splitLines(decode(bytes));
-    if (decoded.size() == kKept)
-        decoded.erase(decoded.begin());
-    decoded.push_back(Decoded{bytes, lines});
+    const QMutexLocker locker(&g_cacheMutex);
+    const auto it = g_cache.find(path);
+    if (it != g_cache.end() && it->bytes == bytes) {
+        it->lines = lines;
+        it->hasLines = true;
+    }
     return lines;
 }
 
