@@ -1,6 +1,7 @@
 #include "Bior.h"
 
 #include "CyclesCommon.h"
+#include "DateEdit.h"
 #include "DateValue.h"
 #include "ErrorGuard.h"
 #include "Folders.h"
@@ -33,7 +34,7 @@ TBiorFrm::TBiorFrm(QWidget* parent) : QDialog(parent)
     grid->addWidget(Chart1, 0, 0, 1, 6);
 
     auto dateEdit = [this](const QString& name) {
-        auto* e = new QDateEdit(this);
+        auto* e = new TDateEdit(this);
         e->setObjectName(name);
         e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
         e->setCalendarPopup(true);

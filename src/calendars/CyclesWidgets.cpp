@@ -1,5 +1,7 @@
 #include "CyclesWidgets.h"
 
+#include "DateEdit.h"
+
 #include <QButtonGroup>
 #include <QDateEdit>
 #include <QPushButton>
@@ -141,7 +143,7 @@ QGroupBox* MakeDateBox(QWidget* parent, QDateEdit*& date, QPushButton*& compute)
 {
     auto* box = new QGroupBox(QStringLiteral("Дата"), parent);
     auto* row = new QHBoxLayout(box);
-    date = new QDateEdit(box);
+    date = new TDateEdit(box);
     date->setObjectName(QStringLiteral("TargetDate"));
     date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     date->setCalendarPopup(true);

@@ -3,6 +3,7 @@
 #include "Calc_sweRu.h"
 #include "ChartData.h"
 #include "CyclesWidgets.h"
+#include "DateEdit.h"
 #include "DateValue.h"
 #include "ErrorGuard.h"
 #include "Messages.h"
@@ -23,7 +24,7 @@ TSunDayFrm::TSunDayFrm(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Календарь солнечных дней"));
     resize(1000, 600);
     auto* grid = new QGridLayout(this);
-    DateEdit1 = new QDateEdit(this);
+    DateEdit1 = new TDateEdit(this);
     DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
     DateEdit1->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     DateEdit1->setCalendarPopup(true);

@@ -1,6 +1,7 @@
 #include "FengStars.h"
 
 #include "Colors.h"
+#include "DateEdit.h"
 #include "DateValue.h"
 #include "ErrorGuard.h"
 #include "FormStorage.h"
@@ -102,7 +103,7 @@ TFengStarsFrm::TFengStarsFrm(QWidget* parent) : QDialog(parent)
     azimutSE->setValue(0);
     inputs->addWidget(azimutSE, 1, 0);
     inputs->addWidget(new QLabel(QStringLiteral("Дата события:"), this), 0, 1);
-    TargetDate = new QDateEdit(this);
+    TargetDate = new TDateEdit(this);
     TargetDate->setObjectName(QStringLiteral("TargetDate"));
     TargetDate->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     TargetDate->setCalendarPopup(true);

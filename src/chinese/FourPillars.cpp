@@ -2,6 +2,7 @@
 
 #include "Calc_sweRu.h"
 #include "ChartData.h"
+#include "DateEdit.h"
 #include "DateValue.h"
 #include "EasterFeasts.h"
 #include "ErrorGuard.h"
@@ -209,7 +210,7 @@ void TFourPillarsFrm::buildTopPanel(QWidget* panel)
 
     auto* dateBox = new QGroupBox(QStringLiteral("Дата"), panel);
     auto* dateGrid = new QGridLayout(dateBox);
-    TargetDate = new QDateEdit(dateBox);
+    TargetDate = new TDateEdit(dateBox);
     TargetDate->setObjectName(QStringLiteral("TargetDate"));
     TargetDate->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     TargetDate->setCalendarPopup(true);

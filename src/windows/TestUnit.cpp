@@ -1,6 +1,7 @@
 #include "TestUnit.h"
 
 #include "ChartData.h"
+#include "DateEdit.h"
 #include "DateValue.h"
 #include "ErrorGuard.h"
 #include "StrList.h"
@@ -23,7 +24,7 @@ TTestUnitFrm::TTestUnitFrm(QWidget* parent) : QDialog(parent)
     housesfld->setObjectName(QStringLiteral("housesfld"));
     Button3 = new QPushButton(QStringLiteral("Button3"), this);
     Button4 = new QPushButton(QStringLiteral("Button4"), this);
-    TargetDate = new QDateEdit(SystemClock::today(), this);
+    TargetDate = new TDateEdit(SystemClock::today(), this);
     TargetDate->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     val_chinese = new QLabel(this);
     BitBtn1 = new QPushButton(QStringLiteral("OK"), this);

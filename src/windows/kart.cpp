@@ -2,6 +2,7 @@
 
 #include "Calc_sweRu.h"
 #include "ChartData.h"
+#include "DateEdit.h"
 #include "DateValue.h"
 #include "ErrorGuard.h"
 #include "FormStorage.h"
@@ -77,7 +78,7 @@ TKartBase::TKartBase(QWidget* parent, bool natal) : QDialog(parent), m_natal(nat
     grid->addWidget(new QLabel(QStringLiteral("Имя"), this), 0, 0);
     grid->addWidget(Fio, 0, 1, Qt::AlignLeft);
 
-    DateEdit11 = new QDateEdit(QDate(1980, 1, 1), this);
+    DateEdit11 = new TDateEdit(QDate(1980, 1, 1), this);
     DateEdit11->setObjectName(QStringLiteral("DateEdit11"));
     DateEdit11->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     DateEdit11->setCalendarPopup(true);

@@ -3,11 +3,14 @@
 #include "ErrorGuard.h"
 #include "SystemClock.h"
 #include "TestHome.h"
+#include "TestUnit.h"
+#include "TypedDate.h"
 #include "Zyqini.h"
 #include "about.h"
 #include "main.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QDialog>
 #include <QFile>
 #include <QTimer>
@@ -52,6 +55,33 @@ TEST_F(CalendarCommands, TheDynamicsMenuOpensTheCalendarWindows)
     EXPECT_EQ(opened("N87"), "BiorFrm");
     EXPECT_FALSE(window->Action("N85")->isVisible());
     EXPECT_FALSE(window->Action("N86")->isVisible());
+}
+
+TEST_F(CalendarCommands, EveryDateFieldTakesADateTypedAfterAClick)
+{
+    // Data entry, the calendar windows and the Chinese windows: each date field shown.
+    for (const char* action : {"ToolButton8", "ToolButton10", "ToolButton13", "ToolButton14", "ToolButton15",
+                               "ToolButton17", "ToolButton9", "ToolButton3"}) {
+        QStringList typed;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            for (QDateEdit* e : d->findChildren<QDateEdit*>())
+                if (e->isVisible())
+                    typed << e->objectName() + " " + TypeIntoDate(e, 0, "16122026");
+            d->reject();
+        });
+        window->Action(action)->trigger();
+        QApplication::processEvents();
+        EXPECT_FALSE(typed.isEmpty()) << action << " shows a date field";
+        for (const QString& t : typed)
+            EXPECT_TRUE(t.endsWith(" 16.12.2026")) << action << ": " << t.toStdString();
+    }
+    TTestUnitFrm form(window.get());
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(TypeIntoDate(form.TargetDate, 0, "16122026"), "16.12.2026");
 }
 
 TEST_F(CalendarCommands, TheCircleOfTimeOpensFromTheAboutBox)

@@ -7,6 +7,7 @@
 #include "SkyMap.h"
 #include "StrList.h"
 #include "TextFile.h"
+#include "TypedDate.h"
 #include "kart.h"
 #include "kartEntry.h"
 #include "karttransit.h"
@@ -228,6 +229,38 @@ TEST_F(DataEntry, TransitConfirmWritesOnlyTheTransitFile)
     EXPECT_TRUE(ReadIniValue("DATA", "BIRTHDAY").isEmpty());
     // The transit tab steps from the moment entered.
     EXPECT_DOUBLE_EQ(TransitStepDate, DateValue::encodeDateTime(2027, 1, 31, 10, 0, 30));
+}
+
+TEST_F(DataEntry, TypedDateFillsTheDateFieldPartByPart)
+{
+    Tkartfrm form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    struct Case {
+        int part;  // clicked: 0 day, 1 month, 2 year
+        const char* keys;
+        const char* want;
+    };
+    const Case cases[] = {
+        {0, "16122026", "16.12.2026"},  // each full part moves on to the next
+        {0, "16.12.2026", "16.12.2026"},  // a separator after a full part is that move
+        {0, "5.3.2026", "05.03.2026"},  // a separator ends a short part
+        {0, "1/1/2026", "01.01.2026"},
+        {1, "032030", "01.03.2030"},  // the part under the click is the one typed over
+        {2, "1999", "01.01.1999"},
+    };
+    for (const Case& c : cases) {
+        form.DateEdit11->setDate(QDate(1980, 1, 1));
+        form.Fio->setFocus();  // the click brings the focus, as a user's does
+        EXPECT_EQ(TypeIntoDate(form.DateEdit11, c.part, QString::fromLatin1(c.keys)), QString::fromLatin1(c.want))
+            << "part " << c.part << ", typed " << c.keys;
+    }
+    // Typed again while the field has the focus; the date typed is the one written.
+    TypeIntoDate(form.DateEdit11, 0, "16122026");
+    form.Button1Click();
+    const QStringList natal = TextFile::readLines(home->file("zyq_radix_db.ini"));
+    EXPECT_EQ(natal.mid(0, 3), QStringList({"16", "12", "2026"}));
+    EXPECT_EQ(ReadIniValue("DATA", "BIRTHDAY"), "16.12.2026");
 }
 
 TEST_F(DataEntry, FieldsAreKeptBetweenOpenings)
