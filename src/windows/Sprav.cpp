@@ -1,6 +1,7 @@
 #include "Sprav.h"
 
 #include "Folders.h"
+#include "Messages.h"
 
 #include <QAbstractTableModel>
 #include <QComboBox>
@@ -9,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -70,10 +73,6 @@ TSpravFrm::TSpravFrm(QWidget* parent) : QDialog(parent)
     DBGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     DBGrid1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    DBGrid1->setColumnWidth(0, 150);
-    DBGrid1->setColumnWidth(1, 190);
-    DBGrid1->setColumnWidth(2, 85);
-    DBGrid1->setColumnWidth(3, 85);
     layout->addWidget(DBGrid1, 1);
 
     auto* bottom = new QHBoxLayout;
@@ -113,7 +112,7 @@ TSpravFrm::TSpravFrm(QWidget* parent) : QDialog(parent)
     });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Edit1, &QLineEdit::returnPressed, this, [this] { Button1Click(); });
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { DBGrid1DblClick(); });
 }
@@ -134,7 +133,36 @@ void TSpravFrm::FormShow()
     ComboBox1->setCurrentIndex(-1);
     ComboBox1->setEditText(QString());
     m_filling = false;
+    MeasureColumns();
     Refresh();
+}
+
+void TSpravFrm::MeasureColumns()
+{
+    // The cell and header margins of the style, as the grid lays its texts out.
+    const int cellMargin = 2 * (DBGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, DBGrid1) + 1);
+    const int titleMargin = 2 * DBGrid1->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, DBGrid1);
+    const QFontMetrics cells(DBGrid1->font());
+    const QFontMetrics titles(DBGrid1->horizontalHeader()->font());
+    m_columnWidths.fill(0, m_model->columnCount());
+    for (int c = 0; c < m_columnWidths.size(); ++c)
+        m_columnWidths[c] = titles.horizontalAdvance(m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()) +
+                            titleMargin;
+    // Measured once for each text: a country stands in many records.
+    QSet<QString> measured;
+    auto widen = [&](int column, const QString& text) {
+        if (measured.contains(text))
+            return;
+        measured.insert(text);
+        m_columnWidths[column] = std::max(m_columnWidths[column], cells.horizontalAdvance(text) + cellMargin);
+    };
+    for (int i = 0; i < m_atlas.Count(); ++i) {
+        const Sprav::CityRecord& r = m_atlas.Record(i);
+        widen(0, r.country);
+        widen(1, r.city);
+        widen(2, r.lon);
+        widen(3, r.lat);
+    }
 }
 
 void TSpravFrm::ComboBox1Change()
@@ -151,9 +179,24 @@ void TSpravFrm::Button1Click()
 
 void TSpravFrm::DBGrid1DblClick() { BitBtn1->click(); }
 
+void TSpravFrm::BitBtn1Click()
+{
+    if (!CurrentRecord()) {
+        if (m_atlas.Visible().isEmpty()) {
+            Messages::warning(QStringLiteral("Ни один город не показан: измените страну или город поиска"), this);
+            return;
+        }
+        DBGrid1->selectRow(0);
+    }
+    accept();
+}
+
 void TSpravFrm::Refresh()
 {
     m_model->reset();
+    // A reset gives every column the default width again.
+    for (int c = 0; c < m_columnWidths.size(); ++c)
+        DBGrid1->setColumnWidth(c, m_columnWidths[c]);
     DBGrid1->clearSelection();
     DBGrid1->setCurrentIndex(QModelIndex());
 }

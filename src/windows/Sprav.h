@@ -2,6 +2,7 @@
 #include "SpravData.h"
 
 #include <QDialog>
+#include <QVector>
 #include <optional>
 
 class QComboBox;
@@ -11,7 +12,8 @@ class QTableView;
 class CityTableModel;
 
 // The city atlas "Справочник городов": the cities of "Master.dbf", filtered by country and
-// city. After it closes with OK, CurrentRecord() is the city picked.
+// city. After it closes with OK, CurrentRecord() is the city picked: the row chosen, or the
+// first row shown when none was chosen. OK with no row shown says so and keeps the atlas open.
 class TSpravFrm : public QDialog {
     Q_OBJECT
 public:
@@ -24,6 +26,7 @@ public:
     void ComboBox1Change();
     void Button1Click();
     void DBGrid1DblClick();
+    void BitBtn1Click();
 
     // The city of the grid's current row; none when no row is chosen.
     std::optional<Sprav::CityRecord> CurrentRecord() const;
@@ -39,7 +42,10 @@ public:
 
 private:
     void Refresh();
+    // The width of each column from the longest text the table holds in it (and its title).
+    void MeasureColumns();
     Sprav::CityAtlas m_atlas;
+    QVector<int> m_columnWidths;
     CityTableModel* m_model = nullptr;
     bool m_filling = false;
 };

@@ -2,6 +2,7 @@
 #include "DbfTable.h"
 #include "ErrorGuard.h"
 #include "Folders.h"
+#include "Messages.h"
 #include "ShellFixture.h"
 #include "Sprav.h"
 #include "SpravData.h"
@@ -10,11 +11,13 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
+#include <utility>
 
 namespace {
 
@@ -147,29 +150,51 @@ TEST(Atlas, ShippedTablesHoldTheCitiesInRussian)
 
 using AtlasPick = StartedProgram;
 
-TEST_F(AtlasPick, OkHandsTheRowToDataEntryAndNothingWithoutARow)
+TEST_F(AtlasPick, OkHandsTheChosenRowOrTheFirstShownToDataEntry)
 {
     writeAtlas(home->path());
     Tkartfrm form;
     form.lon_sec->setText("17");
     form.lat_sec->setText("9");
-    auto pick = [&](const QString& city, bool chooseRow) {
-        QTimer::singleShot(0, [=] {
+    // Searches, clicks row `row` when it is not negative, presses OK; returns what the atlas
+    // said and whether it was still open after OK.
+    auto pick = [&](const QString& city, const QString& country, int row) {
+        QString said;
+        bool stayed = false;
+        QTimer::singleShot(0, [&] {
             ASSERT_NE(SpravFrm, nullptr);
+            SpravFrm->ComboBox1->setCurrentText(country);
             SpravFrm->Edit1->setText(city);
             SpravFrm->Button1Click();
-            if (chooseRow)
-                SpravFrm->DBGrid1->selectRow(0);
+            if (row >= 0)
+                SpravFrm->DBGrid1->selectRow(row);
+            Messages::clearLastMessage();
             SpravFrm->BitBtn1->click();
+            said = Messages::lastMessage();
+            stayed = SpravFrm->isVisible();
+            if (stayed)
+                SpravFrm->BitBtn2->click();
         });
         form.SpeedButton1Click();
         EXPECT_EQ(SpravFrm, nullptr) << "freed after it closes";
+        return std::pair{said, stayed};
     };
-    pick(QStringLiteral("Нью-Йорк"), false);
-    EXPECT_EQ(form.lon_deg->text(), "37") << "OK without a row hands nothing on";
+    // Two rows shown and none clicked: the first row shown is the city picked.
+    EXPECT_EQ(pick("", QStringLiteral("Россия"), -1), std::pair(QString(), false));
+    EXPECT_EQ(form.lon_deg->text(), "37");
+    EXPECT_EQ(form.lon_min->text(), "37");
+    EXPECT_EQ(form.lat_deg->text(), "55");
+    EXPECT_EQ(form.lat_sec->text(), "0");
+    form.lat_sec->setText("9");
+
+    // No row shown: the atlas says so and stays open; data entry is unchanged.
+    const auto [said, stayed] = pick(QStringLiteral("Париж"), "", -1);
+    EXPECT_TRUE(said.contains(QStringLiteral("Ни один город не показан"))) << said.toStdString();
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(form.lon_deg->text(), "37");
     EXPECT_EQ(form.lat_sec->text(), "9");
 
-    pick(QStringLiteral("Нью-Йорк"), true);
+    pick(QStringLiteral("Нью-Йорк"), "", 0);
     EXPECT_EQ(form.lon_deg->text(), "74");
     EXPECT_EQ(form.lon_min->text(), "00");
     EXPECT_EQ(TKartBase::ItemIndex(form.RGEW), 1);
@@ -178,8 +203,12 @@ TEST_F(AtlasPick, OkHandsTheRowToDataEntryAndNothingWithoutARow)
     EXPECT_EQ(TKartBase::ItemIndex(form.RGNS), 0);
     EXPECT_EQ(form.lat_sec->text(), "0");
 
+    // A clicked row that is not the first is the one picked.
+    pick("", QStringLiteral("Россия"), 1);
+    EXPECT_EQ(form.lon_deg->text(), "33");
+
     // A city picked in the south and west is stored there: signs and flags together.
-    pick(QStringLiteral("Рио-де-Жанейро"), true);
+    pick(QStringLiteral("Рио-де-Жанейро"), "", 0);
     EXPECT_EQ(TKartBase::ItemIndex(form.RGNS), 1);
     form.Button1Click();
     const QStringList natal = TextFile::readLines(home->file("zyq_radix_db.ini"));
@@ -214,4 +243,28 @@ TEST_F(AtlasPick, CountryBoxFiltersAndDoubleClickIsOk)
     EXPECT_EQ(atlas.CurrentRecord()->city, QStringLiteral("Лондон"));
     atlas.DBGrid1DblClick();
     EXPECT_EQ(atlas.result(), QDialog::Accepted);
+}
+
+TEST_F(AtlasPick, ColumnsFitTheirLongestText)
+{
+    // The shipped atlas: every city of it fits its column, also after a search.
+    TSpravFrm atlas;
+    atlas.FormShow();
+    atlas.show();
+    const int rowsShown = atlas.DBGrid1->model()->rowCount();
+    for (const QString& city : {QStringLiteral("Санкт-Петербург"), QStringLiteral("Петропавловск-Камчатский")}) {
+        atlas.Edit1->setText(city);
+        atlas.Button1Click();
+        ASSERT_GT(atlas.DBGrid1->model()->rowCount(), 0) << city.toStdString();
+        ASSERT_LT(atlas.DBGrid1->model()->rowCount(), rowsShown);
+        for (int c = 0; c < 4; ++c)
+            EXPECT_LE(static_cast<QAbstractItemView*>(atlas.DBGrid1)->sizeHintForColumn(c), atlas.DBGrid1->columnWidth(c))
+                << city.toStdString() << ", column " << c;
+        EXPECT_GT(atlas.DBGrid1->columnWidth(1), atlas.DBGrid1->fontMetrics().horizontalAdvance(city));
+    }
+    for (int c = 0; c < 4; ++c) {
+        const QString title = atlas.DBGrid1->model()->headerData(c, Qt::Horizontal).toString();
+        EXPECT_LT(atlas.DBGrid1->horizontalHeader()->fontMetrics().horizontalAdvance(title), atlas.DBGrid1->columnWidth(c))
+            << title.toStdString();
+    }
 }
