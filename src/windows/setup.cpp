@@ -11,21 +11,25 @@
 #include "Zyqini.h"
 #include "calc.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QColorDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <functional>
 
 TSetupFrm* SetupFrm = nullptr;
 
@@ -103,6 +107,57 @@ QString checkValue(const DbfTable::FieldDef& f, const QString& text)
     return QString();
 }
 
+// The COLORSTR cells: the colour swatch, and the ellipsis button at the right edge that
+// opens the colour dialog.
+class ColourCellDelegate : public QStyledItemDelegate {
+public:
+    ColourCellDelegate(std::function<void(int row)> onButton, QObject* parent)
+        : QStyledItemDelegate(parent), m_onButton(std::move(onButton))
+    {
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QRect button = TSetupFrm::EllipsisButtonRect(option.rect);
+        QStyleOptionViewItem swatch = option;
+        swatch.rect.setRight(button.left() - 1);
+        QStyledItemDelegate::paint(painter, swatch, index);
+        QStyleOptionButton b;
+        b.rect = button;
+        b.text = QStringLiteral("…");
+        b.state = QStyle::State_Enabled | (m_pressed == QPersistentModelIndex(index) ? QStyle::State_Sunken
+                                                                                     : QStyle::State_Raised);
+        const QWidget* widget = option.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_PushButton, &b, painter, widget);
+    }
+
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override
+    {
+        const auto type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+            type != QEvent::MouseButtonDblClick)
+            return QStyledItemDelegate::editorEvent(event, model, option, index);
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const bool onButton = mouse->button() == Qt::LeftButton &&
+                              TSetupFrm::EllipsisButtonRect(option.rect).contains(mouse->position().toPoint());
+        if (type == QEvent::MouseButtonPress) {
+            m_pressed = onButton ? QPersistentModelIndex(index) : QPersistentModelIndex();
+            return onButton;
+        }
+        const bool clicked = onButton && type == QEvent::MouseButtonRelease && m_pressed == QPersistentModelIndex(index);
+        m_pressed = QPersistentModelIndex();
+        if (clicked)
+            m_onButton(index.row());
+        return onButton;
+    }
+
+private:
+    std::function<void(int)> m_onButton;
+    QPersistentModelIndex m_pressed;
+};
+
 }  // namespace
 
 TSetupFrm::TSetupFrm(QWidget* parent) : QDialog(parent)
@@ -152,6 +207,8 @@ TSetupFrm::TSetupFrm(QWidget* parent) : QDialog(parent)
     connect(DBGrid2, &QTableWidget::cellDoubleClicked, this,
             [this](int r, int c) { RunCommand([&] { DBGrid2DblClick(r, c); }); });
     connect(DBGrid2, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) { gridEdited(item); });
+    m_colourDelegate = new ColourCellDelegate([this](int row) { RunCommand([&] { DBGrid2EditButtonClick(row); }); },
+                                              DBGrid2);
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     auto addItem = [this](const char* name, const QString& caption, void (TSetupFrm::*slot)()) {
@@ -265,9 +322,19 @@ void TSetupFrm::FormShow()
     }
     DBGrid2->setHorizontalHeaderLabels(titles);
     const int colour = m_aspectColumns.indexOf(QStringLiteral("COLORSTR"));
-    if (colour >= 0)
+    if (colour >= 0) {
         DBGrid2->horizontalHeader()->resizeSection(colour, 63);
+        DBGrid2->setItemDelegateForColumn(colour, m_colourDelegate);
+    }
 }
+
+QRect TSetupFrm::EllipsisButtonRect(const QRect& cell)
+{
+    const int side = std::min(18, std::max(0, cell.width() / 2));
+    return QRect(cell.right() - side + 1, cell.top() + 1, side, std::max(0, cell.height() - 2));
+}
+
+QColor TSetupFrm::ChooseColour(const QColor& current) { return QColorDialog::getColor(current, this); }
 
 void TSetupFrm::fillGrid(QTableWidget* grid, const DbfRows& rows, const QStringList& columns)
 {
@@ -390,7 +457,7 @@ void TSetupFrm::DBGrid2EditButtonClick(int row)
         return;
     Colors::TColor current = Colors::clBlack;
     Colors::tryStringToColor(m_aspects.rows[row][f], current);
-    const QColor chosen = QColorDialog::getColor(Colors::toQColor(current), this);
+    const QColor chosen = ChooseColour(Colors::toQColor(current));
     if (!chosen.isValid())
         return;  // cancelled: the record stays as it was
     m_aspects.rows[row][f] = Colors::colorToString(Colors::fromQColor(chosen));

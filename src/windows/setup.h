@@ -3,11 +3,14 @@
 
 #include <QDialog>
 
+class QAbstractItemDelegate;
 class QButtonGroup;
+class QColor;
 class QGroupBox;
 class QMenu;
 class QPrinter;
 class QPushButton;
+class QRect;
 class QTabWidget;
 class QTableWidget;
 class QTableWidgetItem;
@@ -40,7 +43,9 @@ public:
     void BitBtn1Click();
     void DBGrid1DblClick(int row, int column);
     void DBGrid2DblClick(int row, int column);
+    // The ellipsis button of a COLORSTR cell, at the cell's right edge: opens the colour dialog.
     void DBGrid2EditButtonClick(int row);
+    static QRect EllipsisButtonRect(const QRect& cell);
     void N2Click();  // "Добавить"
     void N1Click();  // "Редактировать"
     void N3Click();  // "Удалить"
@@ -54,6 +59,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The colour dialog: the colour chosen, or an invalid colour when the user cancels.
+    virtual QColor ChooseColour(const QColor& current);
 
 private:
     QGroupBox* makeGroup(const QString& name, const QString& caption, const QStringList& items);
@@ -76,6 +83,7 @@ private:
     QStringList m_aspectColumns;
     bool m_filling = false;
     bool m_shown = false;
+    QAbstractItemDelegate* m_colourDelegate = nullptr;  // the COLORSTR column's cells
 };
 
 extern TSetupFrm* SetupFrm;

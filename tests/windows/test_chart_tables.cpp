@@ -36,6 +36,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QTableWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -242,6 +243,68 @@ TEST_F(ChartTables, AspectGridRefusesBadValuesAndNewRecordsKeepChartsWorking)
     printer.setOutputFileName(home->file("tables.pdf"));
     setup.PrintTables(printer);
     EXPECT_GT(QFileInfo(home->file("tables.pdf")).size(), 1000);
+}
+
+namespace {
+// The settings window with the colour dialog answered by the test.
+class AnsweredColourSetup : public TSetupFrm {
+public:
+    using TSetupFrm::TSetupFrm;
+    QColor answer;  // invalid: the user cancels
+    QColor offered;
+    int asked = 0;
+
+protected:
+    QColor ChooseColour(const QColor& current) override
+    {
+        ++asked;
+        offered = current;
+        return answer;
+    }
+};
+}  // namespace
+
+TEST_F(ChartTables, ColourCellsHaveAnEllipsisButtonThatOpensTheColourDialog)
+{
+    AnsweredColourSetup setup(window.get());
+    setup.show();
+    QApplication::processEvents();
+    setup.PageControl1->setCurrentWidget(setup.DBGrid2);
+    const int colour = setup.Aspects().fieldIndex("COLORSTR");
+    ASSERT_GE(colour, 0);
+    setup.DBGrid2->item(0, colour)->setText("clRed");
+    const QModelIndex cell = setup.DBGrid2->model()->index(0, colour);
+    setup.DBGrid2->scrollTo(cell);
+    QApplication::processEvents();
+    const QRect rect = setup.DBGrid2->visualRect(cell);
+    const QRect button = TSetupFrm::EllipsisButtonRect(rect);
+    ASSERT_TRUE(setup.DBGrid2->viewport()->rect().contains(button));
+    ASSERT_TRUE(rect.contains(button));
+    ASSERT_GT(button.width(), 8);
+
+    // The swatch shows the colour and the button stands beside it, drawn over no swatch.
+    const QImage shot = setup.DBGrid2->viewport()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(rect.left() + 2, rect.top() + 2), QColor(Qt::red));
+    int red = 0;
+    for (int x = button.left() + 1; x < button.right(); ++x)
+        red += shot.pixelColor(x, button.center().y()) == QColor(Qt::red);
+    EXPECT_EQ(red, 0) << "the button covers the right edge of the cell";
+
+    QWidget* viewport = setup.DBGrid2->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(rect.left() + 4, rect.center().y()));
+    EXPECT_EQ(setup.asked, 0) << "a click on the swatch opens nothing";
+
+    setup.answer = QColor(0, 0, 255);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, button.center());
+    EXPECT_EQ(setup.asked, 1);
+    EXPECT_EQ(setup.offered, QColor(Qt::red)) << "the dialog starts at the cell's colour";
+    EXPECT_EQ(setup.DBGrid2->item(0, colour)->text(), "clBlue");
+    EXPECT_EQ(setup.Aspects().rows[0][colour], "clBlue");
+
+    setup.answer = QColor();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, button.center());
+    EXPECT_EQ(setup.asked, 2);
+    EXPECT_EQ(setup.Aspects().rows[0][colour], "clBlue") << "cancelled: the record stays";
 }
 
 TEST_F(ChartTables, TestFormRowsAgreeWithTheAstronomyLibrary)
