@@ -20,6 +20,10 @@ public:
 
     // Writes the default chart data files where they are missing.
     void CalcRadixIni();
+    // The horary data as the horary command writes it: the lines of the natal data file
+    // (default files written where missing) with the present moment in universal time,
+    // seconds 0, into `lines` and "zyq_horar_db.ini". Returns that moment.
+    double WriteHoraryFile(TStrList& lines);
     // Sets the flag of mode 0..4 and clears the others; any other value changes nothing.
     void SetChartMode(int mode);
     // Draws the current mode again.

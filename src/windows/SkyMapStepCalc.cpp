@@ -1,9 +1,12 @@
 #include "SkyMapStepCalc.h"
 
+#include "Calc_sweRu.h"
+#include "ChartList.h"
 #include "Convert.h"
 #include "CryptUtils.h"
 #include "DateValue.h"
 #include "Errors.h"
+#include "StringFn.h"
 
 #include <algorithm>
 #include <cmath>
@@ -108,5 +111,27 @@ DirectionValues DirectionValuesFor(double natalMoment, double now)
 QString ArcText(double arc) { return Convert::fromDouble(RoundTo(arc, 4), true); }
 
 QString FormatMoment(double t) { return DateValue::formatDate(t) + QLatin1Char(' ') + DateValue::formatTime(t); }
+
+QStringList TurnedChartLines(const QStringList& lines, double arc)
+{
+    QStringList out;
+    out.reserve(lines.size());
+    for (const QString& line : lines) {
+        const int eq = line.indexOf(QLatin1Char('='));
+        const int bar = eq < 0 ? -1 : line.indexOf(QLatin1Char('|'), eq);
+        double degMin = 0;
+        if (bar < 0 || !ChartEngine::LinePosition(line, 2, degMin)) {
+            out << line;
+            continue;
+        }
+        double lon = std::fmod(ChartEngine::DegMinToDeg(degMin) + arc, 360.0);
+        if (lon < 0)
+            lon += 360.0;
+        const bool retrograde = line.mid(eq + 1, bar - eq - 1).trimmed().endsWith(QLatin1Char('N'));
+        out << line.left(eq + 1) + QStringLiteral("  ") + RemoveBlanks(FormatGlyphPosition(lon)) +
+                   (retrograde ? QStringLiteral("N") : QString()) + QStringLiteral(" | ") + ChartEngine::FormatDegMin(lon);
+    }
+    return out;
+}
 
 }  // namespace SkyMapStep

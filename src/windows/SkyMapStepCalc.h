@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 // The arithmetic of the chart window's stepping tabs: moving a moment by minutes to years,
 // the arcs of profections and primary directions, and the direction values the window keeps.
@@ -35,6 +36,11 @@ DirectionValues DirectionValuesFor(double natalMoment, double now);
 
 // An arc as the labels show it: rounded to 4 decimals, shortest text, decimal comma.
 QString ArcText(double arc);
+
+// Chart lines turned by an arc in degrees, as a directed ring draws them: each position
+// (its D.M value, to the minute) moved by the arc within 0..360 degrees, its glyph position
+// written anew and a retrograde mark kept. A line without a position stays as it is.
+QStringList TurnedChartLines(const QStringList& lines, double arc);
 
 // "dd.MM.yyyy hh:mm:ss" of a moment.
 QString FormatMoment(double t);

@@ -14,6 +14,7 @@
 #include "calc5classic.h"
 #include "calc5zyq.h"
 
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -319,7 +320,6 @@ void TSkyMapStepping::Run(Routine routine, int direction)
 {
     g_stepReports.clear();
     int mode = 1;
-    bool sidePanel = true;
     switch (routine) {
     case Routine::Horary: StepHoraryChart(UnitOf(RadioGroup4), direction); break;
     case Routine::Natal: StepNatalChart(UnitOf(RadioGroup3), direction); break;
@@ -327,12 +327,10 @@ void TSkyMapStepping::Run(Routine routine, int direction)
     case Routine::Profections:
         StepProfections(UnitOf(RadioGroup2), direction);
         mode = 2;
-        sidePanel = false;
         break;
     case Routine::Primary:
         StepPrimaryDirections(direction);
         mode = 3;
-        sidePanel = false;
         break;
     case Routine::Secondary:
         StepSecondaryDirections(direction);
@@ -342,8 +340,8 @@ void TSkyMapStepping::Run(Routine routine, int direction)
     }
     m_sky->SetChartMode(mode);
     m_last = routine;
-    if (sidePanel)
-        m_sky->DrawPlanetSidePanel();
+    // The side panel lists the ring drawn last: the stepped chart, or the second ring.
+    m_sky->DrawPlanetSidePanel();
     m_sky->RefreshImages();
     // A body the ephemeris cannot give is reported once, not at every step.
     const QString warning = g_stepReports.join(QLatin1Char('\n'));
@@ -406,6 +404,12 @@ void stepOneChart(TSkyMapFrm* sky, const QString& fileName, double& stepDate, in
 
 void TSkyMapStepping::StepHoraryChart(int unit, int direction)
 {
+    // With no horary chart yet, the tab starts where the horary command would: at the
+    // present moment at the natal place, its data file written as that command writes it.
+    if (!QFileInfo::exists(ChartDataFile::userFilePath(ChartDataFile::HoraryFileName))) {
+        TStrList horary;
+        HoraryStepDate = m_sky->WriteHoraryFile(horary);
+    }
     stepOneChart(m_sky, ChartDataFile::HoraryFileName, HoraryStepDate, unit, double(direction) * RxCalcEdit6->value());
 }
 
@@ -430,6 +434,8 @@ void drawDirectedRing(TSkyMapFrm* sky, double arc)
         throughScratch(w->CalcDrawDirection(image, ChartDataFile::NatalFileName, 66, 1, 2, arc),
                        ChartDataFile::TransitScratchName, TransitResultList);
         w->DrawAspectsWithArc(image, RadixResultList, TransitResultList, 173, arc);
+        // The side panel lists the directed ring where it stands, not the natal places.
+        PanelLineList.Assign(SkyMapStep::TurnedChartLines(TransitResultList.Lines(), arc));
     }
 }
 }  // namespace

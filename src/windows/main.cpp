@@ -488,28 +488,17 @@ void TMainFrm::ToolButton5Click()
     WheelDirection = ReadChartSwitch(3);
     TSkyMapFrm* sky = EnsureChartWindow();
     RadixResultList.Clear();
-    sky->CalcRadixIni();
-    const QString natalPath = ChartDataFile::userFilePath(ChartDataFile::NatalFileName);
-    ChartDataFile::loadDataFile(RadixResultList, natalPath);
-    ChartDataFile::readPlace(RadixResultList);
-    ChartDataFile::readHouseSystem(RadixResultList);
-
     // The present moment in universal time, to the minute, straight from the clock.
-    const QDateTime now = SystemClock::nowUtc();
-    const QDateTime t(now.date(), QTime(now.time().hour(), now.time().minute()), Qt::UTC);
+    const double t = sky->WriteHoraryFile(RadixResultList);
     const QStringList zone = calc::GetSysTimeZoneText().split(QLatin1Char(':'));
     ZoneHours = Convert::toInt(zone.value(0));
     ZoneMinutes = Convert::toInt(zone.value(1));
-    const ChartDataFile::Moment ut{t.date().year(), t.date().month(), t.date().day(), t.time().hour(),
-                                   t.time().minute(), 0};
-    setChartMoment(ut);
-    ChartDataFile::setMoment(RadixResultList, ut);
-    RadixResultList.SaveToFile(ChartDataFile::userFilePath(ChartDataFile::HoraryFileName));
+    setChartMoment(ChartDataFile::readMoment(RadixResultList));
 
     DrawChartStep(sky, ChartDataFile::HoraryFileName);
-    FinishChart(sky, DateValue::fromQDateTime(t));
+    FinishChart(sky, t);
     m_lastChart = LastChart::Horary;
-    HoraryStepDate = DateValue::fromQDateTime(t);  // the horary tab steps from this chart
+    HoraryStepDate = t;  // the horary tab steps from this chart
 }
 
 void TMainFrm::RedrawLastChart()

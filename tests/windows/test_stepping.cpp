@@ -1,6 +1,8 @@
 #include "Calc_sweRu.h"
+#include "ChartList.h"
 #include "ChartData.h"
 #include "DateValue.h"
+#include "Messages.h"
 #include "ShellFixture.h"
 #include "SkyMap.h"
 #include "SkyMapStepCalc.h"
@@ -15,6 +17,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <cmath>
 
 using DateValue::encodeDateTime;
 using namespace SkyMapStep;
@@ -202,15 +205,84 @@ TEST_F(Stepping, AllFiveTabsReadInFullInThePanel)
     EXPECT_FALSE(bar->usesScrollButtons());
 }
 
-TEST_F(Stepping, AMissingHoraryFileStopsBeforeDrawing)
+TEST_F(Stepping, AFreshUserFolderStepsTheHoraryTabFromThePresentMoment)
 {
-    QFile::remove(home->file("zyq_horar_db.ini"));
-    const QImage before = SkyMapFrm->Image1.image();
-    const double stepBefore = HoraryStepDate;
+    // No horary chart has been drawn in this folder; the window opens on the horary tab.
+    ASSERT_FALSE(QFileInfo::exists(home->file("zyq_horar_db.ini")));
+    EXPECT_EQ(SkyMapFrm->PageControl1->tabText(SkyMapFrm->PageControl1->currentIndex()), QStringLiteral("Хорар"));
+    QStringList natal = TextFile::readLines(home->file("zyq_radix_db.ini"));
+    natal[5] = "40";  // a natal second the horary chart does not take
+    TextFile::writeLines(home->file("zyq_radix_db.ini"), natal);
+    // The present moment of the click, not of the window's start.
+    SystemClock::setNowSource([] { return QDateTime(QDate(2026, 12, 16), QTime(10, 0, 27), Qt::UTC); });
+    Messages::clearLastMessage();
     steps().SpeedButton12->click();
-    EXPECT_EQ(SkyMapFrm->Image1.image(), before);
-    EXPECT_EQ(HoraryStepDate, stepBefore);
-    EXPECT_TRUE(IsNatalMode);
+    EXPECT_TRUE(Messages::lastMessage().isEmpty()) << Messages::lastMessage().toStdString();
+    EXPECT_TRUE(IsStepMode);
+    EXPECT_EQ(SkyMapFrm->Label85->text(), "16.12.2026 10:05:00");
+    // The horary data file as the horary command writes it: the natal place, the present minute.
+    const QStringList horary = TextFile::readLines(home->file("zyq_horar_db.ini"));
+    ASSERT_EQ(horary.size(), natal.size());
+    EXPECT_EQ(horary.mid(0, 6), QStringList({"16", "12", "2026", "10", "0", "0"}));
+    EXPECT_EQ(horary.mid(6), natal.mid(6));
+    EXPECT_EQ(StepChartList.Lines().mid(6), natal.mid(6));
+    EXPECT_GT(PanelLineCopyList.Count(), 12) << "the side panel lists the horary chart";
+    steps().SpeedButton12->click();
+    EXPECT_EQ(SkyMapFrm->Label85->text(), "16.12.2026 10:10:00") << "then it steps on from there";
+}
+
+TEST(StepArithmetic, DirectedLinesStandWhereTheRingDrawsThem)
+{
+    const QStringList lines{
+        QStringLiteral("0 - Sun             =  24A15 | 24.15"),
+        QStringLiteral("4 - Mars             =  2L30N | 332.30"),
+        QStringLiteral("15 - House 1       = 0A00 | 0.00"),
+        QStringLiteral("no position"),
+    };
+    EXPECT_EQ(TurnedChartLines(lines, 10),
+              QStringList({QStringLiteral("0 - Sun             =  4B15 | 34.15"),
+                           QStringLiteral("4 - Mars             =  12L30N | 342.30"),
+                           QStringLiteral("15 - House 1       =  10A00 | 10.00"), QStringLiteral("no position")}));
+    EXPECT_EQ(TurnedChartLines(lines.mid(2, 1), -0.5), QStringList({QStringLiteral("15 - House 1       =  29L30 | 359.30")}));
+    EXPECT_EQ(TurnedChartLines(lines.mid(1, 1), 35.2464),
+              QStringList({QStringLiteral("4 - Mars             =  7A45N | 7.45")}));
+}
+
+TEST_F(Stepping, SidePanelListsTheDirectedRingAfterProfectionsAndPrimaryDirections)
+{
+    steps().SpeedButton1->click();  // a transit step: its ring is in the panel
+    const QStringList transitPanel = PanelLineCopyList.Lines();
+    ASSERT_GT(transitPanel.size(), 10);
+
+    // The natal Sun, and where each directed ring puts it.
+    const auto sunOf = [](const QStringList& lines) {
+        for (const QString& line : lines)
+            if (line.startsWith("0 - "))
+                return line.section('|', 1).trimmed().toDouble();
+        return -1.0;
+    };
+    const double natalSun = ChartEngine::DegMinToDeg(sunOf(RadixPlanetList.Lines()));
+    const auto expectDirected = [&](double arc, const char* what) {
+        EXPECT_NE(PanelLineCopyList.Lines(), transitPanel) << what;
+        EXPECT_EQ(PanelLineCopyList.Count(), TransitResultList.Count()) << what << ": bodies and shown cusps";
+        const double want = std::fmod(natalSun + arc + 360.0, 360.0);
+        EXPECT_NEAR(ChartEngine::DegMinToDeg(sunOf(PanelLineCopyList.Lines())), want, 0.02) << what;
+        EXPECT_EQ(PanelLineCopyList.Lines(), TurnedChartLines(TransitResultList.Lines(), arc)) << what;
+    };
+
+    SkyMapFrm->Now_Direct = SkyMapFrm->myDate + DateValue::encodeDate(1925, 3, 3);
+    TSkyMapStepping::SetUnit(steps().RadioGroup2, 0);
+    steps().RxCalcEdit2->setValue(0);
+    steps().SpeedButton4->click();
+    ASSERT_EQ(steps().Label8->text(), QStringLiteral("35,2464"));
+    expectDirected(ProfectionArc(SkyMapFrm->Now_Direct, SkyMapFrm->myDate), "profections");
+
+    steps().SpeedButton1->click();
+    SkyMapFrm->SumGradusDirect = 0;
+    steps().RxCalcEdit4->setValue(4000);
+    steps().SpeedButton8->click();
+    expectDirected(PrimaryArc(SkyMapFrm->myDate, DateValue::fromQDateTime(SystemClock::nowUtc()), 4000),
+                   "primary directions");
 }
 
 TEST_F(Stepping, WheelDirectionChoosesTheUnitAndAnOtherValueDrawsTheDefault)
