@@ -10,10 +10,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSet>
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
 
 TSpravFrm* SpravFrm = nullptr;
 
@@ -148,20 +149,29 @@ void TSpravFrm::MeasureColumns()
     for (int c = 0; c < m_columnWidths.size(); ++c)
         m_columnWidths[c] = titles.horizontalAdvance(m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()) +
                             titleMargin;
-    // Measured once for each text: a country stands in many records.
-    QSet<QString> measured;
-    auto widen = [&](int column, const QString& text) {
-        if (measured.contains(text))
-            return;
-        measured.insert(text);
-        m_columnWidths[column] = std::max(m_columnWidths[column], cells.horizontalAdvance(text) + cellMargin);
-    };
-    for (int i = 0; i < m_atlas.Count(); ++i) {
-        const Sprav::CityRecord& r = m_atlas.Record(i);
-        widen(0, r.country);
-        widen(1, r.city);
-        widen(2, r.lon);
-        widen(3, r.lat);
+    // A text is no wider than its length times the widest character the column holds, so
+    // the texts are measured longest first, until no shorter one can be wider.
+    for (int c = 0; c < m_columnWidths.size(); ++c) {
+        QStringList texts;
+        texts.reserve(m_atlas.Count());
+        for (int i = 0; i < m_atlas.Count(); ++i) {
+            const Sprav::CityRecord& r = m_atlas.Record(i);
+            texts << (c == 0 ? r.country : c == 1 ? r.city : c == 2 ? r.lon : r.lat);
+        }
+        std::vector<bool> seen(0x10000, false);
+        int widestChar = 0;
+        for (const QString& t : texts)
+            for (const QChar ch : t)
+                if (!seen[ch.unicode()]) {
+                    seen[ch.unicode()] = true;
+                    widestChar = std::max(widestChar, cells.horizontalAdvance(ch));
+                }
+        std::sort(texts.begin(), texts.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+        for (const QString& t : texts) {
+            if (t.size() * widestChar + cellMargin <= m_columnWidths[c])
+                break;
+            m_columnWidths[c] = std::max(m_columnWidths[c], cells.horizontalAdvance(t) + cellMargin);
+        }
     }
 }
 
