@@ -81,7 +81,7 @@ TEST_F(CalendarCommands, EveryDateFieldTakesADateTypedAfterAClick)
     TTestUnitFrm form(window.get());
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    EXPECT_EQ(TypeIntoDate(form.TargetDate, 0, "16122026"), "16.12.2026");
+    EXPECT_EQ(TypeIntoDate(form.TargetDate, 0, "16122026").toStdString(), "16.12.2026");
 }
 
 TEST_F(CalendarCommands, TheCircleOfTimeOpensFromTheAboutBox)

@@ -252,7 +252,7 @@ TEST_F(DataEntry, TypedDateFillsTheDateFieldPartByPart)
     for (const Case& c : cases) {
         form.DateEdit11->setDate(QDate(1980, 1, 1));
         form.Fio->setFocus();  // the click brings the focus, as a user's does
-        EXPECT_EQ(TypeIntoDate(form.DateEdit11, c.part, QString::fromLatin1(c.keys)), QString::fromLatin1(c.want))
+        EXPECT_EQ(TypeIntoDate(form.DateEdit11, c.part, QString::fromLatin1(c.keys)).toStdString(), c.want)
             << "part " << c.part << ", typed " << c.keys;
     }
     // Typed again while the field has the focus; the date typed is the one written.

@@ -267,7 +267,9 @@ TEST_F(Stepping, SidePanelListsTheDirectedRingAfterProfectionsAndPrimaryDirectio
         EXPECT_EQ(PanelLineCopyList.Count(), TransitResultList.Count()) << what << ": bodies and shown cusps";
         const double want = std::fmod(natalSun + arc + 360.0, 360.0);
         EXPECT_NEAR(ChartEngine::DegMinToDeg(sunOf(PanelLineCopyList.Lines())), want, 0.02) << what;
-        EXPECT_EQ(PanelLineCopyList.Lines(), TurnedChartLines(TransitResultList.Lines(), arc)) << what;
+        EXPECT_EQ(PanelLineCopyList.Lines().join('\n').toStdString(),
+                  TurnedChartLines(TransitResultList.Lines(), arc).join('\n').toStdString())
+            << what;
     };
 
     SkyMapFrm->Now_Direct = SkyMapFrm->myDate + DateValue::encodeDate(1925, 3, 3);
