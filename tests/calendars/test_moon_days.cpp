@@ -146,6 +146,26 @@ TEST_F(CyclesTest, MoonDayWindowMarksTheCurrentDayAndFillsThePages)
     EXPECT_NEAR(w.Moon1->Date(), At(2030, 1, 18, 12), 1e-6);
 }
 
+TEST_F(CyclesTest, MoonDayWindowOpensWithTheSystemZoneUntilTheUserSetsOne)
+{
+    setClock(QDateTime(QDate(2026, 7, 1), QTime(9, 0), Qt::UTC), "Europe/Berlin");
+    {
+        TMoonDayFrm w;  // summer time
+        EXPECT_EQ(w.TimeZoneHours->value(), 2);
+        EXPECT_EQ(w.TimeZoneMin->value(), 0);
+    }
+    setClock(QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC), "Asia/Kolkata");
+    {
+        TMoonDayFrm w;  // the zone of this moment, not the one the last opening had
+        EXPECT_EQ(w.TimeZoneHours->value(), 5);
+        EXPECT_EQ(w.TimeZoneMin->value(), 30);
+        w.FormShow();
+        // Lunar days begin on the clock of that zone.
+        const double newMoon = PrevMoonPhase(At(2026, 12, 16, 9), mpNewMoon) + 5.5 / 24;
+        EXPECT_EQ(w.Pmoon->item(0)->text(), " 01        " + Cycles::DateTimeText(newMoon) + "   " + calc::WeekdayAbbrev(newMoon));
+    }
+}
+
 TEST_F(CyclesTest, MoonDayWindowKeepsItsZoneBetweenOpenings)
 {
     {
