@@ -24,6 +24,19 @@ static void BM_YearOfSunAndMoonrises(benchmark::State& state)
 }
 BENCHMARK(BM_YearOfSunAndMoonrises)->Unit(benchmark::kMillisecond);
 
+// Every moonrise of a year at Murmansk, where the Moon may rise twice a day, found from its
+// altitude every quarter hour as the lunar-day window walks them. Goal: at most a quarter of
+// the floor below (about a tenth when it was written).
+static void BM_YearOfMoonrisesWhateverTheDay(benchmark::State& state)
+{
+    const double first = AstroDate::EncodeDate(2024, 1, 1);
+    for (auto _ : state) {
+        const std::vector<double> rises = CalcMoonrises(first, first + 366, 68.97, -33.08);
+        benchmark::DoNotOptimize(rises.data());
+    }
+}
+BENCHMARK(BM_YearOfMoonrisesWhateverTheDay)->Unit(benchmark::kMillisecond);
+
 // The floor for the year of rises: the complete VSOP87 Earth series read term by term
 // through the series' virtual readers, for the three days around each day of the year, each
 // instant evaluated afresh. This is what the rising and setting of the Sun once cost.

@@ -516,8 +516,10 @@ constexpr double kRadian = kPi / 180.0;
 constexpr double kSecondOfDay = 1.0 / 86400.0;
 // The Moon's events converge in a handful of corrections; a grazing Moon may need more.
 constexpr int kMaxMoonCorrections = 50;
-// The Moon's altitude is sampled every half hour to bracket an event of the day.
+// The Moon's altitude is sampled every half hour to bracket an event of the day, and every
+// quarter hour where every rise of an interval is wanted.
 constexpr int kMoonSamplesPerDay = 48;
+constexpr int kMoonRiseSamplesPerDay = 96;
 
 // The Moon over the day before, the day and the day after, geocentric, with the altitude of
 // its event at each of those instants.
@@ -614,6 +616,11 @@ double MoonCorrection(const TMoonDay& day, const TMoonSample& s)
            (360.0 * std::cos(s.declination * kRadian) * day.cosLat * std::sin(s.hourAngle * kRadian));
 }
 
+// How far the Moon stands above the altitude of its event (in sines).
+double AltitudeExcess(const TMoonSample& s) { return s.sinAltitude - s.sinH0; }
+
+double MoonEventInBracket(const TMoonDay& day, double a, double fa, double b);
+
 // The Moon's rising (or setting) on the day. First the standard way: the estimate from the
 // day's declination, corrected until the correction moves less than a second; it is taken
 // when it lands on that day on the rising (setting) side of the meridian. Where it does not
@@ -640,31 +647,31 @@ double MoonRiseOrSet(const TMoonDay& day, bool rising)
         }
     }
 
-    auto excess = [](const TMoonSample& s) { return s.sinAltitude - s.sinH0; };
     auto passes = [rising](double before, double after) {
         return rising ? before < 0.0 && after >= 0.0 : before > 0.0 && after <= 0.0;
     };
     double a = 0.0;
-    double fa = excess(SampleMoon(day, a));
-    double b = -1.0;
+    double fa = AltitudeExcess(SampleMoon(day, a));
     for (int i = 1; i <= kMoonSamplesPerDay; ++i) {
         const double m = static_cast<double>(i) / kMoonSamplesPerDay;
-        const double f = excess(SampleMoon(day, m));
-        if (passes(fa, f)) {
-            b = m;
-            break;
-        }
+        const double f = AltitudeExcess(SampleMoon(day, m));
+        if (passes(fa, f))
+            return MoonEventInBracket(day, a, fa, m);
         a = m;
         fa = f;
     }
-    if (b < 0.0)
-        throw E_NoRiseSet("No rises or sets calculable");
+    throw E_NoRiseSet("No rises or sets calculable");
+}
 
-    const double fb = excess(SampleMoon(day, b));
+// The event between the day fractions a and b, where the altitude passes h0 (fa is the
+// excess at a), by the standard correction kept inside the bracket.
+double MoonEventInBracket(const TMoonDay& day, double a, double fa, double b)
+{
+    const double fb = AltitudeExcess(SampleMoon(day, b));
     double m = a + (b - a) * fa / (fa - fb);
     for (int step = 0; step < kMaxMoonCorrections; ++step) {
         const TMoonSample s = SampleMoon(day, m);
-        const double f = excess(s);
+        const double f = AltitudeExcess(s);
         if (f == 0.0)
             break;
         if ((f < 0.0) == (fa < 0.0)) {
@@ -751,6 +758,34 @@ double CalcSunset(double day, double latitude, double longitude)
 double CalcMoonrise(double day, double latitude, double longitude)
 {
     return CalcRiseSetTime(day, latitude, longitude, false, 0);
+}
+
+std::vector<double> CalcMoonrises(double from, double to, double latitude, double longitude)
+{
+    std::vector<double> rises;
+    // The excess at a day's end is carried to the next day, so that a rise at midnight is
+    // found once.
+    double fa = 0.0;
+    bool carried = false;
+    for (double D = std::floor(from); D < to; D += 1.0) {
+        const TMoonDay day = MoonDay(D, latitude, longitude, 0);
+        double a = 0.0;
+        if (!carried)
+            fa = AltitudeExcess(SampleMoon(day, a));
+        carried = true;
+        for (int i = 1; i <= kMoonRiseSamplesPerDay; ++i) {
+            const double b = static_cast<double>(i) / kMoonRiseSamplesPerDay;
+            const double fb = AltitudeExcess(SampleMoon(day, b));
+            if (fa < 0.0 && fb >= 0.0) {
+                const double rise = D + MoonEventInBracket(day, a, fa, b);
+                if (rise >= from && rise < to)
+                    rises.push_back(rise);
+            }
+            a = b;
+            fa = fb;
+        }
+    }
+    return rises;
 }
 
 // ---------------------------------------------------------------- Chinese calendar

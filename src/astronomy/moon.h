@@ -1,6 +1,8 @@
 #pragma once
 #include "astro_errors.h"
 
+#include <vector>
+
 // The Sun and the Moon: dates, nutation, positions, phases, seasons, rising and setting,
 // and the Chinese calendar.
 //
@@ -160,6 +162,11 @@ double CalcRiseSetTime(double day, double latitude, double longitude, bool isSun
 double CalcSunrise(double day, double latitude, double longitude);
 double CalcSunset(double day, double latitude, double longitude);
 double CalcMoonrise(double day, double latitude, double longitude);
+// Every moonrise from `from` up to `to` (universal time), in order, whatever the day: at high
+// latitudes the Moon may rise twice in one day, or not at all for days. The Moon's altitude
+// is the one CalcMoonrise uses, sampled every quarter hour; a Moon that rises and sets again
+// within a quarter hour may be missed.
+std::vector<double> CalcMoonrises(double from, double to, double latitude, double longitude);
 
 // ---------------------------------------------------------------- Chinese calendar
 

@@ -21,11 +21,15 @@
 #include <cmath>
 
 namespace {
-// The form storage: the date text and the zone, kept between openings and runs.
-FormStorage storage(QWidget* form)
+// The form storage: the date text, kept between openings and runs, and the zone, kept once the
+// user has set it.
+FormStorage dateStorage(QWidget* form)
 {
-    return FormStorage(form, QStringLiteral("MoonDayFrm"),
-                       {QStringLiteral("TargetDate"), QStringLiteral("TimeZoneHours"), QStringLiteral("TimeZoneMin")});
+    return FormStorage(form, QStringLiteral("MoonDayFrm"), {QStringLiteral("TargetDate")});
+}
+FormStorage zoneStorage(QWidget* form)
+{
+    return FormStorage(form, QStringLiteral("MoonDayFrm"), {QStringLiteral("TimeZoneHours"), QStringLiteral("TimeZoneMin")});
 }
 }  // namespace
 
@@ -40,11 +44,14 @@ TMoonDayFrm::TMoonDayFrm(QWidget* parent) : QDialog(parent)
 
     auto* zoneBox = new QGroupBox(QStringLiteral("Зона"), this);
     auto* zoneRow = new QHBoxLayout(zoneBox);
+    // The system's zone at this moment, unless the user has set one.
+    int zoneHours = 0, zoneMinutes = 0;
+    Cycles::SplitOffset(Cycles::SystemZone()(Cycles::NowUt()), zoneHours, zoneMinutes);
     zoneRow->addWidget(new QLabel(QStringLiteral("Hours:"), zoneBox));
-    TimeZoneHours = Cycles::MakeZoneHours(zoneBox, 4);
+    TimeZoneHours = Cycles::MakeZoneHours(zoneBox, zoneHours);
     zoneRow->addWidget(TimeZoneHours);
     zoneRow->addWidget(new QLabel(QStringLiteral("Minutes:"), zoneBox));
-    TimeZoneMin = Cycles::MakeZoneMinutes(zoneBox, 0);
+    TimeZoneMin = Cycles::MakeZoneMinutes(zoneBox, zoneMinutes);
     zoneRow->addWidget(TimeZoneMin);
     grid->addWidget(zoneBox, 1, 0);
 
@@ -84,10 +91,18 @@ TMoonDayFrm::TMoonDayFrm(QWidget* parent) : QDialog(parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(Button1, &QPushButton::clicked, this, [this] { RunCommand([this] { Button1Click(); }); });
 
-    storage(this).Restore();
+    dateStorage(this).Restore();
+    zoneStorage(this).Restore();
+    for (QSpinBox* zone : {TimeZoneHours, TimeZoneMin})
+        connect(zone, &QSpinBox::valueChanged, this, [this] { m_zoneSetByUser = true; });
 }
 
-TMoonDayFrm::~TMoonDayFrm() { storage(this).Save(); }
+TMoonDayFrm::~TMoonDayFrm()
+{
+    dateStorage(this).Save();
+    if (m_zoneSetByUser)
+        zoneStorage(this).Save();
+}
 
 int TMoonDayFrm::MarkedRow() const { return m_marker->markedRow(); }
 

@@ -52,4 +52,5 @@ private:
     Cycles::MarkedRowDelegate* m_marker = nullptr;
     int m_currentDay = 0;
     int m_sign = 1;
+    bool m_zoneSetByUser = false;  // the zone fields changed after the window opened
 };

@@ -1,25 +1,19 @@
 #pragma once
 #include "CyclesCommon.h"
+#include "calc_calendar.h"
 
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <vector>
 
 // Lunar days: lunar day 1 begins at the new moon, every further one at a moonrise at the
 // place, up to the next new moon.
 namespace MoonDays {
 
-// Where the walk gets its new moons and moonrises, all in universal time. `moonrise` gives
-// the moonrise of a universal day and throws E_NoRiseSet on a day without one.
-struct MoonSource {
-    std::function<double(double ut)> prevNewMoon;
-    std::function<double(double ut)> nextNewMoon;
-    std::function<double(double utDay)> moonrise;
-};
-// The astronomy library's phases and moonrises at a place (latitude north positive,
-// longitude west positive).
-MoonSource Astronomy(double latitude, double longitudeWest);
+// The new moons and moonrises the walk takes (universal time), and the astronomy's at a place
+// (latitude north positive, longitude west positive).
+using MoonSource = calc::MoonSource;
+inline MoonSource Astronomy(double latitude, double longitudeWest) { return calc::AstronomyMoon(latitude, longitudeWest); }
 
 struct LunarDay {
     int number = 0;

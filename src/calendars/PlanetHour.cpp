@@ -93,14 +93,18 @@ double TPlanetHourFrm::ShowSunTime(double date, int rise) const
     return PlanetHours::SunTimes(Place->place(), zone())(date, rise == 0);
 }
 
+PlanetHours::SunTimeFn TPlanetHourFrm::sunTimeUt() const
+{
+    return PlanetHours::SunTimes(Place->place(), Cycles::FixedZone(0, 0));
+}
+
 int TPlanetHourFrm::MarkedRow() const { return m_marker->markedRow(); }
 
 void TPlanetHourFrm::FormShow()
 {
     PageControl1->setCurrentIndex(0);
     Place->setPlace(Cycles::LoadNatalPlace());
-    m_now = Cycles::ToLocal(zone(), Cycles::NowUt());
-    const double start = PlanetHours::StartDate(m_now, PlanetHours::SunTimes(Place->place(), zone()));
+    const double start = PlanetHours::StartDate(Cycles::NowUt(), sunTimeUt(), zone());
     m_showing = true;
     TargetDate->setDate(DateValue::toQDate(start));
     m_showing = false;
@@ -115,8 +119,9 @@ void TPlanetHourFrm::Button1Click()
     Label1->setText(PlanetHours::PlanetUpravitel(date, 1));
     Label2->setText(PlanetHours::PlanetUpravitel(date, 2));
     // The present moment on the clock of the zone the hours are shown in.
-    m_now = Cycles::ToLocal(zone(), Cycles::NowUt());
-    m_day = PlanetHours::Compute(date, PlanetHours::SunTimes(Place->place(), zone()), m_now, DataFileList);
+    const double nowUt = Cycles::NowUt();
+    m_now = Cycles::ToLocal(zone(), nowUt);
+    m_day = PlanetHours::Compute(date, sunTimeUt(), zone(), nowUt, DataFileList);
     Phour->clear();
     Phour->addItems(m_day.rows);
     m_marker->setMarkedRow(m_day.markedRow);

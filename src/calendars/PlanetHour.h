@@ -49,6 +49,7 @@ public:
 
 private:
     Cycles::ZoneOffset zone() const;
+    PlanetHours::SunTimeFn sunTimeUt() const;  // sunrises and sunsets at the place, universal time
     double targetDate() const;
     void MemoShowPlanetHour(int index);
 

@@ -58,18 +58,22 @@ QString ruler(const TStrList& table, int weekday, int hour)
 }
 }  // namespace
 
-Day Compute(double targetDate, const SunTimeFn& sunTime, double now, const TStrList& table)
+Day Compute(double targetDate, const SunTimeFn& sunTimeUt, const Cycles::ZoneOffset& zone, double nowUt,
+            const TStrList& table)
 {
     Day d;
     const double date = std::floor(targetDate);
-    d.sunrise = sunTime(date, true);
-    d.sunset = sunTime(date, false);
-    d.nextSunrise = sunTime(date + 1, true);
-    d.complete = d.sunrise != 0 && d.sunset != 0 && d.nextSunrise != 0 && d.sunrise < d.sunset &&
-                 d.sunset < d.nextSunrise;
+    const double sunrise = sunTimeUt(date, true);
+    const double sunset = sunTimeUt(date, false);
+    const double nextSunrise = sunTimeUt(date + 1, true);
+    auto local = [&zone](double ut) { return ut != 0 ? Cycles::ToLocal(zone, ut) : 0.0; };
+    d.sunrise = local(sunrise);
+    d.sunset = local(sunset);
+    d.nextSunrise = local(nextSunrise);
+    d.complete = sunrise != 0 && sunset != 0 && nextSunrise != 0 && sunrise < sunset && sunset < nextSunrise;
     if (d.complete) {
-        d.dayHourSeconds = std::trunc((d.sunset - d.sunrise) * 86400.0 / 12.0);
-        d.nightHourSeconds = std::trunc((d.nextSunrise - d.sunset) * 86400.0 / 12.0);
+        d.dayHourSeconds = std::trunc((sunset - sunrise) * 86400.0 / 12.0);
+        d.nightHourSeconds = std::trunc((nextSunrise - sunset) * 86400.0 / 12.0);
     }
     // The weekday of the sunrise rules the night hours too, also after midnight.
     const int w = calc::IsoWeekday(d.complete ? d.sunrise : date);
@@ -77,13 +81,17 @@ Day Compute(double targetDate, const SunTimeFn& sunTime, double now, const TStrL
         Hour& h = d.hours[n - 1];
         h.number = n;
         if (d.complete) {
-            h.start = n <= 12 ? d.sunrise + (n - 1) * d.dayHourSeconds / 86400.0
-                              : d.sunset + (n - 13) * d.nightHourSeconds / 86400.0;
+            h.startUt = n <= 12 ? sunrise + (n - 1) * d.dayHourSeconds / 86400.0
+                                : sunset + (n - 13) * d.nightHourSeconds / 86400.0;
+            h.start = local(h.startUt);
         }
         h.ruler = ruler(table, n <= 12 && d.complete ? calc::IsoWeekday(h.start) : w, n);
     }
-    for (int n = 1; n <= 24; ++n)
-        d.hours[n - 1].end = n == 12 ? d.sunset : n == 24 ? d.nextSunrise : d.hours[n].start;
+    for (int n = 1; n <= 24; ++n) {
+        Hour& h = d.hours[n - 1];
+        h.endUt = n == 12 ? sunset : n == 24 ? nextSunrise : d.hours[n].startUt;
+        h.end = n == 12 ? d.sunset : n == 24 ? d.nextSunrise : d.hours[n].start;
+    }
 
     d.rows << QStringLiteral("Восход :  ") + Cycles::DateTimeText(d.sunrise)
            << QStringLiteral("Заход :  ") + Cycles::DateTimeText(d.sunset)
@@ -104,7 +112,7 @@ Day Compute(double targetDate, const SunTimeFn& sunTime, double now, const TStrL
 
     if (d.complete) {
         for (const Hour& h : d.hours) {
-            if (h.start <= now && now < h.end) {
+            if (h.startUt <= nowUt && nowUt < h.endUt) {
                 d.current = h.number;
                 d.markedRow = HourRowIndex(h.number);
                 d.currentRuler = h.ruler;
@@ -115,11 +123,11 @@ Day Compute(double targetDate, const SunTimeFn& sunTime, double now, const TStrL
     return d;
 }
 
-double StartDate(double now, const SunTimeFn& sunTime)
+double StartDate(double nowUt, const SunTimeFn& sunTimeUt, const Cycles::ZoneOffset& zone)
 {
-    const double today = std::floor(now);
-    const double rise = sunTime(today, true);
-    return rise != 0 && rise > now ? today - 1 : today;
+    const double today = std::floor(Cycles::ToLocal(zone, nowUt));
+    const double rise = sunTimeUt(today, true);
+    return rise != 0 && rise > nowUt ? today - 1 : today;
 }
 
 }  // namespace PlanetHours

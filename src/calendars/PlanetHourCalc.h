@@ -21,15 +21,17 @@ QString PlanetUpravitel(double targetDate, int god);
 // The row of planetary hour n (1..24) in the window's list.
 int HourRowIndex(int n);
 
-// Local sunrise (rise true) or sunset of a local date at a place; 0 where the Sun does not
-// rise or set that day.
+// Sunrise (rise true) or sunset of a date at a place, in the zone's local time (universal time
+// for a zone of 0); 0 where the Sun does not rise or set that day.
 using SunTimeFn = std::function<double(double date, bool rise)>;
 SunTimeFn SunTimes(const Cycles::Place& place, const Cycles::ZoneOffset& zone);
 
 struct Hour {
-    int number = 0;     // 1..24
-    double start = 0;   // local date value
-    double end = 0;     // the next hour's start; hour 12 ends at sunset, hour 24 at the next sunrise
+    int number = 0;      // 1..24
+    double start = 0;    // local date value
+    double end = 0;      // the next hour's start; hour 12 ends at sunset, hour 24 at the next sunrise
+    double startUt = 0;  // the same in universal time
+    double endUt = 0;
     QString ruler;
 };
 
@@ -44,12 +46,16 @@ struct Day {
     QStringList rows;     // the 33 rows of the list
 };
 
-// The planetary day that begins at the sunrise of `targetDate` (a local date); `now` is the
-// local moment that marks the current hour (start <= now < end). `table` is "planethour.ini".
-Day Compute(double targetDate, const SunTimeFn& sunTime, double now, const TStrList& table);
+// The planetary day that begins at the sunrise of `targetDate` (a local date). `sunTimeUt`
+// gives the sunrises and sunsets in universal time: the day and the night are divided there, so
+// a change to or from summer time in the night leaves the hours equal, and each start is shown
+// in the zone's local time. `nowUt` marks the current hour (start <= now < end). `table` is
+// "planethour.ini".
+Day Compute(double targetDate, const SunTimeFn& sunTimeUt, const Cycles::ZoneOffset& zone, double nowUt,
+            const TStrList& table);
 
 // The date the window opens with: today, or yesterday while today's sunrise is still ahead.
-double StartDate(double now, const SunTimeFn& sunTime);
+double StartDate(double nowUt, const SunTimeFn& sunTimeUt, const Cycles::ZoneOffset& zone);
 
 // The heading line of the hour description: " 5 -й   Дн. час :  Марс".
 QString HourHeading(int hour, const QString& ruler);

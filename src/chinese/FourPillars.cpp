@@ -583,10 +583,8 @@ void TFourPillarsFrm::loadNatalPlace()
         TStrList fallback;
         fallback.Assign(ChartDataFile::defaultLines());
         p = ChartDataFile::readPlace(fallback);
-        lines = fallback;
     }
     m_natalPlace = {p.latDeg, p.latMin, p.latSec, p.lonDeg, p.lonMin, p.lonSec, p.south, p.west};
-    m_holidayPlace = TaoistHolidays::NatalHolidayPlace(lines, TimeZoneHours->value(), TimeZoneMin->value());
 }
 
 void TFourPillarsFrm::FormShow()
@@ -788,8 +786,6 @@ void TFourPillarsFrm::Button3Click()
     const QStringList lines = TextFile::readLines(path);
     HdayLb->clear();
     HdayLb->addItems(lines);
-    m_holidayPlace.zoneHours = TimeZoneHours->value();
-    m_holidayPlace.zoneMinutes = TimeZoneMin->value();
     Gauge1->setMaximum(std::max(0, static_cast<int>(lines.size()) - 1));
     Gauge1->show();
     struct HideGauge {
@@ -797,7 +793,7 @@ void TFourPillarsFrm::Button3Click()
         ~HideGauge() { g->hide(); g->setMaximum(0); }
     } hide{Gauge1};
     const TaoistHolidays::HolidayList list =
-        TaoistHolidays::CalcTaoistHolidays(lines, targetDateValue(), m_holidayPlace, [this](int index, int) {
+        TaoistHolidays::CalcTaoistHolidays(lines, targetDateValue(), [this](int index, int) {
             Gauge1->setValue(index);
             Gauge1->repaint();
         });

@@ -67,8 +67,6 @@ public:
     // The pictures behind the hands of the season dial and of the Tao clock.
     const QImage& Image77Picture() const { return m_seasonHand; }
     const QImage& Image66Picture() const { return m_hands; }
-    // The natal place as the Tao clock and the Taoist holidays use it.
-    const TaoistHolidays::Place& HolidayPlace() const { return m_holidayPlace; }
     // The angles the last Tao clock drawing gave its hands (none: no hand).
     std::optional<int> DayAngle, YearAngle, MoonAngle;
 
@@ -119,7 +117,6 @@ private:
     QRadioButton* m_easter[3] = {};
     QImage m_seasonHand;
     QImage m_hands;
-    TaoistHolidays::Place m_holidayPlace;
     struct SunPlace {
         int latDeg = 55, latMin = 45, latSec = 0, lonDeg = 37, lonMin = 35, lonSec = 0;
         bool south = false, west = false;

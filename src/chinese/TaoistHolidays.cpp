@@ -1,11 +1,8 @@
 #include "TaoistHolidays.h"
 
-#include "ChartData.h"
 #include "DateValue.h"
 #include "Errors.h"
 #include "StringFn.h"
-#include "astro_errors.h"
-#include "calc_calendar.h"
 #include "moon.h"
 
 #include <cmath>
@@ -40,15 +37,6 @@ HolidayLine ParseHolidayLine(const QString& line)
     return h;
 }
 
-Place NatalHolidayPlace(const TStrList& natal, int zoneHours, int zoneMinutes)
-{
-    const ChartDataFile::Place p = ChartDataFile::readPlace(natal);
-    auto round4 = [](double x) { return std::nearbyint(x * 10000.0) / 10000.0; };
-    const double lon = p.lonDeg + p.lonMin / 60.0 + p.lonSec / 3600.0;
-    const double lat = p.latDeg + p.latMin / 60.0 + p.latSec / 3600.0;
-    return {round4(p.west ? lon : -lon), round4(p.south ? -lat : lat), zoneHours, zoneMinutes};
-}
-
 std::vector<LunarMonth> MonthsOfYear(double date)
 {
     const double day = std::floor(date);
@@ -64,8 +52,12 @@ std::vector<LunarMonth> MonthsOfYear(double date)
         const double first = beijingDay(nm);
         if (first >= nextYear)
             break;
-        all.push_back({0, first, nm});
+        all.push_back({0, first, nm, 0});
         from = first + 1;
+    }
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const double next = i + 1 < all.size() ? all[i + 1].firstDay : beijingDay(NextMoonPhase(all[i].newMoon + 1, mpNewMoon));
+        all[i].days = static_cast<int>(next - all[i].firstDay);
     }
     // A year of thirteen months has one leap month, which takes no number of its own.
     std::vector<LunarMonth> months;
@@ -81,30 +73,15 @@ std::vector<LunarMonth> MonthsOfYear(double date)
     return months;
 }
 
-std::optional<double> LunarDateToSolar(const std::vector<LunarMonth>& months, int day, int month, const Place& place)
+std::optional<double> LunarDateToSolar(const std::vector<LunarMonth>& months, int day, int month)
 {
-    for (const LunarMonth& m : months) {
-        if (m.number != month)
-            continue;
-        if (day == 1)
-            return m.firstDay;
-        if (day == 29)
-            return m.firstDay + 28;
-        const double local = m.newMoon + (place.zoneHours + place.zoneMinutes / 60.0) / 24.0;
-        for (int k = day - 2; k <= day + 2; ++k) {
-            const double moment = local + k;
-            const QString n = calc::LunarDayNumber(moment, place.longitudeWest, place.latitude, place.zoneHours,
-                                                   place.zoneMinutes);
-            if (n == QString::number(day))
-                return std::floor(moment);
-        }
-        return std::nullopt;
-    }
+    for (const LunarMonth& m : months)
+        if (m.number == month)
+            return day >= 1 && day <= m.days ? std::optional<double>(m.firstDay + day - 1) : std::nullopt;
     return std::nullopt;
 }
 
-HolidayList CalcTaoistHolidays(const QStringList& fileLines, double date, const Place& place,
-                               const std::function<void(int, int)>& progress)
+HolidayList CalcTaoistHolidays(const QStringList& fileLines, double date, const std::function<void(int, int)>& progress)
 {
     HolidayList list;
     const std::vector<LunarMonth> months = MonthsOfYear(date);
@@ -122,14 +99,8 @@ HolidayList CalcTaoistHolidays(const QStringList& fileLines, double date, const 
             list.errors << QStringLiteral("строка %1 («%2»): %3").arg(i + 1).arg(line.trimmed(), e.message());
             continue;
         }
-        QString when;
-        try {
-            if (const std::optional<double> d = LunarDateToSolar(months, h.day, h.month, place))
-                when = DateValue::formatDate(*d);
-        } catch (const E_NoRiseSet&) {
-            // The Moon does not rise there that day: this holiday stays without a date.
-        }
-        list.lines << when + QStringLiteral("  -  ") + h.text;
+        const std::optional<double> d = LunarDateToSolar(months, h.day, h.month);
+        list.lines << (d ? DateValue::formatDate(*d) : QString()) + QStringLiteral("  -  ") + h.text;
     }
     return list;
 }

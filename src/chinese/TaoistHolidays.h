@@ -5,11 +5,9 @@
 #include <optional>
 #include <vector>
 
-class TStrList;
-
 // Taoist holidays: given by lunar day and month in "holiday.ini", dated in the Chinese year in
-// which a date lies, from the Chinese New Year, the new moons after it and, within a month, a
-// count of moonrises at a place.
+// which a date lies: day D of a month is the month's first day + D - 1, the months beginning
+// on the Beijing days of the new moons from the Chinese New Year on.
 namespace TaoistHolidays {
 
 inline const QString FileName = QStringLiteral("holiday.ini");
@@ -22,35 +20,26 @@ struct HolidayLine {
 // One line "[D.M] text"; EConvertError for a line of another shape or out of range.
 HolidayLine ParseHolidayLine(const QString& line);
 
-struct Place {
-    double longitudeWest = 0;  // degrees, west positive
-    double latitude = 0;       // degrees, north positive
-    int zoneHours = 0;         // the zone of the moonrise count
-    int zoneMinutes = 0;
-};
-
-// The place of a natal data file for the moonrise count, with the window's zone.
-Place NatalHolidayPlace(const TStrList& natal, int zoneHours, int zoneMinutes);
-
 // A month of the Chinese year: the Beijing day of its new moon and the instant (universal time).
 struct LunarMonth {
     int number = 0;  // 1..12; leap months are not listed
     double firstDay = 0;
     double newMoon = 0;
+    int days = 0;  // 29 or 30: up to the next month's first day (a leap month's included)
 };
 // The twelve months of the Chinese year in which the date lies (leap months skipped).
 std::vector<LunarMonth> MonthsOfYear(double date);
 
-// The civil date (a whole date value) of a lunar day; none when the month is not in the list or
-// no tried day matches. Passes on E_NoRiseSet from the moonrise count.
-std::optional<double> LunarDateToSolar(const std::vector<LunarMonth>& months, int day, int month, const Place& place);
+// The civil date (a whole date value) of a lunar day: the month's first day + day - 1; none when
+// the month is not in the list or has no such day (day 30 of a month of 29 days).
+std::optional<double> LunarDateToSolar(const std::vector<LunarMonth>& months, int day, int month);
 
 struct HolidayList {
     QStringList lines;   // "dd.MM.yyyy  -  text", in the order of the file
     QStringList errors;  // the lines that were skipped, with the reason
 };
 // Lists the holidays of the file's lines; `progress` (when set) is told the index of each line.
-HolidayList CalcTaoistHolidays(const QStringList& fileLines, double date, const Place& place,
+HolidayList CalcTaoistHolidays(const QStringList& fileLines, double date,
                                const std::function<void(int index, int count)>& progress = {});
 
 }  // namespace TaoistHolidays

@@ -49,45 +49,47 @@ double EasterDate(int year)
     return DateValue::encodeDate(year, 3, 1) + (n - 1);
 }
 
+MoonSource AstronomyMoon(double latitude, double longitudeWest)
+{
+    MoonSource s;
+    s.prevNewMoon = [](double ut) { return PrevMoonPhase(ut, mpNewMoon); };
+    s.nextNewMoon = [](double ut) { return NextMoonPhase(ut, mpNewMoon); };
+    s.moonrises = [latitude, longitudeWest](double from, double to) {
+        return CalcMoonrises(from, to, latitude, longitudeWest);
+    };
+    return s;
+}
+
+int Lunation::dayAt(double ut) const
+{
+    int day = 1;
+    while (day < static_cast<int>(starts.size()) && starts[day] <= ut)
+        ++day;
+    return day;
+}
+
+Lunation LunationAt(double ut, const MoonSource& source)
+{
+    // Two moonrises are never this close: a value this near the last one is the same rise.
+    constexpr double kSameRise = 0.5;
+    Lunation l;
+    l.newMoon = source.prevNewMoon(ut);
+    l.nextNewMoon = source.nextNewMoon(l.newMoon + 1.0);  // new moons are 29.5 days apart
+    l.starts.push_back(l.newMoon);
+    double last = -1e9;  // the last accepted moonrise
+    for (const double rise : source.moonrises(l.newMoon, l.nextNewMoon)) {
+        if (rise <= l.newMoon || rise >= l.nextNewMoon || rise < last + kSameRise)
+            continue;
+        l.starts.push_back(rise);
+        last = rise;
+    }
+    return l;
+}
+
 QString LunarDayNumber(double moment, double longitudeWest, double latitude, int zoneHours, int zoneMinutes)
 {
-    const double off = offsetDays(zoneHours, zoneMinutes);
-    const double t = moment;
-    const double next = NextMoonPhase(t, mpNewMoon) + off;
-    const double probe = t > next ? t + 1 : t;
-    const double s = PrevMoonPhase(probe, mpNewMoon) + off;
-    const double e = NextMoonPhase(probe, mpNewMoon) + off;
-    const int days = std::max(0, static_cast<int>(std::trunc(e) - std::trunc(s)) + 1);
-    // A day on which the Moon does not rise (about one a month) adds no lunar day: the
-    // lunar day running then simply lasts longer.
-    auto moonrise = [&](double day, double& rise) {
-        try {
-            rise = CalcMoonrise(day, latitude, longitudeWest) + off;
-            return true;
-        } catch (const E_NoRiseSet&) {
-            return false;
-        }
-    };
-    double rise = 0;
-    const int i0 = moonrise(s, rise) && rise > s ? 0 : 1;
-    int j = 1;
-    int w = days;
-    bool first = true;
-    double previous = 0;
-    for (int i = i0; i <= days; ++i) {
-        double b = 0;
-        if (!moonrise(s + i, b))
-            continue;
-        if (b < e && (first || b > previous + 1))
-            ++j;
-        if (b > t && t > s && j == 2)
-            w = 1;
-        else if (b < t && t < e)
-            w = j;
-        first = false;
-        previous = b;
-    }
-    return QString::number(w);
+    const double ut = moment - offsetDays(zoneHours, zoneMinutes);
+    return QString::number(LunationAt(ut, AstronomyMoon(latitude, longitudeWest)).dayAt(ut));
 }
 
 QString YearRulerText(double date, int kind)

@@ -2,6 +2,7 @@
 #include "DateValue.h"
 #include "MoonDay.h"
 #include "MoonDayCalc.h"
+#include "calc.h"
 #include "moon.h"
 #include "mooncomp.h"
 
@@ -20,22 +21,22 @@ const double kNewMoon = At(2030, 1, 1, 10);
 constexpr double kLunation = 29.5;
 constexpr double kRiseStep = 1 + 50.0 / 1440;
 
-// `repeat`: a day without a rise gives the next day's rise again instead of the error.
+// `repeat`: every moonrise is given twice, the second time two minutes late, as a search
+// from the next day may find it again.
 MoonDays::MoonSource Injected(bool repeat = false)
 {
     MoonDays::MoonSource s;
     s.prevNewMoon = [](double ut) { return kNewMoon + std::floor((ut - kNewMoon) / kLunation) * kLunation; };
     s.nextNewMoon = [](double ut) { return kNewMoon + std::ceil((ut - kNewMoon) / kLunation) * kLunation; };
-    s.moonrise = [repeat](double day) {
+    s.moonrises = [repeat](double from, double to) {
         const double first = At(2030, 1, 1, 10, 30);
-        const double k = std::ceil((day - first) / kRiseStep - 1e-9);
-        const double rise = first + k * kRiseStep;
-        if (rise >= day + 1) {
+        std::vector<double> rises;
+        for (double rise = first + std::ceil((from - first) / kRiseStep) * kRiseStep; rise < to; rise += kRiseStep) {
+            rises.push_back(rise);
             if (repeat)
-                return rise;
-            throw E_NoRiseSet("No rises or sets calculable");
+                rises.push_back(rise + 2.0 / 1440);
         }
-        return rise;
+        return rises;
     };
     return s;
 }
@@ -99,6 +100,21 @@ TEST(MoonDays, MurmanskInJuneAndDecemberGivesAWholeLunation)
     }
 }
 
+TEST(MoonDays, TwoMoonrisesOnOneUniversalDayOpenTwoLunarDays)
+{
+    // Murmansk: the Moon rises at 00:25 and 23:52 UT on 30 May 2024, and after the new moon
+    // of 27 April 2025 (19:31 UT) once that evening and then not for a week.
+    const Cycles::Place murmansk{68, 58, 0, 33, 5, 0, false, false};
+    const MoonDays::MoonSource source = MoonDays::Astronomy(murmansk.latitude(), murmansk.longitudeWest());
+    const MoonDays::Lunation june = MoonDays::ShowMoonDay(At(2024, 6, 3, 23, 29), Cycles::FixedZone(0, 0), source);
+    EXPECT_EQ(june.current, 15);
+    EXPECT_TRUE(june.rows[9].startsWith(" 10        30.05.2024 00:25:")) << june.rows[9].toStdString();
+    EXPECT_TRUE(june.rows[10].startsWith(" 11        30.05.2024 23:52:")) << june.rows[10].toStdString();
+    const MoonDays::Lunation april = MoonDays::ShowMoonDay(At(2025, 5, 2, 12, 0), Cycles::FixedZone(3, 0), source);
+    EXPECT_EQ(april.current, 2);
+    EXPECT_TRUE(april.rows[1].startsWith(" 02        28.04.2025 02:55:")) << april.rows[1].toStdString();
+}
+
 TEST(MoonDays, SignsOfTheMoonRoundToTheMinute)
 {
     EXPECT_EQ(MoonDays::SignOfLongitude(0.0), 1);
@@ -128,6 +144,26 @@ TEST_F(CyclesTest, MoonDayWindowMarksTheCurrentDayAndFillsThePages)
         EXPECT_TRUE(page->toPlainText().startsWith("Луна в")) << page->objectName().toStdString();
     // The picture shows the computed moment.
     EXPECT_NEAR(w.Moon1->Date(), At(2030, 1, 18, 12), 1e-6);
+}
+
+TEST_F(CyclesTest, MoonDayWindowOpensWithTheSystemZoneUntilTheUserSetsOne)
+{
+    setClock(QDateTime(QDate(2026, 7, 1), QTime(9, 0), Qt::UTC), "Europe/Berlin");
+    {
+        TMoonDayFrm w;  // summer time
+        EXPECT_EQ(w.TimeZoneHours->value(), 2);
+        EXPECT_EQ(w.TimeZoneMin->value(), 0);
+    }
+    setClock(QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC), "Asia/Kolkata");
+    {
+        TMoonDayFrm w;  // the zone of this moment, not the one the last opening had
+        EXPECT_EQ(w.TimeZoneHours->value(), 5);
+        EXPECT_EQ(w.TimeZoneMin->value(), 30);
+        w.FormShow();
+        // Lunar days begin on the clock of that zone.
+        const double newMoon = PrevMoonPhase(At(2026, 12, 16, 9), mpNewMoon) + 5.5 / 24;
+        EXPECT_EQ(w.Pmoon->item(0)->text(), " 01        " + Cycles::DateTimeText(newMoon) + "   " + calc::WeekdayAbbrev(newMoon));
+    }
 }
 
 TEST_F(CyclesTest, MoonDayWindowKeepsItsZoneBetweenOpenings)

@@ -8,6 +8,7 @@
 #include <QDateEdit>
 #include <QPlainTextEdit>
 #include <QLabel>
+#include <QTimeZone>
 
 namespace {
 double At(int y, int mo, int d, int h = 0, int mi = 0) { return DateValue::encodeDateTime(y, mo, d, h, mi, 0); }
@@ -23,6 +24,7 @@ TStrList hourTable()
 double evenDay(double date, bool rise) { return std::floor(date) + (rise ? 0.25 : 0.75); }
 
 const Cycles::Place kMoscow{55, 45, 0, 37, 35, 0, false, false};
+const Cycles::ZoneOffset kUtc = Cycles::FixedZone(0, 0);
 }  // namespace
 
 TEST(PlanetHours, RulersFollowTheChaldeanOrderFromTheDayRuler)
@@ -30,12 +32,12 @@ TEST(PlanetHours, RulersFollowTheChaldeanOrderFromTheDayRuler)
     const TStrList t = hourTable();
     // 13 December 2026 is a Sunday: the Sun rules its first hour, Jupiter the first night hour,
     // and the Moon the first hour of Monday.
-    const PlanetHours::Day d = PlanetHours::Compute(At(2026, 12, 13), evenDay, At(2026, 12, 13, 12, 30), t);
+    const PlanetHours::Day d = PlanetHours::Compute(At(2026, 12, 13), evenDay, kUtc, At(2026, 12, 13, 12, 30), t);
     EXPECT_EQ(d.hours[0].ruler, "Солнце");
     EXPECT_EQ(d.hours[1].ruler, "Венера");
     EXPECT_EQ(d.hours[12].ruler, "Юпитер");
     EXPECT_EQ(d.hours[23].ruler, "Меркурий");
-    const PlanetHours::Day monday = PlanetHours::Compute(At(2026, 12, 14), evenDay, 0, t);
+    const PlanetHours::Day monday = PlanetHours::Compute(At(2026, 12, 14), evenDay, kUtc, 0, t);
     EXPECT_EQ(monday.hours[0].ruler, "Луна");
     // 12:30 is in day hour 7 (12:00..13:00), row 12.
     EXPECT_EQ(d.current, 7);
@@ -64,12 +66,12 @@ TEST(PlanetHours, TheCurrentHourIsFoundInHalfOpenIntervalsUpToTheNextSunrise)
         {day + 7.5, 0},                   // a week later
     };
     for (const Case& c : cases) {
-        const PlanetHours::Day d = PlanetHours::Compute(day, evenDay, c.now, t);
+        const PlanetHours::Day d = PlanetHours::Compute(day, evenDay, kUtc, c.now, t);
         EXPECT_EQ(d.current, c.hour) << DateValue::formatTime(c.now).toStdString();
         EXPECT_EQ(d.markedRow, c.hour ? PlanetHours::HourRowIndex(c.hour) : -1);
     }
     // After midnight the night hours keep the rulers of the sunrise's weekday.
-    const PlanetHours::Day d = PlanetHours::Compute(day, evenDay, day + 1.1, t);
+    const PlanetHours::Day d = PlanetHours::Compute(day, evenDay, kUtc, day + 1.1, t);
     EXPECT_EQ(d.currentRuler, "Марс");
     EXPECT_EQ(PlanetHours::HourHeading(21, d.currentRuler), " 21 -й   Нч. час :  Марс");
 }
@@ -77,8 +79,8 @@ TEST(PlanetHours, TheCurrentHourIsFoundInHalfOpenIntervalsUpToTheNextSunrise)
 TEST(PlanetHours, MoscowOnAWinterDay)
 {
     // 16 December 2026 at Moscow (UTC+3): sunrise 08:54, sunset 15:56.
-    const PlanetHours::Day d = PlanetHours::Compute(At(2026, 12, 16), PlanetHours::SunTimes(kMoscow, Cycles::FixedZone(3, 0)),
-                                                    At(2026, 12, 16, 12, 0), hourTable());
+    const PlanetHours::Day d = PlanetHours::Compute(At(2026, 12, 16), PlanetHours::SunTimes(kMoscow, kUtc), Cycles::FixedZone(3, 0),
+                                                    At(2026, 12, 16, 9, 0), hourTable());
     ASSERT_TRUE(d.complete);
     EXPECT_NEAR(d.sunrise, At(2026, 12, 16, 8, 54), 2.0 / 1440);
     EXPECT_NEAR(d.sunset, At(2026, 12, 16, 15, 56), 2.0 / 1440);
@@ -90,6 +92,32 @@ TEST(PlanetHours, MoscowOnAWinterDay)
         EXPECT_DOUBLE_EQ(d.hours[n - 1].end, d.hours[n].start);
     // Noon lies in the sixth day hour (hours of 35 minutes from 08:54).
     EXPECT_EQ(d.current, 6);
+}
+
+TEST(PlanetHours, TheNightSummerTimeBeginsIsDividedInUniversalTime)
+{
+    // Berlin, 28 to 29 March 2026: the clocks go from 02:00 CET to 03:00 CEST (01:00 UT).
+    const Cycles::Place berlin{52, 31, 0, 13, 24, 0, false, false};
+    const QTimeZone tz("Europe/Berlin");
+    const Cycles::ZoneOffset zone = [tz](double ut) { return tz.offsetFromUtc(DateValue::toQDateTimeUtc(ut)) / 60; };
+    const double switchUt = At(2026, 3, 29, 1);
+    const PlanetHours::Day d =
+        PlanetHours::Compute(At(2026, 3, 28), PlanetHours::SunTimes(berlin, kUtc), zone, switchUt, hourTable());
+    ASSERT_TRUE(d.complete);
+    // Sunset about 18:32 CET, sunrise about 06:50 CEST: 11 h 15 min of night (hours of
+    // 3372.6 s, cut to whole seconds), not 12 h 15 min.
+    EXPECT_EQ(d.nightHourSeconds, 3372);
+    EXPECT_EQ(d.rows[3], "Длит. ночного часа   :  56,2 мин.");
+    for (int n = 13; n <= 24; ++n) {
+        const PlanetHours::Hour& h = d.hours[n - 1];
+        EXPECT_NEAR(h.endUt - h.startUt, 3372.6 / 86400.0, 12 / 86400.0) << n;
+        // Each start on the clock of its own instant: CET before the switch, CEST after it.
+        EXPECT_NEAR(h.start - h.startUt, (h.startUt < switchUt ? 1 : 2) / 24.0, 1e-9) << n;
+    }
+    EXPECT_NEAR(d.hours[23].end, d.nextSunrise, 1e-9);
+    // The moment of the switch lies in the night hour that began before it.
+    EXPECT_LT(d.hours[d.current - 1].startUt, switchUt);
+    EXPECT_GE(d.current, 19);
 }
 
 TEST(PlanetHours, RulersOfTheYearTurnOnTheMarchEquinox)
@@ -123,7 +151,7 @@ TEST(PlanetHours, WithoutSunriseOrSunsetNoHourIsMarked)
     // Murmansk: polar night in December, polar day in June.
     const Cycles::Place murmansk{68, 58, 0, 33, 5, 0, false, false};
     for (double date : {At(2026, 12, 21), At(2026, 6, 21)}) {
-        const PlanetHours::Day d = PlanetHours::Compute(date, PlanetHours::SunTimes(murmansk, Cycles::FixedZone(3, 0)),
+        const PlanetHours::Day d = PlanetHours::Compute(date, PlanetHours::SunTimes(murmansk, kUtc), Cycles::FixedZone(3, 0),
                                                         date + 0.5, hourTable());
         EXPECT_FALSE(d.complete);
         EXPECT_EQ(d.current, 0);

@@ -195,27 +195,41 @@ TEST(TaoistHolidays, LeapMonthYearIsCountedWithoutTheLeapMonth)
     // A date in January 2024 lies in the same Chinese year.
     EXPECT_EQ(TaoistHolidays::MonthsOfYear(date(2024, 1, 20))[0].firstDay, date(2023, 1, 22));
 
-    const TaoistHolidays::Place moscow{-37.6167, 55.75, 3, 0};
     const QStringList file{QStringLiteral("[1.3] Первый день третьего месяца"), QStringLiteral("[29.2] Последний"),
                            QStringLiteral("плохая строка"), QString(), QStringLiteral("[15.1] Фонари")};
     int calls = 0;
     const TaoistHolidays::HolidayList list =
-        TaoistHolidays::CalcTaoistHolidays(file, date(2023, 6, 1), moscow, [&](int, int) { ++calls; });
+        TaoistHolidays::CalcTaoistHolidays(file, date(2023, 6, 1), [&](int, int) { ++calls; });
     EXPECT_EQ(calls, 5);
     ASSERT_EQ(list.lines.size(), 3);
     EXPECT_EQ(list.lines[0], QStringLiteral("20.04.2023  -  Первый день третьего месяца"));
     EXPECT_EQ(list.lines[1], QStringLiteral("20.03.2023  -  Последний"));  // the new moon + 28 days
-    // Day 15 from the moonrise count: within a day of 5 February.
-    const double lantern = DateValue::parseDate(list.lines[2].left(10));
-    EXPECT_NEAR(lantern, date(2023, 2, 5), 1.0);
+    EXPECT_EQ(list.lines[2], QStringLiteral("05.02.2023  -  Фонари"));
     ASSERT_EQ(list.errors.size(), 1);
     EXPECT_TRUE(list.errors[0].contains(QStringLiteral("строка 3")));
+}
 
-    // Far in the north the Moon stays below the horizon on some days of every month: the
-    // holidays found by the moonrise count lose their dates, the others keep them.
-    const TaoistHolidays::Place north{-20.0, 80.0, 1, 0};
-    const TaoistHolidays::HolidayList polar = TaoistHolidays::CalcTaoistHolidays(file, date(2023, 6, 1), north);
-    ASSERT_EQ(polar.lines.size(), 3);
-    EXPECT_EQ(polar.lines[0], QStringLiteral("20.04.2023  -  Первый день третьего месяца"));
-    EXPECT_EQ(polar.lines[2], QStringLiteral("  -  Фонари"));
+TEST(TaoistHolidays, TheFestivalsOf2025FallOnTheirPublishedDates)
+{
+    // Day D of a month is the month's first day + D - 1. The year has a leap sixth month
+    // (from 25 July 2025), which takes no number.
+    const struct { const char* line; const char* date; } cases[] = {
+        {"[1.1] Новый год", "29.01.2025"},        {"[15.1] Праздник фонарей", "12.02.2025"},
+        {"[2.2] День Бога земли", "01.03.2025"},  {"[3.3] Шансы", "31.03.2025"},
+        {"[5.5] Драконьи лодки", "31.05.2025"},   {"[7.7] Две семёрки", "29.08.2025"},
+        {"[15.7] Земной чиновник", "06.09.2025"}, {"[15.8] Середина осени", "06.10.2025"},
+        {"[9.9] Две девятки", "29.10.2025"},      {"[1.10] Зимние одежды", "20.11.2025"},
+        {"[8.12] Лаба", "26.01.2026"},            {"[23.12] Проводы Бога очага", "10.02.2026"},
+        {"[30.11] Тридцатый день", "18.01.2026"}, // the eleventh month has 30 days,
+        {"[30.12] Нет такого дня", ""},           // the twelfth 29 (New Year 17.02.2026)
+    };
+    QStringList file;
+    for (const auto& c : cases)
+        file << QString::fromUtf8(c.line);
+    for (double when : {date(2025, 3, 1), date(2026, 2, 16)}) {
+        const TaoistHolidays::HolidayList list = TaoistHolidays::CalcTaoistHolidays(file, when);
+        ASSERT_EQ(list.lines.size(), std::size(cases));
+        for (std::size_t i = 0; i < std::size(cases); ++i)
+            EXPECT_EQ(list.lines[i].section(QStringLiteral("  -  "), 0, 0), QString::fromUtf8(cases[i].date)) << cases[i].line;
+    }
 }

@@ -4,9 +4,12 @@
 #include "TestHome.h"
 #include "astro_errors.h"
 #include "calc_calendar.h"
+#include "moon.h"
 
 #include <QDate>
 #include <cmath>
+#include <string>
+#include <vector>
 #include <gtest/gtest.h>
 
 TEST(CalendarServices, EasterInAwkwardYears)
@@ -98,4 +101,123 @@ TEST(CalendarServices, LunarDayCountsFromTheNewMoonAtEachMoonrise)
         previous = n;
     }
     EXPECT_GE(stood, 1);
+}
+
+namespace {
+constexpr double kMinute = 1.0 / 1440.0;
+double Ut(int y, int mo, int d, int h, int mi, int sec = 0) { return DateValue::encodeDateTime(y, mo, d, h, mi, sec); }
+
+struct LunarPlace {
+    const char* name;
+    double latitude, longitudeWest;
+    double minutes;  // how near the library's moonrises come to those from the Moon's own place
+};
+// The library interpolates the Moon's place over three days; where the Moon rises at a slant,
+// as at Murmansk, that moves a rise by up to a few minutes.
+const LunarPlace kMurmansk{"Murmansk", 68 + 58 / 60.0, -(33 + 5 / 60.0), 3};
+const LunarPlace kSydney{"Sydney", -(33 + 52 / 60.0), -(151 + 13 / 60.0), 1};
+
+// The Moon from its geocentric place at the instant itself: right ascension, declination, the
+// sine of its rising altitude (the upper limb on the horizon with 34' of refraction) and the
+// sidereal time.
+struct MoonAt {
+    double ra, dec, sinH0, theta;
+};
+MoonAt Moon(double ut)
+{
+    const TSunMoonPosition p = CalcMoonPosition(ut);
+    const double rad = M_PI / 180;
+    const double parallax = std::asin(std::sin(8.794 / 3600 * rad) / (p.distance / 149597870.7)) / rad;
+    return {p.rightAscension, p.declination, std::sin((0.7275 * parallax - 34.0 / 60) * rad), SiderealTime(ut)};
+}
+// How far the Moon stands above its rising altitude at a place (in sines).
+double Excess(const MoonAt& m, const LunarPlace& place)
+{
+    const double rad = M_PI / 180;
+    const double H = (m.theta - place.longitudeWest - m.ra) * rad;
+    return std::sin(place.latitude * rad) * std::sin(m.dec * rad) +
+           std::cos(place.latitude * rad) * std::cos(m.dec * rad) * std::cos(H) - m.sinH0;
+}
+}  // namespace
+
+TEST(CalendarServices, LunarDaysCountEveryMoonriseWhateverTheUniversalDay)
+{
+    // Two moonrises on one universal day at Murmansk, and the lunation of 27 April 2025 there,
+    // whose second day begins the same evening and whose third only on 5 May.
+    const calc::MoonSource murmansk = calc::AstronomyMoon(kMurmansk.latitude, kMurmansk.longitudeWest);
+    const calc::Lunation may = calc::LunationAt(Ut(2024, 5, 30, 12, 0), murmansk);
+    int onThe30th = 0;
+    for (double start : may.starts)
+        onThe30th += std::floor(start) == Ut(2024, 5, 30, 0, 0) ? 1 : 0;
+    EXPECT_EQ(onThe30th, 2);
+    const calc::Lunation april = calc::LunationAt(Ut(2025, 4, 30, 12, 0), murmansk);
+    ASSERT_GE(april.starts.size(), 3u);
+    EXPECT_NEAR(april.starts[1], Ut(2025, 4, 27, 23, 55, 31), 1 * kMinute);
+    EXPECT_GT(april.starts[2], Ut(2025, 5, 5, 0, 0));
+
+    struct Case {
+        const LunarPlace& place;
+        double local;
+        int zoneHours;
+        int day;
+    };
+    const Case cases[] = {
+        {kMurmansk, Ut(2024, 5, 30, 0, 25), 0, 9},    // before the first rise of the day (00:25:16)
+        {kMurmansk, Ut(2024, 5, 30, 12, 0), 0, 10},
+        {kMurmansk, Ut(2024, 5, 30, 23, 53), 0, 11},  // after the second (23:52:27)
+        {kMurmansk, Ut(2024, 6, 3, 23, 29), 0, 15},
+        {kMurmansk, Ut(2024, 6, 28, 14, 33), 0, 12},
+        {kMurmansk, Ut(2025, 4, 27, 23, 55), 0, 1},
+        {kMurmansk, Ut(2025, 4, 27, 23, 57), 0, 2},
+        {kMurmansk, Ut(2025, 5, 2, 3, 0), 3, 2},      // the Moon stays up for a week
+        // Sydney, zone +10: the rise at 19:33 UT on the day of the new moon (18:49 UT) counts.
+        {kSydney, Ut(2024, 10, 3, 5, 30), 10, 1},
+        {kSydney, Ut(2024, 10, 3, 5, 40), 10, 2},
+        {kSydney, Ut(2024, 10, 17, 20, 58), 10, 16},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(calc::LunarDayNumber(c.local, c.place.longitudeWest, c.place.latitude, c.zoneHours, 0).toInt(), c.day)
+            << c.place.name << " " << DateValue::formatDate(c.local).toStdString() << " "
+            << DateValue::formatTime(c.local).toStdString();
+}
+
+TEST(CalendarServices, TheLunarDayWalkFindsTheMoonrisesOfEveryLunationOf2024And2025)
+{
+    // The Moon's altitude every quarter hour from its place at that instant, each upward
+    // crossing of the rising altitude narrowed down to a second: every moonrise between the
+    // new moons must start one lunar day, at the same minute, and nothing else may.
+    for (const LunarPlace& place : {kMurmansk, kSydney}) {
+        const calc::MoonSource source = calc::AstronomyMoon(place.latitude, place.longitudeWest);
+        int lunations = 0;
+        for (double newMoon = PrevMoonPhase(Ut(2024, 1, 1, 0, 0), mpNewMoon); newMoon < Ut(2026, 1, 1, 0, 0);
+             ++lunations) {
+            const calc::Lunation l = calc::LunationAt(newMoon + 1, source);
+            ASSERT_NEAR(l.newMoon, newMoon, 1e-9);
+            std::vector<double> rises;
+            double t = l.newMoon;
+            double before = Excess(Moon(t), place);
+            for (;;) {
+                const double next = std::min(t + 15 * kMinute, l.nextNewMoon);
+                const double after = Excess(Moon(next), place);
+                if (before < 0 && after >= 0) {
+                    double a = t, b = next;
+                    while (b - a > 1.0 / 86400) {
+                        const double m = (a + b) / 2;
+                        (Excess(Moon(m), place) < 0 ? a : b) = m;
+                    }
+                    rises.push_back(b);
+                }
+                if (next >= l.nextNewMoon)
+                    break;
+                t = next;
+                before = after;
+            }
+            const std::string lunation = std::string(place.name) + " " + DateValue::formatDate(newMoon).toStdString();
+            ASSERT_EQ(l.starts.size(), rises.size() + 1) << lunation;
+            for (std::size_t i = 0; i < rises.size(); ++i)
+                EXPECT_NEAR(l.starts[i + 1], rises[i], place.minutes * kMinute) << lunation << " rise " << i;
+            newMoon = l.nextNewMoon;
+        }
+        EXPECT_EQ(lunations, 26) << place.name;
+    }
 }
