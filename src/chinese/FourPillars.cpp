@@ -2,6 +2,7 @@
 
 #include "Calc_sweRu.h"
 #include "ChartData.h"
+#include "Convert.h"
 #include "DateValue.h"
 #include "EasterFeasts.h"
 #include "ErrorGuard.h"
@@ -225,11 +226,19 @@ void TFourPillarsFrm::buildTopPanel(QWidget* panel)
 
     auto* zoneBox = new QGroupBox(QStringLiteral("Зона"), panel);
     auto* zoneGrid = new QGridLayout(zoneBox);
-    TimeZoneHours = spin(zoneBox, "TimeZoneHours", -12, 12, 4);
+    TimeZoneHours = spin(zoneBox, "TimeZoneHours", -12, 14, 4);
     TimeZoneMin = spin(zoneBox, "TimeZoneMin", 0, 45, 0, 15);
+    // Checked while the zone fields follow the system zone: each opening then sets them to it.
+    // A zone the user enters clears it, and that zone is kept from one opening to the next.
     UseSysTimeZone = new QCheckBox(QStringLiteral("Испол. систем. парам."), zoneBox);
     UseSysTimeZone->setObjectName(QStringLiteral("UseSysTimeZone"));
+    UseSysTimeZone->setChecked(true);
     UseSysTimeZone->hide();
+    for (QSpinBox* field : {TimeZoneHours, TimeZoneMin})
+        connect(field, &QSpinBox::valueChanged, this, [this] {
+            if (m_shown)
+                UseSysTimeZone->setChecked(false);
+        });
     zoneGrid->addWidget(new QLabel(QStringLiteral("Hours:"), zoneBox), 0, 0);
     zoneGrid->addWidget(TimeZoneHours, 0, 1);
     zoneGrid->addWidget(new QLabel(QStringLiteral("Minutes:"), zoneBox), 1, 0);
@@ -510,7 +519,8 @@ FormStorage TFourPillarsFrm::storage()
 {
     return FormStorage(this, QStringLiteral("FourPillarsFrm"),
                        {QStringLiteral("TargetDate"), QStringLiteral("TimeZoneHours"), QStringLiteral("TimeZoneMin"),
-                        QStringLiteral("RGMW"), QStringLiteral("LonDeg"), QStringLiteral("MinP"), QStringLiteral("HourP")});
+                        QStringLiteral("RGMW"), QStringLiteral("LonDeg"), QStringLiteral("MinP"), QStringLiteral("HourP"),
+                        QStringLiteral("UseSysTimeZone")});
 }
 
 void TFourPillarsFrm::done(int result)
@@ -590,8 +600,15 @@ void TFourPillarsFrm::loadNatalPlace()
 
 void TFourPillarsFrm::FormShow()
 {
+    const QDateTime nowUtc = SystemClock::nowUtc();
+    if (UseSysTimeZone->isChecked()) {
+        // The system zone at this moment by the zone rule: 3:30 west is -4 hours and 30 minutes.
+        const int offset = SystemClock::zoneOffsetMinutes(nowUtc);
+        TimeZoneHours->setValue(Convert::floorDiv(offset, 60));
+        TimeZoneMin->setValue(Convert::floorMod(offset, 60));
+    }
     loadNatalPlace();
-    const QDateTime now = SystemClock::nowUtc().toTimeZone(SystemClock::systemZone());
+    const QDateTime now = nowUtc.toTimeZone(SystemClock::systemZone());
     {
         const QSignalBlocker block(TargetDate);
         TargetDate->setDate(now.date());
@@ -650,7 +667,7 @@ bool TFourPillarsFrm::CalcNatalPillars()
         if (!QFileInfo(path).isFile())
             throw EFileError(QStringLiteral("Нет файла «%1»").arg(ChartDataFile::NatalFileName));
         RadixFileList.LoadFromFile(path);
-        const FourPillars::PillarInput in = FourPillars::NatalPillarInput(RadixFileList, LonDeg->value(), windowInput().sexSign);
+        const FourPillars::PillarInput in = FourPillars::NatalPillarInput(RadixFileList, windowInput().sexSign);
         showPillars(FourPillars::CalcFourPillars(in), true);
         return true;
     } catch (const EOrbiscaError&) {

@@ -68,8 +68,9 @@ TEST_F(FourPillarsWindow, OpeningComputesBothColumnsAndTheSeason)
     EXPECT_EQ(text(*w, "ds_"), QStringLiteral("+Земля [Wu]"));
     EXPECT_EQ(text(*w, "hb_"), QStringLiteral("Змея [Si]"));
     EXPECT_EQ(text(*w, "ys_"), QStringLiteral("-Земля [Ji]"));
-    // The natal column: the same moment, read from the file in its own zone.
-    EXPECT_EQ(text(*w, "hb_t"), QStringLiteral("Змея [Si]"));
+    // The natal column: the same moment, read from the file in its own zone at its own place
+    // (Moscow, 37°35' E): 11:30 solar, the Horse hour.
+    EXPECT_EQ(text(*w, "hb_t"), QStringLiteral("Лошадь [Wu]"));
     EXPECT_EQ(text(*w, "lp1_"), text(*w, "lp1_t"));
     EXPECT_FALSE(w->Picture(QStringLiteral("Image4"))->pixmap().isNull());
     EXPECT_FALSE(w->Picture(QStringLiteral("Image16"))->pixmap().isNull());
@@ -92,17 +93,18 @@ TEST_F(FourPillarsWindow, CalculateUsesTheFieldsOfTheWindow)
 {
     writeNatal();
     auto w = open();
-    // Longitude 90 east moves the solar hour by 6 hours for both columns: 15:00, the Monkey hour.
+    // Longitude 90 east moves the entered moment's solar hour by 6 hours: 15:00, the Monkey
+    // hour. The natal column keeps the birth place.
     w->LonDeg->setValue(90);
     EXPECT_EQ(text(*w, "hb_"), QStringLiteral("Змея [Si]"));  // nothing until "Вычислить"
     w->Button1->click();
     EXPECT_EQ(text(*w, "hb_"), QStringLiteral("Обезьяна [Shen]"));
-    EXPECT_EQ(text(*w, "hb_t"), QStringLiteral("Обезьяна [Shen]"));
+    EXPECT_EQ(text(*w, "hb_t"), QStringLiteral("Лошадь [Wu]"));
     // The zone of the window moves the entered moment only; the natal moment keeps its zone.
     w->TimeZoneHours->setValue(0);
     w->Button1->click();
     EXPECT_EQ(text(*w, "hb_"), QStringLiteral("Петух [You]"));  // 18:00 solar
-    EXPECT_EQ(text(*w, "hb_t"), QStringLiteral("Обезьяна [Shen]"));
+    EXPECT_EQ(text(*w, "hb_t"), QStringLiteral("Лошадь [Wu]"));
     // A new date recomputes at once, the season text too.
     w->TargetDate->setDate(QDate(2000, 7, 1));
     EXPECT_TRUE(w->Memo1->toPlainText().startsWith(QStringLiteral("ЛЕТНЕЕ СОЛНЦЕСТОЯНИЕ")));
@@ -152,4 +154,27 @@ TEST_F(FourPillarsWindow, FieldsAreKeptBetweenOpenings)
     EXPECT_EQ(again.LonDeg->value(), -75);
     EXPECT_EQ(again.RGMWItemIndex(), 1);
     EXPECT_EQ(again.TimeZoneHours->value(), 3);
+}
+
+TEST_F(FourPillarsWindow, OpensWithTheSystemZoneUntilTheUserSetsOne)
+{
+    writeNatal();
+    auto zoneOfAnOpening = [](const QByteArray& zone, int setHours = 99) {
+        SystemClock::setZoneSource([zone] { return QTimeZone(zone); });
+        TFourPillarsFrm w;
+        w.show();
+        const std::pair<int, int> shown{w.TimeZoneHours->value(), w.TimeZoneMin->value()};
+        if (setHours != 99)
+            w.TimeZoneHours->setValue(setHours);
+        w.accept();
+        return shown;
+    };
+    // Not the design value 4: the system zone of the moment by the zone rule, 3:30 west of
+    // Greenwich in January as -4 hours and 30 minutes.
+    EXPECT_EQ(zoneOfAnOpening("America/St_Johns"), std::make_pair(-4, 30));
+    EXPECT_EQ(zoneOfAnOpening("Europe/Moscow"), std::make_pair(3, 0));
+    EXPECT_EQ(zoneOfAnOpening("Asia/Kathmandu", 6), std::make_pair(5, 45));
+    // A zone the user sets stays, whatever the system zone.
+    EXPECT_EQ(zoneOfAnOpening("Europe/Moscow"), std::make_pair(6, 45));
+    EXPECT_EQ(zoneOfAnOpening("America/St_Johns"), std::make_pair(6, 45));
 }
