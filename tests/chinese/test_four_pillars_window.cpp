@@ -14,6 +14,8 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimeZone>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -177,4 +179,45 @@ TEST_F(FourPillarsWindow, OpensWithTheSystemZoneUntilTheUserSetsOne)
     // A zone the user sets stays, whatever the system zone.
     EXPECT_EQ(zoneOfAnOpening("Europe/Moscow"), std::make_pair(6, 45));
     EXPECT_EQ(zoneOfAnOpening("America/St_Johns"), std::make_pair(6, 45));
+}
+
+TEST_F(FourPillarsWindow, TaoClockLabelsStandClearOfTheDialAndOfEachOther)
+{
+    writeNatal();
+    auto w = open();
+    w->PageControl1->setCurrentIndex(5);
+    QWidget* page = w->PageControl1->currentWidget();
+    auto check = [&](const char* size) {
+        const QRect dial = w->RxGIFAnimator2->geometry();
+        const QPointF centre = QRectF(dial).center();
+        const double radius = dial.width() / 2.0;
+        // How near a rectangle comes to the dial's centre.
+        auto nearest = [&](const QRect& r) {
+            const double dx = std::max({r.left() - centre.x(), 0.0, centre.x() - (r.right() + 1)});
+            const double dy = std::max({r.top() - centre.y(), 0.0, centre.y() - (r.bottom() + 1)});
+            return std::hypot(dx, dy);
+        };
+        QList<QLabel*> shown;
+        for (int n = 23; n <= 51; ++n)
+            if (QLabel* l = w->DialLabel(n); l && l->isVisibleTo(page))
+                shown << l;
+        ASSERT_EQ(shown.size(), 26) << size;  // 18 dates, 6 sector numbers, "E" and "W"
+        for (QLabel* l : shown) {
+            const std::string name = l->objectName().toStdString() + " at " + size;
+            const int number = l->objectName().mid(5).toInt();
+            EXPECT_TRUE(page->rect().contains(l->geometry())) << name;
+            EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << name;
+            if (number < 42 || number > 47) {  // all but the sector numbers stand off the dial
+                EXPECT_GT(nearest(l->geometry()), radius) << name;
+            }
+            for (QLabel* other : shown) {
+                if (other != l) {
+                    EXPECT_FALSE(l->geometry().intersects(other->geometry())) << name << " and " << other->objectName().toStdString();
+                }
+            }
+        }
+    };
+    check("the window's size");
+    page->resize(page->minimumSize());
+    check("the page's least size");
 }
