@@ -864,19 +864,29 @@ bool AnyNoMajorTerm(double from, double monthStart)
     return false;
 }
 
+namespace {
+
+// The Beijing day of the December solstice of a calendar year. The search starts on
+// 1 December, before the solstice in either calendar: in the Julian calendar the solstice
+// comes a day earlier every 128 years or so, down to 11 or 12 December in the 1500s; in the
+// Gregorian it stays on 21 or 22 December.
+double WinterSolsticeBeijing(int year) { return NextMajorTermBeijing(EncodeHistoricDate(year, 12, 1)); }
+
+}  // namespace
+
 TChineseCalendarDate CalcChineseDate(double date)
 {
     const int Y = DecodeHistoricDate(date).year;
     const double D = std::floor(date);
-    const double s0 = NextMajorTermBeijing(EncodeHistoricDate(Y - 1, 12, 15));
-    const double s1 = NextMajorTermBeijing(EncodeHistoricDate(Y, 12, 15));
+    const double s0 = WinterSolsticeBeijing(Y - 1);
+    const double s1 = WinterSolsticeBeijing(Y);
     double a = 0.0;
     double b = 0.0;
     if (s0 <= D && D < s1) {
         a = s0 + 1;
         b = s1 + 1;
     } else {
-        const double s2 = NextMajorTermBeijing(EncodeHistoricDate(Y + 1, 12, 15));
+        const double s2 = WinterSolsticeBeijing(Y + 1);
         a = s1 + 1;
         b = s2 + 1;
     }
@@ -912,8 +922,8 @@ TChineseCalendarDate CalcChineseDate(double date)
 
 double ChineseNewYearDate(int year)
 {
-    const double s0 = NextMajorTermBeijing(EncodeHistoricDate(year - 1, 12, 15));
-    const double s1 = NextMajorTermBeijing(EncodeHistoricDate(year, 12, 15));
+    const double s0 = WinterSolsticeBeijing(year - 1);
+    const double s1 = WinterSolsticeBeijing(year);
     const double m12 = NextNewMoonBeijing(s0 + 1);
     const double m1 = NextNewMoonBeijing(m12 + 4);
     if (std::nearbyint((PrevNewMoonBeijing(s1 + 1) - m12) / kSynodicMonth) == 12.0 &&

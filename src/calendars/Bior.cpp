@@ -20,6 +20,21 @@
 #include <QPushButton>
 #include <QValueAxis>
 
+#include <cmath>
+
+namespace {
+
+// The date axis reads its values as instants and labels them in the machine's local time; a
+// point's date value is given to it as that date's local start, so the label names the date.
+qint64 axisValue(double dateValue)
+{
+    const QDate date = DateValue::toQDate(dateValue);
+    const double dayFraction = dateValue - std::floor(dateValue);
+    return date.startOfDay(Qt::LocalTime).toMSecsSinceEpoch() + qint64(std::llround(dayFraction * 86400000.0));
+}
+
+}  // namespace
+
 TBiorFrm::TBiorFrm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("BiorFrm"));
@@ -108,7 +123,7 @@ void TBiorFrm::Button1Click()
         s->setName(c.title);
         s->setPointsVisible(true);
         for (const Bior::Point& p : c.points)
-            s->append(double(DateValue::toQDateTimeUtc(p.x).toMSecsSinceEpoch()), p.y);
+            s->append(double(axisValue(p.x)), p.y);
         chart->addSeries(s);
         // After adding: the chart's theme would colour it otherwise. The line, its points and
         // its legend entry share the one colour.
@@ -116,7 +131,8 @@ void TBiorFrm::Button1Click()
         s->attachAxis(x);
         s->attachAxis(y);
     }
-    x->setRange(DateValue::toQDateTimeUtc(m_curves[0].points.front().x), DateValue::toQDateTimeUtc(m_curves[0].points.back().x));
+    x->setRange(QDateTime::fromMSecsSinceEpoch(axisValue(m_curves[0].points.front().x)),
+                QDateTime::fromMSecsSinceEpoch(axisValue(m_curves[0].points.back().x)));
     // The marker needs no legend entry.
     const QList<QLegendMarker*> markers = chart->legend()->markers(chart->series().back());
     for (QLegendMarker* m : markers)

@@ -16,13 +16,33 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
+
+#include <algorithm>
+
+namespace {
+
+// The width a row list needs to show its widest row whole beside its scroll bar.
+int rowListWidth(const QListWidget* list, const QStringList& rows)
+{
+    const QFontMetrics fm(list->font());
+    int widest = 0;
+    for (const QString& row : rows)
+        widest = std::max(widest, fm.horizontalAdvance(row));
+    // The row's text margins of the item view, a few pixels on either side.
+    constexpr int kTextMargins = 12;
+    return widest + kTextMargins + 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width();
+}
+
+}  // namespace
 
 TSunDayFrm::TSunDayFrm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("SunDayFrm"));
     setWindowTitle(QStringLiteral("Календарь солнечных дней"));
-    resize(1000, 600);
     auto* grid = new QGridLayout(this);
     DateEdit1 = new TDateEdit(this);
     DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
@@ -47,9 +67,16 @@ TSunDayFrm::TSunDayFrm(QWidget* parent) : QDialog(parent)
     PageControl1->addTab(Memo3, QStringLiteral("Год"));
     PageControl1->addTab(RiseSetLb, QStringLiteral("Зодиак"));
     grid->addWidget(PageControl1, 1, 1);
-    grid->setColumnStretch(0, 2);
-    grid->setColumnStretch(1, 3);
+    // Both lists as wide as their widest rows, the tab bar beside the second one: at the default
+    // size every column shows, the sunset too.
+    const int dateWidth = rowListWidth(ListBox1, SunDays::DateListHead());
+    const int zodiacWidth = rowListWidth(RiseSetLb, SunDays::RiseSetListHead()) + PageControl1->tabBar()->sizeHint().width() +
+                            2 * PageControl1->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    grid->setColumnStretch(0, dateWidth);
+    grid->setColumnStretch(1, zodiacWidth);
     grid->setRowStretch(1, 1);
+    const QMargins margins = grid->contentsMargins();
+    resize(std::max(1000, margins.left() + dateWidth + grid->horizontalSpacing() + zodiacWidth + margins.right()), 600);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Help, this);
     grid->addWidget(buttons, 2, 0, 1, 2);
@@ -57,7 +84,8 @@ TSunDayFrm::TSunDayFrm(QWidget* parent) : QDialog(parent)
     connect(buttons, &QDialogButtonBox::helpRequested, this,
             [this] { Messages::info(QStringLiteral("Календарь солнечных дней версия 3.0"), this); });
     connect(Button1, &QPushButton::clicked, this, [this] { RunCommand([this] { Button1Click(); }); });
-    connect(ListBox1, &QListWidget::itemClicked, this, [this] { RunCommand([this] { Button2Click(); }); });
+    // A date chosen with the mouse or the keyboard shows its descriptions.
+    connect(ListBox1, &QListWidget::currentRowChanged, this, [this] { RunCommand([this] { Button2Click(); }); });
 }
 
 TSunDayFrm::~TSunDayFrm() = default;
@@ -92,6 +120,8 @@ void TSunDayFrm::Button1Click()
             return calc::CalcBodyAtDate(0, h, m, moment);
         });
 
+    // The list is refilled without a description for each row on the way.
+    const QSignalBlocker quiet(ListBox1);
     ListBox1->clear();
     RiseSetLb->clear();
     ListBox1->addItems(SunDays::DateListHead());
@@ -119,8 +149,10 @@ void TSunDayFrm::Button2Click()
     Memo1->clear();
     Memo2->clear();
     Memo3->clear();
-    if (!ListBox1->currentItem() && ListBox1->count() > 3)
+    if (!ListBox1->currentItem() && ListBox1->count() > 3) {
+        const QSignalBlocker quiet(ListBox1);
         ListBox1->setCurrentRow(3);
+    }
     const QListWidgetItem* item = ListBox1->currentItem();
     if (!item || !item->data(Qt::UserRole).isValid() || !m_calendar)
         return;  // a heading row leaves the pages empty

@@ -106,11 +106,9 @@ TAbout_FullFrm::TAbout_FullFrm(const QString& version, std::function<void()> ope
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 
-    const QStringList parts = m_version.split(QLatin1Char('.'));
-    // The first and the fourth number of the version (a missing number reads as 0).
-    const QString shortVersion = parts.value(0, QStringLiteral("0")) + QLatin1Char('.') + parts.value(3, QStringLiteral("0"));
-    setWindowTitle(QStringLiteral("Zyq Orbisca ") + shortVersion);
-    Label1->setText(QStringLiteral("Orbisca ") + shortVersion);
+    // The version as the About box shows it.
+    setWindowTitle(QStringLiteral("Zyq Orbisca ") + m_version);
+    Label1->setText(QStringLiteral("Orbisca ") + m_version);
 }
 
 void TAbout_FullFrm::FormShow()

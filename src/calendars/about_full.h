@@ -13,7 +13,7 @@ class QPushButton;
 class TAbout_FullFrm : public QDialog {
     Q_OBJECT
 public:
-    // `productName`: "Zyq Orbisca"; `version`: the program's version ("0.1.0"); `openWebSite`
+    // `version`: the program's version as the About box shows it ("0.1.0"); `openWebSite`
     // opens the product's site (none when empty).
     TAbout_FullFrm(const QString& version, std::function<void()> openWebSite, QWidget* parent = nullptr);
 

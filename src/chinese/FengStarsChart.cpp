@@ -269,14 +269,12 @@ TFlyingStarsChart CalcFlyingStars(double azimuth, double date, bool replacementS
     c.BackDirection = OppositeDirection(c.FacingDirection);
     c.FacingStar = c.PeriodStars[PalaceOfDirection(c.FacingDirection)];
     c.BackStar = c.PeriodStars[PalaceOfDirection(c.BackDirection)];
-    // A 5 flies as the period's number.
-    if (c.FacingStar == 5)
-        c.FacingStar = c.Period;
-    if (c.BackStar == 5)
-        c.BackStar = c.Period;
 
+    // A star enters the centre and flies forward or in reverse as the sign of its own trigram's
+    // mountain of the facing mountain's rank says. The 5 has no trigram: it flies as the
+    // trigram of the period number would, and it is the 5 that enters the centre.
     auto chartOf = [&](int star, int ownMountain) {
-        int item = MountainOfStar(facing.Mark, star);
+        int item = MountainOfStar(facing.Mark, star == 5 ? c.Period : star);
         if (item < 0)  // not with checked tables: in period 5 the 5 sits at the centre
             item = ownMountain;
         const TMountainItem& m = Mountains()[item];

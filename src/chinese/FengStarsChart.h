@@ -66,7 +66,7 @@ struct TFlyingStarsChart {
     int Period = 0;
     int Mountain = -1;  // the facing mountain's item
     QString FacingDirection, BackDirection;
-    int FacingStar = 0, BackStar = 0;  // period stars of the facing and the back, a 5 replaced
+    int FacingStar = 0, BackStar = 0;  // period stars of the facing and the back palaces
     TStarLine PeriodStars{}, MountainStars{}, WaterStars{}, AnnualStars{};
     int MaleGua = 0, FemaleGua = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "Calc_sweRu.h"
 #include "ChartData.h"
+#include "Convert.h"
 #include "DateEdit.h"
 #include "DateValue.h"
 #include "EasterFeasts.h"
@@ -39,6 +40,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 
 // The stem and branch pictures live in the chinese library's resources.
@@ -75,8 +77,24 @@ const StarControls kNatalStars{"Image21", "Image18", "Image22", "Image17", "Imag
 const StarControls kTargetStars{"Image28", "Image29", "Image30", "Image25", "Image26", "Image27",
                                 {"Image32", "Image33"}, "Image34", {"Image38", "Image39", "Image40"}};
 
-// The Tao clock's date labels by position (TaoClock::Position): day, year, lunation.
+// The Tao clock's date labels by position (TaoClock::Position): day, year, lunation; its sector
+// numbers by position.
 const int kDialLabels[6][3] = {{26, 27, 28}, {23, 24, 25}, {36, 37, 38}, {39, 40, 41}, {32, 33, 34}, {29, 30, 31}};
+const int kSectorLabels[6] = {47, 42, 43, 44, 45, 46};
+
+// A page that lays out its children itself whenever its size changes.
+class ResizeAwarePage : public QWidget {
+public:
+    std::function<void()> onResize;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        if (onResize)
+            onResize();
+    }
+};
 
 const QColor kMaroon(0x80, 0, 0);
 
@@ -226,11 +244,19 @@ void TFourPillarsFrm::buildTopPanel(QWidget* panel)
 
     auto* zoneBox = new QGroupBox(QStringLiteral("Зона"), panel);
     auto* zoneGrid = new QGridLayout(zoneBox);
-    TimeZoneHours = spin(zoneBox, "TimeZoneHours", -12, 12, 4);
+    TimeZoneHours = spin(zoneBox, "TimeZoneHours", -12, 14, 4);
     TimeZoneMin = spin(zoneBox, "TimeZoneMin", 0, 45, 0, 15);
+    // Checked while the zone fields follow the system zone: each opening then sets them to it.
+    // A zone the user enters clears it, and that zone is kept from one opening to the next.
     UseSysTimeZone = new QCheckBox(QStringLiteral("Испол. систем. парам."), zoneBox);
     UseSysTimeZone->setObjectName(QStringLiteral("UseSysTimeZone"));
+    UseSysTimeZone->setChecked(true);
     UseSysTimeZone->hide();
+    for (QSpinBox* field : {TimeZoneHours, TimeZoneMin})
+        connect(field, &QSpinBox::valueChanged, this, [this] {
+            if (m_shown)
+                UseSysTimeZone->setChecked(false);
+        });
     zoneGrid->addWidget(new QLabel(QStringLiteral("Hours:"), zoneBox), 0, 0);
     zoneGrid->addWidget(TimeZoneHours, 0, 1);
     zoneGrid->addWidget(new QLabel(QStringLiteral("Minutes:"), zoneBox), 1, 0);
@@ -387,30 +413,21 @@ QWidget* TFourPillarsFrm::buildEasterPage()
 
 QWidget* TFourPillarsFrm::buildTimerPage()
 {
-    auto* page = new QWidget;
-    page->setMinimumSize(548, 390);
     constexpr int kDial = 316;
-    const int cx = 548 / 2, cy = 392 / 2;
+    auto* page = new ResizeAwarePage;
     RxGIFAnimator2 = new QLabel(page);
     RxGIFAnimator2->setObjectName(QStringLiteral("RxGIFAnimator2"));
-    RxGIFAnimator2->setGeometry(cx - kDial / 2, cy - kDial / 2, kDial, kDial);
     RxGIFAnimator2->setPixmap(QPixmap::fromImage(PillarDials::TaoDialFace(kDial)));
     m_hands = QImage(53, 51, QImage::Format_ARGB32_Premultiplied);
     m_hands.fill(Qt::transparent);
     Image66 = new QLabel(page);
     Image66->setObjectName(QStringLiteral("Image66"));
-    Image66->setGeometry(cx - 53 / 2, cy - 51 / 2, 53, 51);
     Image66->setAttribute(Qt::WA_TranslucentBackground);
 
     QFont small(QStringLiteral("DejaVu Sans"));
     small.setPixelSize(10);
     const QColor colours[3] = {kMaroon, QColor(150, 120, 0), QColor(0, 0, 200)};
-    for (int pos = 0; pos < 6; ++pos) {
-        const double a = TaoClock::kPositionAngles[pos] * 3.141592653589793 / 180.0;
-        const double rx = pos == TaoClock::Top || pos == TaoClock::Bottom ? 0 : 205;
-        const double ry = pos == TaoClock::Top || pos == TaoClock::Bottom ? 180 : 150;
-        const int x = cx + static_cast<int>(rx * std::cos(a)) - 60;
-        const int y = cy + static_cast<int>(ry * std::sin(a)) - (pos == TaoClock::Top ? 18 : pos == TaoClock::Bottom ? 21 : 20);
+    for (int pos = 0; pos < 6; ++pos)
         for (int k = 0; k < 3; ++k) {
             auto* l = new QLabel(page);
             const int number = kDialLabels[pos][k];
@@ -418,38 +435,62 @@ QWidget* TFourPillarsFrm::buildTimerPage()
             l->setFont(small);
             l->setAlignment(Qt::AlignCenter);
             l->setStyleSheet(QStringLiteral("color: %1;").arg(colours[k].name()));
-            l->setGeometry(x, y + 13 * k, 120, 13);
             m_dialLabels.insert(number, l);
         }
-    }
     // Sector numbers in red on white and the compass letters.
-    const struct { int number; const char* text; int angle; } sectors[] = {
-        {42, "4", 270}, {43, "2", 330}, {44, "6", 30}, {45, "1", 90}, {46, "5", 150}, {47, "3", 210}};
-    for (const auto& s : sectors) {
+    for (int pos = 0; pos < 6; ++pos) {
         auto* l = new QLabel(page);
-        l->setObjectName(QStringLiteral("Label%1").arg(s.number));
+        l->setObjectName(QStringLiteral("Label%1").arg(kSectorLabels[pos]));
         l->setStyleSheet(QStringLiteral("color: red; background: white;"));
         l->setAlignment(Qt::AlignCenter);
-        const double a = s.angle * 3.141592653589793 / 180.0;
-        l->setGeometry(cx + static_cast<int>(120 * std::cos(a)) - 7, cy + static_cast<int>(120 * std::sin(a)) - 8, 14, 16);
-        m_dialLabels.insert(s.number, l);
+        m_dialLabels.insert(kSectorLabels[pos], l);
     }
     QFont compass(QStringLiteral("DejaVu Serif"));
     compass.setPixelSize(19);
     compass.setBold(true);
-    const struct { int number; const char* text; const char16_t* hint; int dx, dy; bool shown; } letters[] = {
-        {50, "E", u"ЗАПАД", kDial / 2 + 8, 0, true}, {51, "W", u"ВОСТОК", -kDial / 2 - 24, 0, true},
-        {48, "S", u"ЮГ", 0, -kDial / 2 - 4, false}, {49, "N", u"СЕВЕР", 0, kDial / 2 - 20, false}};
+    const struct { int number; const char* text; const char16_t* hint; bool shown; } letters[] = {
+        {50, "E", u"ЗАПАД", true}, {51, "W", u"ВОСТОК", true}, {48, "S", u"ЮГ", false}, {49, "N", u"СЕВЕР", false}};
     for (const auto& c : letters) {
         auto* l = new QLabel(QLatin1String(c.text), page);
         l->setObjectName(QStringLiteral("Label%1").arg(c.number));
         l->setFont(compass);
+        l->setAlignment(Qt::AlignCenter);
         l->setToolTip(QString::fromUtf16(c.hint));
-        l->setGeometry(cx + c.dx - (c.dx == 0 ? 8 : 0), cy + c.dy - 12, 20, 24);
         l->setVisible(c.shown);
         m_dialLabels.insert(c.number, l);
     }
     Image66->raise();
+
+    // A date label holds the longest date and time text. The page is at least as large as
+    // everything laid out round its centre.
+    const QFontMetrics fm(small);
+    const QSize dateLabel(fm.horizontalAdvance(QStringLiteral("00.00.0000 00:00")) + 6, fm.lineSpacing() + 1);
+    const QSize sectorLabel(14, 16);
+    const QSize letter(24, 24);
+    {
+        const TaoClock::PageLayout l = TaoClock::LayOutPage(QSize(0, 0), kDial, dateLabel, sectorLabel, letter);
+        QRect all = l.dial | l.west | l.east;
+        for (const auto& stack : l.dates)
+            for (const QRect& r : stack)
+                all |= r;
+        page->setMinimumSize(2 * std::max(-all.left(), all.right() + 1), 2 * std::max(-all.top(), all.bottom() + 1));
+    }
+    page->onResize = [this, page, dateLabel, sectorLabel, letter] {
+        const TaoClock::PageLayout l = TaoClock::LayOutPage(page->size(), kDial, dateLabel, sectorLabel, letter);
+        RxGIFAnimator2->setGeometry(l.dial);
+        Image66->setGeometry(QRect(QPoint(0, 0), m_hands.size()).translated(l.dial.center() - QPoint(53 / 2, 51 / 2)));
+        for (int pos = 0; pos < 6; ++pos) {
+            for (int k = 0; k < 3; ++k)
+                DialLabel(kDialLabels[pos][k])->setGeometry(l.dates[pos][k]);
+            DialLabel(kSectorLabels[pos])->setGeometry(l.sectors[pos]);
+        }
+        DialLabel(50)->setGeometry(l.east);
+        DialLabel(51)->setGeometry(l.west);
+        DialLabel(48)->setGeometry(l.south);
+        DialLabel(49)->setGeometry(l.north);
+    };
+    page->resize(page->minimumSize());
+    page->onResize();
     return page;
 }
 
@@ -511,7 +552,8 @@ FormStorage TFourPillarsFrm::storage()
 {
     return FormStorage(this, QStringLiteral("FourPillarsFrm"),
                        {QStringLiteral("TargetDate"), QStringLiteral("TimeZoneHours"), QStringLiteral("TimeZoneMin"),
-                        QStringLiteral("RGMW"), QStringLiteral("LonDeg"), QStringLiteral("MinP"), QStringLiteral("HourP")});
+                        QStringLiteral("RGMW"), QStringLiteral("LonDeg"), QStringLiteral("MinP"), QStringLiteral("HourP"),
+                        QStringLiteral("UseSysTimeZone")});
 }
 
 void TFourPillarsFrm::done(int result)
@@ -589,8 +631,15 @@ void TFourPillarsFrm::loadNatalPlace()
 
 void TFourPillarsFrm::FormShow()
 {
+    const QDateTime nowUtc = SystemClock::nowUtc();
+    if (UseSysTimeZone->isChecked()) {
+        // The system zone at this moment by the zone rule: 3:30 west is -4 hours and 30 minutes.
+        const int offset = SystemClock::zoneOffsetMinutes(nowUtc);
+        TimeZoneHours->setValue(Convert::floorDiv(offset, 60));
+        TimeZoneMin->setValue(Convert::floorMod(offset, 60));
+    }
     loadNatalPlace();
-    const QDateTime now = SystemClock::nowUtc().toTimeZone(SystemClock::systemZone());
+    const QDateTime now = nowUtc.toTimeZone(SystemClock::systemZone());
     {
         const QSignalBlocker block(TargetDate);
         TargetDate->setDate(now.date());
@@ -649,7 +698,7 @@ bool TFourPillarsFrm::CalcNatalPillars()
         if (!QFileInfo(path).isFile())
             throw EFileError(QStringLiteral("Нет файла «%1»").arg(ChartDataFile::NatalFileName));
         RadixFileList.LoadFromFile(path);
-        const FourPillars::PillarInput in = FourPillars::NatalPillarInput(RadixFileList, LonDeg->value(), windowInput().sexSign);
+        const FourPillars::PillarInput in = FourPillars::NatalPillarInput(RadixFileList, windowInput().sexSign);
         showPillars(FourPillars::CalcFourPillars(in), true);
         return true;
     } catch (const EOrbiscaError&) {
@@ -742,9 +791,9 @@ void TFourPillarsFrm::Button5Click()
     const double date = targetDateValue();
 
     // Labels 42 .. 47: the numbers of the six sectors.
-    const struct { int label; const char* text; } sectors[] = {{42, "4"}, {43, "2"}, {44, "6"}, {45, "1"}, {46, "5"}, {47, "3"}};
-    for (const auto& s : sectors)
-        DialLabel(s.label)->setText(QLatin1String(s.text));
+    const char* const sectorNumbers[6] = {"3", "4", "2", "6", "1", "5"};
+    for (int pos = 0; pos < 6; ++pos)
+        DialLabel(kSectorLabels[pos])->setText(QLatin1String(sectorNumbers[pos]));
 
     auto sunEvent = [this](double day, bool sunset) {
         TSunTime sun(day);

@@ -201,7 +201,7 @@ PillarResult CalcFourPillars(const PillarInput& in)
     return r;
 }
 
-PillarInput NatalPillarInput(const TStrList& natal, double longitudeEast, int sexSign)
+PillarInput NatalPillarInput(const TStrList& natal, int sexSign)
 {
     const ChartDataFile::Moment ut = ChartDataFile::readMoment(natal);
     const int zh = ChartDataFile::zoneHoursNatal(natal);
@@ -213,7 +213,7 @@ PillarInput NatalPillarInput(const TStrList& natal, double longitudeEast, int se
     in.day = local.day;
     in.hour = local.hour;
     in.minute = local.minute;
-    in.longitudeEast = longitudeEast;
+    in.longitudeEast = ChartDataFile::readPlace(natal).longitude();
     in.zoneHours = ChartDataFile::zoneOffsetHours(zh, zm);
     in.sexSign = sexSign;
     return in;

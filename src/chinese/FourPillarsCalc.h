@@ -72,10 +72,11 @@ int StartAgeHundredths(double sunLongitude, int direction);
 
 PillarResult CalcFourPillars(const PillarInput& input);
 
-// The natal moment of a natal data file as the local moment in the natal zone: lines 0..4 in
-// universal time, the zone of lines 20 and 21 (a short file without them: the zone of line 12
-// and 0 minutes). Seconds are dropped. ERangeError or EConvertError for a bad line.
-PillarInput NatalPillarInput(const TStrList& natal, double longitudeEast, int sexSign);
+// The natal moment of a natal data file as the local moment in the natal zone at the birth
+// place: lines 0..4 in universal time, the zone of lines 20 and 21 (a short file without them:
+// the zone of line 12 and 0 minutes), the longitude of lines 6, 7 and 14. Seconds are dropped.
+// ERangeError or EConvertError for a bad line.
+PillarInput NatalPillarInput(const TStrList& natal, int sexSign);
 
 // An age in hundredths as shown: at most two decimals, a decimal comma ("3,33", "10", "6,6").
 QString FormatAge(int hundredths);

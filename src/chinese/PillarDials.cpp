@@ -1,5 +1,6 @@
 #include "PillarDials.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -20,14 +21,54 @@ int qtAngle(double screenDegrees) { return static_cast<int>(-screenDegrees * 16)
 
 }  // namespace
 
+namespace {
+QFont captionFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    return font;
+}
+}  // namespace
+
+SeasonDialGeometry SeasonDialLayout(int width, int height)
+{
+    SeasonDialGeometry g;
+    g.centre = QPointF(width / 2.0, height / 2.0 + 1);
+    g.radius = std::min(width, height) / 2.0 - 8;
+    g.innerRadius = g.radius * 0.72;
+    for (int k = 0; k < 24; ++k) {
+        const double a = 90 + 15 * k;
+        g.spokes.emplace_back(onCircle(g.centre, g.innerRadius, a), onCircle(g.centre, g.radius, a));
+    }
+    // Each name stands on its axis inside the inner disc, its outer corners a few pixels in
+    // from the disc's edge: no border runs through it.
+    constexpr double kMargin = 6;
+    const double reach = g.innerRadius - kMargin;
+    const QFontMetricsF fm(captionFont());
+    const struct { double angle; const char16_t* text; } names[] = {
+        {90, u"Зимнее\nсолнцестояние"}, {180, u"Весеннее\nравноденствие"},
+        {270, u"Летнее\nсолнцестояние"}, {0, u"Осеннее\nравноденствие"}};
+    for (int i = 0; i < 4; ++i) {
+        const QString text = QString::fromUtf16(names[i].text);
+        const QSizeF size = fm.boundingRect(QRectF(0, 0, 1000, 1000), Qt::AlignCenter, text).size();
+        const bool vertical = names[i].angle == 90 || names[i].angle == 270;
+        const double along = vertical ? std::sqrt(reach * reach - size.width() * size.width() / 4) - size.height() / 2
+                                      : std::sqrt(reach * reach - size.height() * size.height() / 4) - size.width() / 2;
+        const QPointF c = onCircle(g.centre, along, names[i].angle);
+        g.captions[i] = {text, QRectF(c.x() - size.width() / 2, c.y() - size.height() / 2, size.width(), size.height())};
+    }
+    return g;
+}
+
 QImage SeasonDialFace(int width, int height)
 {
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(0xFB, 0xFB, 0xFB));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
-    const QPointF c(width / 2.0, height / 2.0 + 1);
-    const double r = std::min(width, height) / 2.0 - 8;
+    const SeasonDialGeometry g = SeasonDialLayout(width, height);
+    const QPointF c = g.centre;
+    const double r = g.radius;
     const QRectF box(c.x() - r, c.y() - r, 2 * r, 2 * r);
     // Quarters: winter from the bottom to the left, spring to the top, summer to the right, autumn back down.
     const QColor quarters[4] = {QColor(214, 228, 246), QColor(218, 240, 214), QColor(250, 232, 200), QColor(244, 222, 206)};
@@ -43,24 +84,18 @@ QImage SeasonDialFace(int width, int height)
     for (int k = 0; k < 24; ++k) {
         const double a = 90 + 15 * k;
         p.setPen(QPen(QColor(120, 120, 120), k % 6 == 0 ? 2 : 1));
-        p.drawLine(onCircle(c, k % 6 == 0 ? r * 0.25 : r * 0.72, a), onCircle(c, r, a));
+        p.drawLine(g.spokes[k]);
         const QPointF t = onCircle(c, r * 0.86, a + 7.5);
         p.setPen(QColor(60, 60, 60));
         p.drawText(QRectF(t.x() - 14, t.y() - 8, 28, 16), Qt::AlignCenter, QString::number(k + 1));
     }
     p.setPen(QPen(QColor(90, 90, 90), 2));
     p.drawEllipse(box);
-    p.drawEllipse(c, r * 0.72, r * 0.72);
-    font.setPixelSize(11);
-    p.setFont(font);
+    p.drawEllipse(c, g.innerRadius, g.innerRadius);
+    p.setFont(captionFont());
     p.setPen(QColor(128, 0, 0));
-    const struct { double angle; const char16_t* text; } names[] = {
-        {90, u"Зимнее\nсолнцестояние"}, {180, u"Весеннее\nравноденствие"},
-        {270, u"Летнее\nсолнцестояние"}, {0, u"Осеннее\nравноденствие"}};
-    for (const auto& n : names) {
-        const QPointF t = onCircle(c, r * 0.5, n.angle);
-        p.drawText(QRectF(t.x() - 55, t.y() - 16, 110, 32), Qt::AlignCenter, QString::fromUtf16(n.text));
-    }
+    for (const SeasonCaption& caption : g.captions)
+        p.drawText(caption.box, Qt::AlignCenter, caption.text);
     return image;
 }
 

@@ -6,6 +6,7 @@
 #include "moon.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace TaoClock {
@@ -93,6 +94,45 @@ Dial MoonCycle(double t, double zoneHours)
     d.dates[LowerLeft] = lastNew + v;
     d.dates[LowerRight] = nextNew - v;
     return d;
+}
+
+PageLayout LayOutPage(const QSize& page, int dialSize, const QSize& dateLabel, const QSize& sectorLabel,
+                      const QSize& letter)
+{
+    constexpr int kGap = 2;          // between the disc and what stands outside it
+    constexpr double kSectorRadius = 120;
+    PageLayout l;
+    const int cx = page.width() / 2, cy = page.height() / 2;
+    const double r = dialSize / 2.0;
+    l.dial = QRect(cx - dialSize / 2, cy - dialSize / 2, dialSize, dialSize);
+    const int stackWidth = dateLabel.width(), stackHeight = 3 * dateLabel.height();
+    for (int pos = 0; pos < 6; ++pos) {
+        const double a = kPositionAngles[pos] * 3.141592653589793 / 180.0;
+        QPoint topLeft;
+        if (pos == Top || pos == Bottom) {
+            const int y = pos == Top ? l.dial.top() - kGap - stackHeight : l.dial.top() + dialSize + kGap;
+            topLeft = QPoint(cx - stackWidth / 2, y);
+        } else {
+            // Beside the disc at the height of the angle: clear of the disc where the stack's
+            // edge nearest the dial's middle meets it.
+            const double centreY = cy + r * std::sin(a);
+            const double nearest = std::max(0.0, std::abs(centreY - cy) - stackHeight / 2.0);
+            const int half = static_cast<int>(std::ceil(std::sqrt(std::max(0.0, r * r - nearest * nearest))));
+            const int x = std::cos(a) < 0 ? cx - half - kGap - stackWidth : cx + half + kGap;
+            topLeft = QPoint(x, static_cast<int>(std::lround(centreY - stackHeight / 2.0)));
+        }
+        for (int k = 0; k < 3; ++k)
+            l.dates[pos][k] = QRect(topLeft + QPoint(0, k * dateLabel.height()), dateLabel);
+        const QPoint s(cx + static_cast<int>(std::lround(kSectorRadius * std::cos(a))),
+                       cy + static_cast<int>(std::lround(kSectorRadius * std::sin(a))));
+        l.sectors[pos] = QRect(s - QPoint(sectorLabel.width() / 2, sectorLabel.height() / 2), sectorLabel);
+    }
+    const int letterY = cy - letter.height() / 2;
+    l.west = QRect(QPoint(l.dial.left() - kGap - letter.width(), letterY), letter);
+    l.east = QRect(QPoint(l.dial.left() + dialSize + kGap, letterY), letter);
+    l.south = QRect(QPoint(cx - letter.width() / 2, l.dial.top() + 4), letter);
+    l.north = QRect(QPoint(cx - letter.width() / 2, l.dial.top() + dialSize - 4 - letter.height()), letter);
+    return l;
 }
 
 int HandInset(int imageWidth)

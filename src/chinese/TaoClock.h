@@ -1,6 +1,7 @@
 #pragma once
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <array>
 #include <optional>
 
@@ -32,6 +33,19 @@ Dial DayCycle(double moment, const SunEvents& sun);
 Dial YearCycle(double moment, double zoneHours);
 // The lunation hand: new moon at the bottom, full moon at the top; zone in hours east.
 Dial MoonCycle(double moment, double zoneHours);
+
+// Where the page puts the dial and its labels: the dial centred on the page, each stack of
+// three date labels outside the dial's disc at its position (above it, below it, or beside it
+// at the height of its angle), the sector numbers on the face, the compass letters beside the
+// disc on either side ("W" left, "E" right) and the hidden "S" and "N" just inside its rim.
+struct PageLayout {
+    QRect dial;
+    std::array<std::array<QRect, 3>, 6> dates;  // by Position: day, year, lunation
+    std::array<QRect, 6> sectors;               // by Position
+    QRect west, east, south, north;
+};
+PageLayout LayOutPage(const QSize& page, int dialSize, const QSize& dateLabel, const QSize& sectorLabel,
+                      const QSize& letter);
 
 // Draws one radial hand from the centre of the image outwards (aliased, pen width 3); what falls
 // outside the image is clipped.

@@ -1,7 +1,9 @@
 #include "astro_datevalue.h"
 #include "moon.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -94,4 +96,64 @@ TEST(MoonChinese, WinterSolsticeDayStaysInMonth11)
     const double solstice = NextMajorTermBeijing(EncodeHistoricDate(2000, 12, 15));
     EXPECT_EQ(solstice, AstroDate::EncodeDate(2000, 12, 21));
     EXPECT_EQ(CalcChineseDate(solstice).month, 11);
+}
+
+namespace {
+
+double BeijingDayOf(double ut) { return std::floor(UtToBeijing(ut)); }
+
+// The new year of a Gregorian year worked out from the library's solstices, principal terms and
+// new moons alone: the second new moon after the December solstice of the year before, the
+// third when the year from that solstice to the next has 13 months and the first month without
+// a principal term falls before the second new moon.
+double NewYearFromSolsticesAndNewMoons(int year)
+{
+    const double w0 = BeijingDayOf(SeasonStartDate(year - 1, 0));
+    const double w1 = BeijingDayOf(SeasonStartDate(year, 0));
+    std::vector<double> moons;  // Beijing days of the new moons from a month before w0 on
+    for (double t = PrevMoonPhase(SeasonStartDate(year - 1, 0) - 30, mpNewMoon); moons.size() < 18;
+         t = NextMoonPhase(t + 1, mpNewMoon))
+        moons.push_back(BeijingDayOf(t));
+    std::vector<double> terms;  // the principal terms (multiples of 30 degrees) around the year
+    for (int y = year - 1; y <= year + 1; ++y)
+        for (int k = 0; k < 24; k += 2)
+            terms.push_back(BeijingDayOf(SunLongitudeDate(y, k)));
+    auto lastMoonUpTo = [&](double day) {
+        std::size_t i = 0;
+        while (i + 1 < moons.size() && moons[i + 1] <= day)
+            ++i;
+        return i;
+    };
+    auto hasTerm = [&](std::size_t month) {
+        for (double t : terms)
+            if (moons[month] <= t && t < moons[month + 1])
+                return true;
+        return false;
+    };
+    const std::size_t m11 = lastMoonUpTo(w0);
+    const bool thirteenMonths = lastMoonUpTo(w1) - m11 == 13;
+    const bool leapBefore = thirteenMonths && (!hasTerm(m11 + 1) || !hasTerm(m11 + 2));
+    return moons[m11 + (leapBefore ? 3 : 2)];
+}
+
+}  // namespace
+
+TEST(MoonChinese, NewYearsOfTheJulianCenturyAgreeWithTheSolsticesAndNewMoons)
+{
+    // Before 1583 the historic date is Julian: 24 January 1582 Julian is 3 February 1582 Gregorian.
+    const double ny1582 = ChineseNewYearDate(1582);
+    EXPECT_EQ(ny1582, AstroDate::EncodeDate(1582, 2, 3));
+    EXPECT_EQ(HistoricToDateTime(ny1582), AstroDate::EncodeDate(1582, 1, 24));
+    for (int year = 1500; year <= 1600; ++year) {
+        const double ny = ChineseNewYearDate(year);
+        EXPECT_EQ(ny, NewYearFromSolsticesAndNewMoons(year)) << year;
+        const TChineseCalendarDate first = CalcChineseDate(ny);
+        EXPECT_EQ(first.month, 1) << year;
+        EXPECT_EQ(first.day, 1) << year;
+        EXPECT_FALSE(first.leapMonth) << year;
+        EXPECT_EQ(first.year, year + 2637) << year;
+        const TChineseCalendarDate last = CalcChineseDate(ny - 1);
+        EXPECT_EQ(last.month, 12) << year;
+        EXPECT_EQ(last.year, year + 2636) << year;
+    }
 }

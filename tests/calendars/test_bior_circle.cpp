@@ -9,10 +9,12 @@
 #include <QChart>
 #include <QChartView>
 #include <QDateEdit>
+#include <QDateTimeAxis>
 #include <QLineSeries>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
+#include <ctime>
 
 namespace {
 double At(int y, int mo, int d, int h = 0, int mi = 0) { return DateValue::encodeDateTime(y, mo, d, h, mi, 0); }
@@ -81,6 +83,56 @@ TEST_F(CyclesTest, BiorhythmWindowReadsAndStoresTheBirthday)
     EXPECT_EQ(w.DEBirth->date(), QDate(2026, 12, 16));
 }
 
+namespace {
+// The machine's own zone for the life of a test (the date axis labels in it), then back.
+class MachineZone {
+public:
+    explicit MachineZone(const char* zone) : m_had(qEnvironmentVariableIsSet("TZ")), m_old(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~MachineZone()
+    {
+        if (m_had)
+            qputenv("TZ", m_old);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    bool m_had;
+    QByteArray m_old;
+};
+}  // namespace
+
+TEST_F(CyclesTest, BiorhythmAxisNamesThePointsDatesWestOfGreenwich)
+{
+    const MachineZone newYork("America/New_York");
+    TBiorFrm w;
+    w.FormShow();
+    const QList<QAbstractAxis*> axes = w.Chart1->chart()->axes(Qt::Horizontal);
+    ASSERT_EQ(axes.size(), 1);
+    const auto* axis = qobject_cast<QDateTimeAxis*>(axes.front());
+    ASSERT_NE(axis, nullptr);
+    // The axis shows an instant as its local date: each point stands on its own date's label.
+    auto label = [axis](qreal x) { return QDateTime::fromMSecsSinceEpoch(qint64(x)).toString(axis->format()).toStdString(); };
+    const QList<QAbstractSeries*> series = w.Chart1->chart()->series();
+    ASSERT_EQ(series.size(), 4);
+    for (int k = 0; k < 4; ++k) {
+        const QList<QPointF> points = static_cast<QLineSeries*>(series[k])->points();
+        ASSERT_EQ(points.size(), 41);
+        for (int i = 0; i < 41; ++i)
+            EXPECT_EQ(label(points[i].x()), DateValue::toQDate(w.Curves()[k].points[i].x).toString("dd.MM").toStdString())
+                << k << " " << i;
+    }
+    // The marker on the reference date, the range from ten days before to thirty after.
+    EXPECT_EQ(label(static_cast<QLineSeries*>(series[3])->at(0).x()), "16.12");
+    EXPECT_EQ(axis->min().toString(axis->format()), "06.12");
+    EXPECT_EQ(axis->max().toString(axis->format()), "15.01");
+}
+
 TEST(CircleOfTime, RingsFromSunriseSolsticesAndPhases)
 {
     CircleOfTime::Sources s;
@@ -122,8 +174,9 @@ TEST_F(CyclesTest, CircleOfTimeWindowShowsTheRingsAndDeletesNothing)
     mp3.close();
     {
         TAbout_FullFrm w("0.1.0", {});
-        EXPECT_EQ(w.windowTitle(), "Zyq Orbisca 0.0");
-        EXPECT_EQ(w.Label1->text(), "Orbisca 0.0");
+        // The version whole, as the About box shows it.
+        EXPECT_EQ(w.windowTitle(), "Zyq Orbisca 0.1.0");
+        EXPECT_EQ(w.Label1->text(), "Orbisca 0.1.0");
         w.FormShow();
         const CircleOfTime::Circle& c = w.LastCircle();
         // Moscow on 16 December 2026: sunrise about 08:54 local by the system zone.

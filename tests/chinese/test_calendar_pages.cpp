@@ -1,5 +1,6 @@
 #include "DateValue.h"
 #include "EasterFeasts.h"
+#include "PillarDials.h"
 #include "Errors.h"
 #include "SolarTerms.h"
 #include "TaoClock.h"
@@ -232,4 +233,35 @@ TEST(TaoistHolidays, TheFestivalsOf2025FallOnTheirPublishedDates)
         for (std::size_t i = 0; i < std::size(cases); ++i)
             EXPECT_EQ(list.lines[i].section(QStringLiteral("  -  "), 0, 0), QString::fromUtf8(cases[i].date)) << cases[i].line;
     }
+}
+
+TEST(SeasonDial, NamesOfTheSolsticesAndEquinoxesStandClearOfEveryBorder)
+{
+    const PillarDials::SeasonDialGeometry g = PillarDials::SeasonDialLayout(340, 330);
+    auto crosses = [](const QLineF& line, const QRectF& box) {
+        if (box.contains(line.p1()) || box.contains(line.p2()))
+            return true;
+        const QLineF edges[4] = {{box.topLeft(), box.topRight()}, {box.topRight(), box.bottomRight()},
+                                 {box.bottomRight(), box.bottomLeft()}, {box.bottomLeft(), box.topLeft()}};
+        for (const QLineF& e : edges)
+            if (line.intersects(e, nullptr) == QLineF::BoundedIntersection)
+                return true;
+        return false;
+    };
+    for (int i = 0; i < 4; ++i) {
+        const PillarDials::SeasonCaption& c = g.captions[i];
+        ASSERT_FALSE(c.box.isEmpty()) << i;
+        // Inside the inner disc, so the ring's circle does not cut it either.
+        for (const QPointF& corner : {c.box.topLeft(), c.box.topRight(), c.box.bottomLeft(), c.box.bottomRight()})
+            EXPECT_LT(QLineF(g.centre, corner).length(), g.innerRadius) << c.text.toStdString();
+        for (const QLineF& spoke : g.spokes)
+            EXPECT_FALSE(crosses(spoke, c.box)) << c.text.toStdString();
+        for (int j = i + 1; j < 4; ++j)
+            EXPECT_FALSE(c.box.intersects(g.captions[j].box)) << c.text.toStdString() << " and " << g.captions[j].text.toStdString();
+    }
+    // The names lie on their axes: winter below the centre, spring left, summer above, autumn right.
+    EXPECT_GT(g.captions[0].box.top(), g.centre.y());
+    EXPECT_LT(g.captions[1].box.right(), g.centre.x());
+    EXPECT_LT(g.captions[2].box.bottom(), g.centre.y());
+    EXPECT_GT(g.captions[3].box.left(), g.centre.x());
 }

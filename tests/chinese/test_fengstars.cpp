@@ -154,16 +154,37 @@ TEST_F(FlyingStars, APeriodEightChartSittingNorthFacingSouth)
     EXPECT_EQ(r.MountainStars, Forward().Chart(6));
 }
 
-TEST_F(FlyingStars, AStarOfFiveFliesAsThePeriod)
+TEST_F(FlyingStars, AFiveEntersTheCentreAndFliesAsThePeriodsTrigram)
 {
-    // Period 8 facing south-west (225): the facing palace holds the 5, which flies as 8 on
-    // the second mountains (СВ-2, forward); the back (north-east) holds 2 (ЮЗ-2, forward).
-    const TFlyingStarsChart c = CalcFlyingStars(225, D(2010, 6, 1), false, Forward(), Reverse());
-    EXPECT_EQ(c.PeriodStars[SouthWest], 5);
-    EXPECT_EQ(c.FacingStar, 8);
-    EXPECT_EQ(c.WaterStars, Forward().Chart(8));
-    EXPECT_EQ(c.BackStar, 2);
-    EXPECT_EQ(c.MountainStars, Forward().Chart(2));
+    // Published charts where the facing or the sitting palace holds the 5 of the period chart.
+    // The 5 itself enters the centre; the mountain of the period's trigram (same rank) gives its
+    // direction of flight.
+    const struct {
+        const char* name;
+        double azimuth;
+        double date;
+        std::vector<std::array<int, 3>> palaces;  // (mountain, water, period): centre, N, NE, E, SE, S, SW, W, NW
+    } cases[] = {
+        // Period 7 sitting west, facing east: the 5 flies in reverse as 7 on З-2, the 7 reaches
+        // the facing; the mountain 9 flies in reverse too and brings the 7 to the sitting.
+        {"period 7 facing east", 90, D(1990, 6, 1),
+         {{9, 5, 7}, {4, 9, 3}, {6, 2, 1}, {2, 7, 5}, {1, 6, 6}, {5, 1, 2}, {3, 8, 4}, {7, 3, 9}, {8, 4, 8}}},
+        // The same house turned round: the 5 sits behind, the mountain stars fly from it.
+        {"period 7 facing west", 270, D(1990, 6, 1),
+         {{5, 9, 7}, {9, 4, 3}, {2, 6, 1}, {7, 2, 5}, {6, 1, 6}, {1, 5, 2}, {8, 3, 4}, {3, 7, 9}, {4, 8, 8}}},
+        // Period 9 sitting south, facing north: the double 9 at the facing.
+        {"period 9 facing north", 0, D(2025, 6, 1),
+         {{4, 5, 9}, {9, 9, 5}, {7, 2, 3}, {2, 7, 7}, {3, 6, 8}, {8, 1, 4}, {1, 8, 6}, {6, 3, 2}, {5, 4, 1}}},
+        // Period 8 sitting north-east, facing south-west: the 5 flies forward as 8 on СВ-2, the
+        // mountain 8 reaches the facing and the water 8 the sitting.
+        {"period 8 facing south-west", 225, D(2010, 6, 1),
+         {{2, 5, 8}, {7, 1, 4}, {5, 8, 2}, {9, 3, 6}, {1, 4, 7}, {6, 9, 3}, {8, 2, 5}, {4, 7, 1}, {3, 6, 9}}},
+    };
+    for (const auto& k : cases) {
+        const TFlyingStarsChart c = CalcFlyingStars(k.azimuth, k.date, false, Forward(), Reverse());
+        EXPECT_EQ(Palaces(c), k.palaces) << k.name;
+        EXPECT_TRUE(c.FacingStar == 5 || c.BackStar == 5) << k.name;
+    }
 }
 
 TEST_F(FlyingStars, TheGuaOfBirthYearsForMenAndWomen)

@@ -176,9 +176,10 @@ TEST(FourPillars, CalendarSwitchAndEarlyYears)
     EXPECT_EQ(y2.branch[YearPillar], 11);
 }
 
-TEST(FourPillars, NatalMomentInItsOwnZone)
+TEST(FourPillars, NatalMomentInItsOwnZoneAndPlace)
 {
-    // Born 1 January 2000 at 09:00 UT in zone 3: local noon. A short file takes the zone of line 12.
+    // Born 1 January 2000 at 09:00 UT in zone 3 at Moscow (37°35' E): local noon. A short file
+    // takes the zone of line 12.
     TStrList lines;
     lines.Assign(ChartDataFile::defaultLines());
     lines.SetItem(ChartDataFile::Day, "1");
@@ -186,19 +187,25 @@ TEST(FourPillars, NatalMomentInItsOwnZone)
     lines.SetItem(ChartDataFile::Year, "2000");
     lines.SetItem(ChartDataFile::Hour, "9");
     lines.SetItem(ChartDataFile::Minute, "0");
-    PillarInput in = NatalPillarInput(lines, 37, -1);
+    PillarInput in = NatalPillarInput(lines, -1);
     EXPECT_EQ(in.hour, 12);
     EXPECT_DOUBLE_EQ(in.zoneHours, 3);
+    EXPECT_NEAR(in.longitudeEast, 37 + 35 / 60.0, 1e-12);
     EXPECT_EQ(in.sexSign, -1);
-    // The full file: zone 5:30 from lines 20 and 21.
+    // The full file: zone 5:30 from lines 20 and 21, a place 0°30' west.
     lines.SetItem(ChartDataFile::Sex, "0");
     lines.SetItem(ChartDataFile::ZoneHours2, "5");
     lines.SetItem(ChartDataFile::ZoneMinutesLine, "30");
-    in = NatalPillarInput(lines, 0, 1);
+    lines.SetItem(ChartDataFile::LonDeg, "0");
+    lines.SetItem(ChartDataFile::LonMin, "30");
+    lines.SetItem(ChartDataFile::EastWest, "1");
+    in = NatalPillarInput(lines, 1);
     EXPECT_EQ(in.hour, 14);
     EXPECT_EQ(in.minute, 30);
     EXPECT_DOUBLE_EQ(in.zoneHours, 5.5);
-    // Its pillars are those of the universal moment at longitude 0.
+    EXPECT_DOUBLE_EQ(in.longitudeEast, -0.5);
+    // The solar hour is that of the universal moment at the birth place: 09:00 - 2 min.
     const PillarResult natal = CalcFourPillars(in);
+    EXPECT_NEAR(natal.solarHour, 9 - 2 / 60.0, 1e-9);
     EXPECT_NEAR(natal.jdUniversal, 2451544.875, 1e-9);
 }

@@ -14,6 +14,8 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimeZone>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -68,8 +70,9 @@ TEST_F(FourPillarsWindow, OpeningComputesBothColumnsAndTheSeason)
     EXPECT_EQ(text(*w, "ds_"), QStringLiteral("+Земля [Wu]"));
     EXPECT_EQ(text(*w, "hb_"), QStringLiteral("Змея [Si]"));
     EXPECT_EQ(text(*w, "ys_"), QStringLiteral("-Земля [Ji]"));
-    // The natal column: the same moment, read from the file in its own zone.
-    EXPECT_EQ(text(*w, "hb_t"), QStringLiteral("Змея [Si]"));
+    // The natal column: the same moment, read from the file in its own zone at its own place
+    // (Moscow, 37°35' E): 11:30 solar, the Horse hour.
+    EXPECT_EQ(text(*w, "hb_t"), QStringLiteral("Лошадь [Wu]"));
     EXPECT_EQ(text(*w, "lp1_"), text(*w, "lp1_t"));
     EXPECT_FALSE(w->Picture(QStringLiteral("Image4"))->pixmap().isNull());
     EXPECT_FALSE(w->Picture(QStringLiteral("Image16"))->pixmap().isNull());
@@ -92,17 +95,18 @@ TEST_F(FourPillarsWindow, CalculateUsesTheFieldsOfTheWindow)
 {
     writeNatal();
     auto w = open();
-    // Longitude 90 east moves the solar hour by 6 hours for both columns: 15:00, the Monkey hour.
+    // Longitude 90 east moves the entered moment's solar hour by 6 hours: 15:00, the Monkey
+    // hour. The natal column keeps the birth place.
     w->LonDeg->setValue(90);
     EXPECT_EQ(text(*w, "hb_"), QStringLiteral("Змея [Si]"));  // nothing until "Вычислить"
     w->Button1->click();
     EXPECT_EQ(text(*w, "hb_"), QStringLiteral("Обезьяна [Shen]"));
-    EXPECT_EQ(text(*w, "hb_t"), QStringLiteral("Обезьяна [Shen]"));
+    EXPECT_EQ(text(*w, "hb_t"), QStringLiteral("Лошадь [Wu]"));
     // The zone of the window moves the entered moment only; the natal moment keeps its zone.
     w->TimeZoneHours->setValue(0);
     w->Button1->click();
     EXPECT_EQ(text(*w, "hb_"), QStringLiteral("Петух [You]"));  // 18:00 solar
-    EXPECT_EQ(text(*w, "hb_t"), QStringLiteral("Обезьяна [Shen]"));
+    EXPECT_EQ(text(*w, "hb_t"), QStringLiteral("Лошадь [Wu]"));
     // A new date recomputes at once, the season text too.
     w->TargetDate->setDate(QDate(2000, 7, 1));
     EXPECT_TRUE(w->Memo1->toPlainText().startsWith(QStringLiteral("ЛЕТНЕЕ СОЛНЦЕСТОЯНИЕ")));
@@ -152,4 +156,68 @@ TEST_F(FourPillarsWindow, FieldsAreKeptBetweenOpenings)
     EXPECT_EQ(again.LonDeg->value(), -75);
     EXPECT_EQ(again.RGMWItemIndex(), 1);
     EXPECT_EQ(again.TimeZoneHours->value(), 3);
+}
+
+TEST_F(FourPillarsWindow, OpensWithTheSystemZoneUntilTheUserSetsOne)
+{
+    writeNatal();
+    auto zoneOfAnOpening = [](const QByteArray& zone, int setHours = 99) {
+        SystemClock::setZoneSource([zone] { return QTimeZone(zone); });
+        TFourPillarsFrm w;
+        w.show();
+        const std::pair<int, int> shown{w.TimeZoneHours->value(), w.TimeZoneMin->value()};
+        if (setHours != 99)
+            w.TimeZoneHours->setValue(setHours);
+        w.accept();
+        return shown;
+    };
+    // Not the design value 4: the system zone of the moment by the zone rule, 3:30 west of
+    // Greenwich in January as -4 hours and 30 minutes.
+    EXPECT_EQ(zoneOfAnOpening("America/St_Johns"), std::make_pair(-4, 30));
+    EXPECT_EQ(zoneOfAnOpening("Europe/Moscow"), std::make_pair(3, 0));
+    EXPECT_EQ(zoneOfAnOpening("Asia/Kathmandu", 6), std::make_pair(5, 45));
+    // A zone the user sets stays, whatever the system zone.
+    EXPECT_EQ(zoneOfAnOpening("Europe/Moscow"), std::make_pair(6, 45));
+    EXPECT_EQ(zoneOfAnOpening("America/St_Johns"), std::make_pair(6, 45));
+}
+
+TEST_F(FourPillarsWindow, TaoClockLabelsStandClearOfTheDialAndOfEachOther)
+{
+    writeNatal();
+    auto w = open();
+    w->PageControl1->setCurrentIndex(5);
+    QWidget* page = w->PageControl1->currentWidget();
+    auto check = [&](const char* size) {
+        const QRect dial = w->RxGIFAnimator2->geometry();
+        const QPointF centre = QRectF(dial).center();
+        const double radius = dial.width() / 2.0;
+        // How near a rectangle comes to the dial's centre.
+        auto nearest = [&](const QRect& r) {
+            const double dx = std::max({r.left() - centre.x(), 0.0, centre.x() - (r.right() + 1)});
+            const double dy = std::max({r.top() - centre.y(), 0.0, centre.y() - (r.bottom() + 1)});
+            return std::hypot(dx, dy);
+        };
+        QList<QLabel*> shown;
+        for (int n = 23; n <= 51; ++n)
+            if (QLabel* l = w->DialLabel(n); l && l->isVisibleTo(page))
+                shown << l;
+        ASSERT_EQ(shown.size(), 26) << size;  // 18 dates, 6 sector numbers, "E" and "W"
+        for (QLabel* l : shown) {
+            const std::string name = l->objectName().toStdString() + " at " + size;
+            const int number = l->objectName().mid(5).toInt();
+            EXPECT_TRUE(page->rect().contains(l->geometry())) << name;
+            EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << name;
+            if (number < 42 || number > 47) {  // all but the sector numbers stand off the dial
+                EXPECT_GT(nearest(l->geometry()), radius) << name;
+            }
+            for (QLabel* other : shown) {
+                if (other != l) {
+                    EXPECT_FALSE(l->geometry().intersects(other->geometry())) << name << " and " << other->objectName().toStdString();
+                }
+            }
+        }
+    };
+    check("the window's size");
+    page->resize(page->minimumSize());
+    check("the page's least size");
 }
