@@ -87,7 +87,11 @@ TMoonDayFrm::TMoonDayFrm(QWidget* parent) : QDialog(parent)
     storage(this).Restore();
 }
 
-TMoonDayFrm::~TMoonDayFrm() { storage(this).Save(); }
+TMoonDayFrm::~TMoonDayFrm()
+{
+    // A failed save is told, never thrown out of the destructor.
+    RunCommand([this] { storage(this).Save(); });
+}
 
 int TMoonDayFrm::MarkedRow() const { return m_marker->markedRow(); }
 

@@ -515,7 +515,8 @@ FormStorage TFourPillarsFrm::storage()
 
 void TFourPillarsFrm::done(int result)
 {
-    storage().Save();
+    // A failed save is told; the window closes all the same.
+    RunCommand([this] { storage().Save(); });
     QDialog::done(result);
 }
 
