@@ -99,9 +99,12 @@ TMoonDayFrm::TMoonDayFrm(QWidget* parent) : QDialog(parent)
 
 TMoonDayFrm::~TMoonDayFrm()
 {
-    dateStorage(this).Save();
-    if (m_zoneSetByUser)
-        zoneStorage(this).Save();
+    // A failed save is told, never thrown out of the destructor.
+    RunCommand([this] {
+        dateStorage(this).Save();
+        if (m_zoneSetByUser)
+            zoneStorage(this).Save();
+    });
 }
 
 int TMoonDayFrm::MarkedRow() const { return m_marker->markedRow(); }

@@ -204,7 +204,8 @@ void TFengStarsFrm::showEvent(QShowEvent* event)
 
 void TFengStarsFrm::done(int result)
 {
-    Storage(this).Save();
+    // A failed save is told; the window closes all the same.
+    RunCommand([this] { Storage(this).Save(); });
     QDialog::done(result);
 }
 

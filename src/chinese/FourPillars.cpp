@@ -558,7 +558,8 @@ FormStorage TFourPillarsFrm::storage()
 
 void TFourPillarsFrm::done(int result)
 {
-    storage().Save();
+    // A failed save is told; the window closes all the same.
+    RunCommand([this] { storage().Save(); });
     QDialog::done(result);
 }
 

@@ -3,16 +3,13 @@
 #include "Convert.h"
 #include "DateValue.h"
 #include "Errors.h"
+#include "FileLock.h"
 #include "Folders.h"
 #include "StrList.h"
 #include "StringFn.h"
 #include "TextFile.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QThread>
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 
@@ -206,23 +203,8 @@ void SaveAndReload(const TStrList& list, const QString& scratchName, TStrList& t
     const QString path = Folders::userPath(scratchName);
     // Two copies of the program on one user folder share the file: the write and the read
     // back are one step for every copy.
-    QLockFile lock(path + QStringLiteral(".lock"));
-    // Asked again every few milliseconds (QLockFile's own wait doubles its pauses, and a
-    // copy that draws often would keep the lock at every look).
-    QElapsedTimer waited;
-    waited.start();
-    for (;;) {
-        errno = 0;
-        if (lock.tryLock(0))
-            break;
-        const int err = errno;
-        if (lock.error() != QLockFile::LockFailedError)
-            throw EFileError(QStringLiteral("Не удаётся записать файл «%1.lock»: %2")
-                                 .arg(path, TextFile::failureReason(err, QStringLiteral("ошибка блокировки"))));
-        if (waited.elapsed() > kScratchLockTimeoutMs)
-            throw EFileError(QStringLiteral("Файл «%1» занят другой копией программы").arg(path));
-        QThread::msleep(2);
-    }
+    const FileLock lock(path + QStringLiteral(".lock"), kScratchLockTimeoutMs,
+                        QStringLiteral("Файл «%1» занят другой копией программы").arg(path));
     // Scratch: replaced whole under the lock, not synced to disk.
     TextFile::writeScratchLines(path, list.Lines());
     target.LoadFromFile(path);

@@ -85,8 +85,10 @@ void loadDataFile(TStrList& list, const QString& path);
 
 // Saves a result list to the scratch file scratchName ("RL", "TL") in the user folder and
 // loads it back into target, as one step across processes: a lock file beside it ("RL.lock")
-// is held around the pair. The file is replaced whole (a temporary file renamed over it) but
-// not synced to disk: it is rewritten at every chart. Throws EFileError when the file stays locked or cannot be written.
+// is held around the pair (one left behind by a copy that ended is taken over at once). The
+// file is replaced whole (a temporary file renamed over it) but not synced to disk: it is
+// rewritten at every chart. Throws EFileError when the file stays locked, when it or its lock
+// file is no regular file, or when it cannot be written.
 constexpr int kScratchLockTimeoutMs = 10000;
 void SaveAndReload(const TStrList& list, const QString& scratchName, TStrList& target);
 

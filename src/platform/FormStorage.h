@@ -6,14 +6,19 @@ class QWidget;
 
 // The form storage: keeps the values of a window's named controls between runs (line edits
 // and date edits by their text, combo boxes and radio groups by their item index, spin boxes
-// by their value, check boxes by their check). The values live in QSettings in its native format, in the file
-// "formstorage.conf" of the user folder, one group per window.
+// by their value, check boxes by their check). The values live in QSettings in its native
+// format, in the file "formstorage.conf" of the user folder, one group per window. The file is
+// read and saved through the checks of every user file: QSettings itself only ever sees a
+// private copy of it.
 class FormStorage {
 public:
     FormStorage(QWidget* form, QString section, QStringList controls);
     // Sets the stored values on the controls; a control without a stored value keeps its own.
+    // A file that cannot be read (no regular file, too large, damaged) is told once, with its
+    // name, and the controls keep their values.
     void Restore() const;
-    // Stores the values of the controls.
+    // Stores the values of the controls. Throws EFileError (Russian, naming the file) when
+    // they cannot be saved; the old file then stays as it was.
     void Save() const;
 
 private:

@@ -13,6 +13,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+#include <sys/stat.h>
 
 namespace TextFile {
 
@@ -66,6 +69,10 @@ QString failureReason(int err, const QString& otherwise)
     case EROFS: return QStringLiteral("диск доступен только для чтения");
     case ENOENT: return QStringLiteral("нет такого файла или папки");
     case EIO: return QStringLiteral("ошибка ввода-вывода");
+    case ENOTDIR: return QStringLiteral("в пути к нему вместо папки стоит файл");
+    case EISDIR: return QStringLiteral("на его месте папка");
+    case ELOOP: return QStringLiteral("в пути к нему слишком много ссылок");
+    case ENAMETOOLONG: return QStringLiteral("слишком длинное имя");
     default: return otherwise;
     }
 }
@@ -73,6 +80,56 @@ QString failureReason(int err, const QString& otherwise)
 QString writeFailure(const QString& path, int err, const QFileDevice& device)
 {
     return QStringLiteral("Не удаётся записать файл «%1»: %2").arg(path, failureReason(err, device));
+}
+
+namespace {
+QString kindOfMode(mode_t mode, bool accusative)
+{
+    if (S_ISDIR(mode))
+        return accusative ? QStringLiteral("папку") : QStringLiteral("папка");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("FIFO");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("устройство");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("сокет");
+    return QStringLiteral("особый файл");
+}
+}  // namespace
+
+QString specialKind(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0 || S_ISREG(st.st_mode))
+        return {};
+    if (!S_ISLNK(st.st_mode))
+        return kindOfMode(st.st_mode, false);
+    const QString target = QFileInfo(path).symLinkTarget();
+    if (::stat(name.constData(), &st) != 0)
+        return QStringLiteral("ссылка на несуществующий файл «%1»").arg(target);
+    if (S_ISREG(st.st_mode))
+        return {};
+    return QStringLiteral("ссылка на %1 «%2»").arg(kindOfMode(st.st_mode, true), target);
+}
+
+QString notRegularReason(const QString& kind) { return QStringLiteral("он не является обычным файлом (это %1)").arg(kind); }
+
+void checkSaveTarget(const QString& path)
+{
+    struct stat st {};
+    errno = 0;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
+        const int err = errno;
+        if (err == ENOENT)
+            return;  // a new file; a missing folder on its way is the save's to tell
+        throw EFileError(QStringLiteral("Не удаётся записать файл «%1»: %2")
+                             .arg(path, failureReason(err, QString::fromLocal8Bit(std::strerror(err)))));
+    }
+    // Never written through to a device, a FIFO or a folder, nor replaced where it stands.
+    const QString kind = specialKind(path);
+    if (!kind.isEmpty())
+        throw EFileError(QStringLiteral("Не удаётся записать файл «%1»: %2").arg(path, notRegularReason(kind)));
 }
 
 namespace {
@@ -179,6 +236,7 @@ QStringList readLines(const QString& path, qint64 maxBytes)
 void writeBytes(const QString& path, const QByteArray& bytes)
 {
     forget(path);
+    checkSaveTarget(path);
     QSaveFile f(path);
     errno = 0;
     if (!f.open(QIODevice::WriteOnly))
@@ -214,6 +272,7 @@ void writeLines(const QString& path, const QStringList& lines) { writeBytes(path
 void writeScratchLines(const QString& path, const QStringList& lines)
 {
     forget(path);
+    checkSaveTarget(path);
     const QByteArray bytes = encodeLines(lines);
     QTemporaryFile f(path + QStringLiteral(".XXXXXX"));
     errno = 0;

@@ -25,13 +25,25 @@ QStringList readLines(const QString& path, qint64 maxBytes = kMaxTextBytes);
 QString readAll(const QString& path, qint64 maxBytes = kMaxTextBytes);
 
 // Throws EFileError when the file cannot be written; the old file then stays as it was.
-// Every write and the flush are checked before the new file replaces the old one.
+// Every write and the flush are checked before the new file replaces the old one. A path that
+// is, or leads to, anything but a regular file is refused (checkSaveTarget).
 void writeLines(const QString& path, const QStringList& lines);
 void writeBytes(const QString& path, const QByteArray& bytes);
 // A scratch file, rewritten at every chart: written as writeLines writes, to a temporary file
 // beside it that then replaces it in one rename, but not synced to disk (a crash may lose it,
 // never leave it half-written). Throws EFileError; the old file then stays as it was.
 void writeScratchLines(const QString& path, const QStringList& lines);
+
+// What a path is when it is no regular file, in Russian: "папка", "FIFO", "устройство",
+// "сокет", "ссылка на папку «…»", "ссылка на несуществующий файл «…»"; empty for a regular
+// file, a link to one, and a path where nothing is.
+QString specialKind(const QString& path);
+// The reason told for such a path: "он не является обычным файлом (это kind)".
+QString notRegularReason(const QString& kind);
+// Throws EFileError ("Не удаётся записать файл «path»: …") when a save must not go to path:
+// it is, or leads to, anything but a regular file, or its folder cannot be reached. A new
+// file and a link to a regular file (saved through) pass.
+void checkSaveTarget(const QString& path);
 
 // The Russian reason of a failed file operation: the system error err (errno) where it is a
 // common one ("нет места на диске"), else the device's own error text.

@@ -195,7 +195,8 @@ TKartBase::~TKartBase() = default;
 
 void TKartBase::done(int result)
 {
-    m_storage->Save();
+    // A failed save is told; the window closes all the same.
+    RunCommand([this] { m_storage->Save(); });
     QDialog::done(result);
 }
 

@@ -4,6 +4,7 @@
 #include "Calc_sweRu.h"
 #include "ChartData.h"
 #include "DbfTable.h"
+#include "FullDisk.h"
 #include "Dm.h"
 #include "Errors.h"
 #include "Folders.h"
@@ -22,26 +23,11 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace {
-
 using namespace BadFiles;
-
-QString errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const EOrbiscaError& e) {
-        return e.message();
-    }
-    return {};
-}
-
-}  // namespace
 
 // ---- the chart data file ----
 
@@ -292,62 +278,142 @@ TEST(ScratchFiles, WriteAndReadBackIsOneStepAcrossProcesses)
     EXPECT_EQ(TextFile::readLines(home.file("RL")), listOf('c').Lines());
 }
 
-// ---- a full disk ----
+// ---- saves and locks given what is no regular file ----
 
 namespace {
-// A user folder on a tmpfs of 256 KB, filled up: needs root (as CI runs), else the test is
-// skipped.
-class FullDisk : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (::geteuid() != 0)
-            GTEST_SKIP() << "a full disk needs a small tmpfs, which only root can mount: skipped";
-        ASSERT_TRUE(m_mount.isValid());
-        if (::mount("tmpfs", QFile::encodeName(m_mount.path()).constData(), "tmpfs", 0, "size=256k") != 0)
-            GTEST_SKIP() << "cannot mount a tmpfs here: skipped";
-        m_mounted = true;
-        m_old = qgetenv("ORBISCA_HOME");
-        qputenv("ORBISCA_HOME", QFile::encodeName(m_mount.path()));
-        Folders::setDataDirOverride(QStringLiteral(ORBISCA_SOURCE_DATA));
-    }
-    void TearDown() override
-    {
-        if (!m_mounted)
-            return;
-        Folders::setDataDirOverride(QString());
-        if (m_old.isEmpty())
-            qunsetenv("ORBISCA_HOME");
-        else
-            qputenv("ORBISCA_HOME", m_old);
-        ::umount(QFile::encodeName(m_mount.path()).constData());
-    }
-    QString file(const QString& name) const { return m_mount.filePath(name); }
-    // Fills the disk to the last byte.
-    void fill()
-    {
-        QFile f(file("filler"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        const QByteArray block(4096, 'f');
-        while (f.write(block) == block.size() && f.flush()) {
-        }
-        f.close();
-        QFile one(file("filler2"));
-        ASSERT_TRUE(one.open(QIODevice::WriteOnly));
-        while (one.write("f", 1) == 1 && one.flush()) {
-        }
-    }
-    void unfill()
-    {
-        QFile::remove(file("filler"));
-        QFile::remove(file("filler2"));
-    }
+TStrList resultList(char who)
+{
+    TStrList l;
+    for (int i = 0; i < 20; ++i)
+        l.Add(QStringLiteral("%1 - %2 = 12A30 | 12.30").arg(i).arg(QLatin1Char(who)));
+    return l;
+}
 
-    QTemporaryDir m_mount;
-    bool m_mounted = false;
-    QByteArray m_old;
+// The saves of the chart data and scratch files as the windows make them, by the entry they
+// go to: data entry's OK, the horary command, the natal chart's scratch file and the two locks.
+struct SaveTarget {
+    const char* entry;
+    std::function<void()> save;
+};
+const SaveTarget kSaveTargets[] = {
+    {"zyq_radix_db.ini",
+     [] {
+         TextFile::writeLines(ChartDataFile::userFilePath(ChartDataFile::NatalFileName),
+                              ChartDataFile::defaultNatalLines(QDate(1977, 3, 5)));
+     }},
+    {"zyq_horar_db.ini",
+     [] {
+         TStrList horary;
+         horary.Lines() = ChartDataFile::defaultNatalLines(QDate(2026, 12, 16));
+         horary.SaveToFile(ChartDataFile::userFilePath(ChartDataFile::HoraryFileName));
+     }},
+    {"RL",
+     [] {
+         TStrList back;
+         ChartDataFile::SaveAndReload(resultList('a'), ChartDataFile::RadixScratchName, back);
+     }},
+    {"RL.lock",
+     [] {
+         TStrList back;
+         ChartDataFile::SaveAndReload(resultList('a'), ChartDataFile::RadixScratchName, back);
+     }},
+    {"TL.lock",
+     [] {
+         TStrList back;
+         ChartDataFile::SaveAndReload(resultList('a'), ChartDataFile::TransitScratchName, back);
+     }},
 };
 }  // namespace
+
+// A FIFO, a folder or a link to a device, a FIFO or a folder in place of a file the program
+// saves (or locks): refused at once with the file named, and nothing written anywhere.
+TEST(BadFiles, SavesAndLocksRefuseWhatIsNoRegularFile)
+{
+    for (const SaveTarget& t : kSaveTargets) {
+        for (const BadCase& c : kBadCases) {
+            SCOPED_TRACE(std::string(t.entry) + ": " + c.name);
+            TestHome home;
+            const QString path = home.file(QString::fromLatin1(t.entry));
+            withBadEntry(home.path(), path, c.kind, [&](const QString& fifo) {
+                QString error;
+                EXPECT_TRUE(endsWithin(kNoBlock, fifo, [&] { error = errorOf(t.save); })) << "blocked";
+                EXPECT_TRUE(refusedAsNoRegularFile(error, path)) << error.toStdString();
+            });
+        }
+    }
+}
+
+// A link to a regular file is saved through: the file it leads to gets the new lines, the
+// link stays.
+TEST(BadFiles, ALinkToARegularFileIsSavedThrough)
+{
+    for (const SaveTarget& t : kSaveTargets) {
+        if (QString::fromLatin1(t.entry).startsWith("RL") || QString::fromLatin1(t.entry).startsWith("TL"))
+            continue;  // the scratch files and their locks are the program's own, never linked
+        SCOPED_TRACE(t.entry);
+        TestHome home;
+        QTemporaryDir outside;
+        const QString target = outside.filePath("kept.ini");
+        ASSERT_TRUE(writeRaw(target, "old\r\n"));
+        ASSERT_TRUE(QFile::link(target, home.file(QString::fromLatin1(t.entry))));
+        t.save();
+        EXPECT_TRUE(QFileInfo(home.file(QString::fromLatin1(t.entry))).isSymLink());
+        EXPECT_EQ(TextFile::readLines(target).size(), 22);
+    }
+}
+
+// A lock file that no running copy holds: left empty or damaged by a copy that ended, or
+// naming a process that is gone or one that holds nothing. Taken over at once, and removed
+// with the lock.
+TEST(ScratchFiles, ALockNoRunningCopyHoldsIsTakenOverAtOnce)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty", ""},
+        {"damaged", QByteArray("\x00\xFF\xFE garbage\r\n\x01", 14)},
+        {"2 MB without a line end", QByteArray(2 * 1024 * 1024, '7')},
+        {"a process that is gone", "999999999\nzyq3astro\n" + QByteArray(qgetenv("HOSTNAME")) + "\n"},
+        {"this process, holding nothing", QByteArray::number(qint64(::getpid())) + "\ntest_foundation\n\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestHome home;
+        ASSERT_TRUE(writeRaw(home.file("RL.lock"), c.bytes));
+        TStrList back;
+        EXPECT_TRUE(endsWithin(kNoBlock, {}, [&] {
+            EXPECT_EQ(errorOf([&] { ChartDataFile::SaveAndReload(resultList('a'), ChartDataFile::RadixScratchName, back); }),
+                      QString());
+        })) << "waited for a lock nobody holds";
+        EXPECT_EQ(back.Lines(), resultList('a').Lines());
+        EXPECT_FALSE(QFileInfo::exists(home.file("RL.lock")));
+    }
+}
+
+// A user folder that is a plain file, and a scratch file that is a folder: told in Russian.
+TEST(BadFiles, AUserFolderThatIsAFileIsToldInRussian)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("zyq-orbisca");
+    ASSERT_TRUE(writeRaw(file, "not a folder"));
+    const QByteArray old = qgetenv("ORBISCA_HOME");
+    qputenv("ORBISCA_HOME", QFile::encodeName(file));
+    const QString natalError = errorOf([] { ChartDataFile::ensureDefaultFiles(QDate(2026, 12, 16)); });
+    const QString lockError = errorOf([] {
+        TStrList back;
+        ChartDataFile::SaveAndReload(resultList('a'), ChartDataFile::RadixScratchName, back);
+    });
+    qputenv("ORBISCA_HOME", old);
+    EXPECT_EQ(natalError, QStringLiteral("Не удаётся записать файл «%1/zyq_radix_db.ini»: в пути к нему вместо папки стоит файл")
+                              .arg(file));
+    EXPECT_EQ(lockError, QStringLiteral("Не удаётся занять файл блокировки «%1/RL.lock»: в пути к нему вместо папки стоит файл")
+                             .arg(file));
+    EXPECT_EQ(readRaw(file), "not a folder");
+}
+
+// ---- a full disk ----
+
 
 TEST_F(FullDisk, SavesFailWithTheFileNamedAndTheOldFilesStay)
 {

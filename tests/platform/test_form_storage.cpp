@@ -1,4 +1,8 @@
+#include "BadFiles.h"
+#include "Errors.h"
 #include "FormStorage.h"
+#include "FullDisk.h"
+#include "Messages.h"
 #include "TestHome.h"
 
 #include <QCheckBox>
@@ -51,6 +55,27 @@ struct Form {
         }
         radio[0]->setChecked(true);
     }
+    // Every value away from its design value.
+    void change()
+    {
+        edit->setText(QStringLiteral("Иванов"));
+        date->setDate(QDate(1987, 3, 9));
+        combo->setCurrentIndex(2);
+        spin->setValue(-7);
+        real->setValue(2.25);
+        check->setChecked(false);  // an unchecked box must not read back as "no value"
+        radio[1]->setChecked(true);
+    }
+    bool changed() const
+    {
+        return edit->text() == QStringLiteral("Иванов") && date->date() == QDate(1987, 3, 9) && combo->currentIndex() == 2 &&
+               spin->value() == -7 && real->value() == 2.25 && !check->isChecked() && radio[1]->isChecked();
+    }
+    bool atDesign() const
+    {
+        return edit->text() == QStringLiteral("design") && date->date() == QDate(2000, 1, 1) && combo->currentIndex() == 0 &&
+               spin->value() == 4 && real->value() == 1.5 && check->isChecked() && radio[0]->isChecked();
+    }
     FormStorage storage(const QString& section)
     {
         return FormStorage(&widget, section,
@@ -66,13 +91,7 @@ TEST(FormStorage, EveryKindOfControlSurvivesReopeningInItsOwnSection)
     TestHome home;
     {
         Form f;
-        f.edit->setText(QStringLiteral("Иванов"));
-        f.date->setDate(QDate(1987, 3, 9));
-        f.combo->setCurrentIndex(2);
-        f.spin->setValue(-7);
-        f.real->setValue(2.25);
-        f.check->setChecked(false);  // an unchecked box must not read back as "no value"
-        f.radio[1]->setChecked(true);
+        f.change();
         f.storage(QStringLiteral("first")).Save();
     }
     EXPECT_TRUE(QFileInfo::exists(home.file("formstorage.conf")));
@@ -97,4 +116,121 @@ TEST(FormStorage, EveryKindOfControlSurvivesReopeningInItsOwnSection)
     EXPECT_DOUBLE_EQ(other.real->value(), 1.5);
     EXPECT_TRUE(other.check->isChecked());
     EXPECT_TRUE(other.radio[0]->isChecked());
+}
+
+using namespace BadFiles;
+
+// "formstorage.conf" as a FIFO, a folder or a link to a device, a FIFO or a folder, and its lock
+// as a FIFO: opening a window neither blocks nor takes a value and says why, naming the file;
+// closing it refuses the save, naming the file, and writes nothing anywhere.
+TEST(FormStorage, AStoredFileThatIsNoRegularFileIsToldNeverReadOrWritten)
+{
+    for (const char* entry : {"formstorage.conf", "formstorage.conf.lock"}) {
+        for (const BadCase& c : kBadCases) {
+            const bool lock = QByteArray(entry).endsWith(".lock");
+            if (lock && c.kind != Bad::Fifo && c.kind != Bad::DeviceLink)
+                continue;
+            SCOPED_TRACE(std::string(entry) + ": " + c.name);
+            TestHome home;
+            const QString path = home.file(QString::fromLatin1(entry));
+            withBadEntry(home.path(), path, c.kind, [&](const QString& fifo) {
+                Form f;
+                Messages::clearLastMessage();
+                EXPECT_TRUE(endsWithin(kNoBlock, fifo, [&] { f.storage(QStringLiteral("first")).Restore(); })) << "blocked";
+                EXPECT_TRUE(f.atDesign());
+                if (!lock) {
+                    EXPECT_TRUE(refusedAsNoRegularFile(Messages::lastMessage(), path)) << Messages::lastMessage().toStdString();
+                }
+                f.change();
+                QString error;
+                EXPECT_TRUE(endsWithin(kNoBlock, fifo, [&] { error = errorOf([&] { f.storage(QStringLiteral("first")).Save(); }); }))
+                    << "blocked";
+                EXPECT_TRUE(refusedAsNoRegularFile(error, path)) << error.toStdString();
+            });
+        }
+    }
+}
+
+// A damaged file gives what it holds and is told; an oversized one is refused. Neither blocks,
+// and the next save writes a sound file again.
+TEST(FormStorage, ADamagedOrOversizedStoredFileIsToldAndSavedAnew)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* message;
+    } cases[] = {
+        {"binary", QByteArray::fromRawData("\x00\xFF[\x01=\x02\r\n\x00[first\nEdit=1\n", 23), "повреждён"},
+        {"no key", "[first]\n=v\n[[[\nSpin=9\n", "повреждён"},
+        {"a stray variant", "[first]\nEdit=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x3\nSpin=@Variant(garbage)\n", "повреждён"},
+        {"over 1 MB", "[first]\nEdit=" + QByteArray(1100000, 'x') + "\n", "слишком велик"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestHome home;
+        const QString path = home.file("formstorage.conf");
+        ASSERT_TRUE(writeRaw(path, c.bytes));
+        Form f;
+        Messages::clearLastMessage();
+        EXPECT_TRUE(endsWithin(kNoBlock, {}, [&] { f.storage(QStringLiteral("first")).Restore(); }));
+        if (c.message) {
+            EXPECT_TRUE(Messages::lastMessage().contains(QString::fromUtf8(c.message)) && Messages::lastMessage().contains(path))
+                << Messages::lastMessage().toStdString();
+        }
+        f.change();
+        const QString error = errorOf([&] { f.storage(QStringLiteral("first")).Save(); });
+        if (QByteArray(c.name) == "over 1 MB") {
+            EXPECT_TRUE(error.contains("слишком велик") && error.contains(path)) << error.toStdString();
+            continue;
+        }
+        EXPECT_EQ(error, QString());
+        Form again;
+        again.storage(QStringLiteral("first")).Restore();
+        EXPECT_TRUE(again.changed());
+    }
+}
+
+// A link to a regular file is saved through: the file it leads to holds the values, the link stays.
+TEST(FormStorage, ALinkToARegularFileIsSavedThrough)
+{
+    TestHome home;
+    QTemporaryDir outside;
+    const QString target = outside.filePath("kept.conf");
+    ASSERT_TRUE(writeRaw(target, "[other]\nKept=1\n"));
+    ASSERT_TRUE(QFile::link(target, home.file("formstorage.conf")));
+    Form f;
+    f.change();
+    f.storage(QStringLiteral("first")).Save();
+    EXPECT_TRUE(QFileInfo(home.file("formstorage.conf")).isSymLink());
+    EXPECT_TRUE(readRaw(target).contains("Kept=1")) << "another window's values stay";
+    Form again;
+    again.storage(QStringLiteral("first")).Restore();
+    EXPECT_TRUE(again.changed());
+}
+
+// On a full disk and on a read-only disk the save fails with the file named; the old values stay.
+TEST_F(FullDisk, FormStorageSaveFailsWithTheFileNamedAndTheOldValuesStay)
+{
+    const QString path = file("formstorage.conf");
+    {
+        Form f;
+        f.change();
+        f.storage(QStringLiteral("first")).Save();
+    }
+    const QByteArray saved = readRaw(path);
+    fill();
+    Form other;
+    other.edit->setText(QString(20000, QChar(0x416)));  // more than the disk has left
+    EXPECT_EQ(errorOf([&] { other.storage(QStringLiteral("first")).Save(); }),
+              QStringLiteral("Не удаётся записать файл «%1»: нет места на диске").arg(path));
+    EXPECT_EQ(readRaw(path), saved);
+    unfill();
+
+    ASSERT_EQ(::mount("tmpfs", QFile::encodeName(m_mount.path()).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=256k"), 0);
+    EXPECT_EQ(errorOf([&] { other.storage(QStringLiteral("first")).Save(); }),
+              QStringLiteral("Не удаётся записать файл «%1»: диск доступен только для чтения").arg(path));
+    Form again;
+    again.storage(QStringLiteral("first")).Restore();
+    EXPECT_TRUE(again.changed()) << "the values saved before";
+    ASSERT_EQ(::mount("tmpfs", QFile::encodeName(m_mount.path()).constData(), "tmpfs", MS_REMOUNT, "size=256k"), 0);
 }
