@@ -79,7 +79,7 @@ void DrawDialTicks(TChartImage& image, int offset);
 // Aspects. Distances are shorter arcs in degrees, 0..180.
 double AngleDistance(double a, double b);
 // One aspect line between two drawn angles. itemA and itemB are the chart item numbers of
-// the two ends; the table-driven unit takes their orbs by item number (see ChartWheel.cpp).
+// the two ends; the table-driven unit takes their orbs by item number (see AspectLines.cpp).
 void DrawAspectLine(const TWheelPolicy& p, TChartImage& image, int radiusOffset, double angleA, double angleB,
                     int itemA, int itemB);
 void DrawAspectsBetween(const TWheelPolicy& p, TChartImage& image, const TStrList& listA, const TStrList& listB,
