@@ -191,7 +191,8 @@ TStrList& CalcChartList(TStrList& dataList, int mode, int allHouses, int filterC
         double asc = 0, sun = 0, moon = 0;
         bool dayBirth = false;
         try {
-            asc = CalcHouseCuspAt(ChartJD, letter, code, 1, lon, lat, reports);
+            // The Ascendant itself: in some systems cusp 1 lies elsewhere.
+            asc = CalcHouseCuspAt(ChartJD, letter, code, AscendantIndex, lon, lat, reports);
             sun = CalcBody(ChartJD, 0, code, 0, letter);
             moon = CalcBody(ChartJD, 1, code, 0, letter);
             dayBirth = IsAboveHorizonAt(ChartJD, 0, letter, code, lon, lat, reports) == 1;

@@ -75,6 +75,31 @@ TEST_F(ArabicPointsTest, DayAndNightBirthsUseTheirFormulasOnTheNatalPositions)
     }
 }
 
+// Day or night by the Sun against the horizon and "A" the Ascendant itself, in every house
+// system: 09:00 UT on 15 December 1990 at Moscow is day, 15:00 UT night, and 13:00 UT on
+// 15 June (the Sun 40° high) is day in the Gauquelin sectors too.
+TEST_F(ArabicPointsTest, DayOrNightAndTheAscendantAreTheSameInEveryHouseSystem)
+{
+    using namespace ChartEngine;
+    struct Moment { int day, month, hour; bool dayBirth; };
+    const Moment moments[] = {{15, 12, 9, true}, {15, 12, 15, false}, {15, 6, 13, true}};
+    for (int h = 0; h < 15; ++h) {
+        for (const Moment& m : moments) {
+            SCOPED_TRACE(testing::Message() << "system " << h << ", " << m.day << "." << m.month << " " << m.hour);
+            ChartInput in;
+            in.day = m.day; in.month = m.month; in.year = 1990; in.hour = m.hour; in.minute = 0; in.house = h;
+            const ArabicPoints::Result r = ArabicPoints::Compute(chartList(in));
+            EXPECT_EQ(r.formulaCode, m.dayBirth ? ArabicPoints::DayCode : ArabicPoints::NightCode);
+            const double asc = CalcHouseCuspAt(ChartJD, HouseSystemLetters.at(h), QStringLiteral("STrop"),
+                                               AscendantIndex, 37 + 35 / 60.0, 55.75);
+            EXPECT_NEAR(DegMinToDeg(r.work[12]), asc, 0.02);
+            const double sun = itemPosition(in, BodiesMode, 0, 2), moon = itemPosition(in, BodiesMode, 1, 2);
+            EXPECT_NEAR(DegMinToDeg(r.value(1)), m.dayBirth ? byHand(r.work[12], moon, sun) : byHand(r.work[12], sun, moon),
+                        0.011);
+        }
+    }
+}
+
 TEST_F(ArabicPointsTest, HidingBodiesOrDrawingAnotherChartChangesNoPoint)
 {
     const ArabicPoints::Result before = ArabicPoints::Compute(chartList(moscow(11)));
