@@ -153,11 +153,12 @@ void storePositions(const TStrList& list, TVariantGrid& store, std::vector<int>&
 
 QStringList g_lastAspectA, g_lastAspectB;
 
+// drawnB: the lines of list B as they are drawn (turned by a direction's arc).
 void drawAspects(const TWheelPolicy& p, TChartImage& image, const TStrList& listA, const TStrList& listB,
-                 int radiusOffset, const std::function<double(double)>& angleOfB)
+                 int radiusOffset, const std::function<double(double)>& angleOfB, const QStringList& drawnB)
 {
     g_lastAspectA = listA.Lines();
-    g_lastAspectB = listB.Lines();
+    g_lastAspectB = drawnB;
     std::vector<int> itemsA, itemsB;
     storePositions(listA, InnerPositions, itemsA, [&](double pos) { return drawAngle(p, pos); });
     storePositions(listB, OuterPositions, itemsB, angleOfB);
@@ -185,16 +186,22 @@ void DrawAspectLine(const TWheelPolicy& p, TChartImage& image, int radiusOffset,
 void DrawAspectsBetween(const TWheelPolicy& p, TChartImage& image, const TStrList& listA, const TStrList& listB,
                         int radiusOffset)
 {
-    drawAspects(p, image, listA, listB, radiusOffset, [&](double pos) { return drawAngle(p, pos); });
+    drawAspects(p, image, listA, listB, radiusOffset, [&](double pos) { return drawAngle(p, pos); }, listB.Lines());
 }
 
 void DrawAspectsWithArc(const TWheelPolicy& p, TChartImage& image, const TStrList& listA, const TStrList& listB,
                         int radiusOffset, double arc)
 {
-    drawAspects(p, image, listA, listB, radiusOffset, [&](double pos) {
-        const double a = DegMinToDeg(pos) + arc;
-        return p.mirrored ? MirrorAngle(a) : a;
-    });
+    QStringList turned;
+    for (const QString& line : listB.Lines())
+        turned << TurnChartLine(line, arc);
+    drawAspects(
+        p, image, listA, listB, radiusOffset,
+        [&](double pos) {
+            const double a = DegMinToDeg(pos) + arc;
+            return p.mirrored ? MirrorAngle(a) : a;
+        },
+        turned);
 }
 
 }  // namespace ChartEngine

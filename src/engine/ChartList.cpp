@@ -235,4 +235,20 @@ bool LinePosition(const QString& line, int decimals, double& value)
     return true;
 }
 
+QString TurnChartLine(const QString& line, double arc)
+{
+    double pos = 0;
+    const int eq = line.indexOf(QLatin1Char('='));
+    const int bar = line.indexOf(QLatin1Char('|'));
+    if (eq < 0 || bar < eq || !LinePosition(line, 4, pos))
+        return line;
+    int start = eq + 1;
+    while (start < bar && line.at(start) == QLatin1Char(' '))
+        ++start;
+    const bool retrograde = line.mid(start, bar - start).trimmed().endsWith(QLatin1Char('N'));
+    const double lon = NormalizeAngle(DegMinToDeg(pos) + arc, 360.0);
+    return line.left(start) + positionText(lon) + (retrograde ? QStringLiteral("N") : QString()) +
+           QStringLiteral(" | ") + FormatDegMin(lon);
+}
+
 }  // namespace ChartEngine

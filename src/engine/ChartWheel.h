@@ -86,7 +86,8 @@ void DrawAspectsBetween(const TWheelPolicy& p, TChartImage& image, const TStrLis
                         int radiusOffset);
 void DrawAspectsWithArc(const TWheelPolicy& p, TChartImage& image, const TStrList& listA, const TStrList& listB,
                         int radiusOffset, double arc);
-// The two chart lists of the last aspect drawing (the inner ring's, then the second ring's).
+// The two chart lists of the last aspect drawing (the inner ring's, then the second ring's),
+// as drawn: after DrawAspectsWithArc the second list's lines are turned by the arc.
 const QStringList& LastAspectListA();
 const QStringList& LastAspectListB();
 // The orb fields of "aspclr.dbf" for the body items 0..14, by item number.

@@ -7,6 +7,8 @@
 #include "EngineFixture.h"
 #include "VarArrayDB.h"
 #include "cacl_sw.h"
+#include "calc5classic.h"
+#include "calc5zyq.h"
 
 #include <QFile>
 #include <cmath>
@@ -218,4 +220,62 @@ TEST_F(ArabicPointsTest, AspectTableDistancesOrbsAndColours)
     EXPECT_FALSE(n.cells[0][0].colored) << "92.5 lies outside 90 +- 2";
     ASSERT_EQ(n.errors.size(), 1) << "a bad colour is reported once for its record";
     EXPECT_TRUE(n.errors[0].contains("nocolour"));
+}
+
+namespace {
+
+class DirectedAspectTable : public EngineTest {};
+
+}  // namespace
+
+// After a direction the table compares the natal ring with the turned ring as drawn: the
+// diagonal reads the arc, and every cell the distance of the turned body to the natal one.
+TEST_F(DirectedAspectTable, DiagonalReadsTheArcAfterADirection)
+{
+    writeChart("natal.ini", ChartInput{});
+    for (const double arc : {36.5339, 30.0}) {
+        for (const bool clockwise : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "arc " << arc << (clockwise ? " clockwise" : " counter-clockwise"));
+            TChartImage image(640, 640);
+            if (clockwise) {
+                calc5zyq::DrawChartFrame(image, 2);
+                TStrList natal = calc5zyq::CalcDrawRadix(image, "natal.ini", 1, 1);
+                TStrList second = calc5zyq::CalcDrawDirection(image, "natal.ini", 66, 1, 2, arc);
+                calc5zyq::DrawAspectsWithArc(image, natal, second, 173, arc);
+            } else {
+                calc5classic::DrawChartFrame(image, 2);
+                TStrList natal = calc5classic::CalcDrawRadix(image, "natal.ini", 1, 1);
+                TStrList second = calc5classic::CalcDrawDirection(image, "natal.ini", 66, 1, 2, arc);
+                calc5classic::DrawAspectsWithArc(image, natal, second, 173, arc);
+            }
+            const AspectGrid::Table t =
+                AspectGrid::Compute(ChartEngine::LastAspectListA(), ChartEngine::LastAspectListB(), DMFrm->aspectclr);
+            ASSERT_EQ(t.rowHeaders, t.columnHeaders);
+            for (std::size_t i = 0; i < 10; ++i)
+                EXPECT_NEAR(t.cells[i][i].distance, arc, 0.03) << i;
+            double mars = 0, saturn = 0;
+            ASSERT_TRUE(ChartEngine::LinePosition(RadixPlanetList.GetItem(4), 4, mars));
+            ASSERT_TRUE(ChartEngine::LinePosition(RadixPlanetList.GetItem(6), 4, saturn));
+            EXPECT_NEAR(t.cells[4][6].distance, ChartEngine::AngleDistance(DegMinToDeg(mars) + arc, DegMinToDeg(saturn)),
+                        0.03);
+        }
+    }
+    // A chart without a direction compares as it stands.
+    TChartImage image(640, 640);
+    TStrList natal = calc5zyq::CalcDrawRadix(image, "natal.ini", 1, 1);
+    calc5zyq::DrawAspectsBetween(image, natal, natal, 114);
+    const AspectGrid::Table t =
+        AspectGrid::Compute(ChartEngine::LastAspectListA(), ChartEngine::LastAspectListB(), DMFrm->aspectclr);
+    for (std::size_t i = 0; i < 10; ++i)
+        EXPECT_EQ(t.cells[i][i].text(), "0") << i;
+}
+
+TEST(TurnChartLine, TurnsPositionAndDegMinAndKeepsTheRest)
+{
+    using ChartEngine::TurnChartLine;
+    EXPECT_EQ(TurnChartLine("2 - Mercury             =  12E05N | 132.05", 30.0),
+              "2 - Mercury             =  12F05N | 162.05");
+    EXPECT_EQ(TurnChartLine("15 - House 1       = 20L00 | 350.00", 20.5), "15 - House 1       = 10A30 | 10.30");
+    EXPECT_EQ(TurnChartLine("27 - Pars Fortunae  = 0A00 | 0.00", -30.0), "27 - Pars Fortunae  = 0L00 | 330.00");
+    EXPECT_EQ(TurnChartLine("no position here", 10.0), "no position here");
 }
