@@ -224,13 +224,13 @@ TEST_F(ArabicPointsTest, AspectTableDistancesOrbsAndColours)
 
 namespace {
 
-class DirectedAspectTable : public EngineTest {};
+class AspectTable : public EngineTest {};
 
 }  // namespace
 
 // After a direction the table compares the natal ring with the turned ring as drawn: the
 // diagonal reads the arc, and every cell the distance of the turned body to the natal one.
-TEST_F(DirectedAspectTable, DiagonalReadsTheArcAfterADirection)
+TEST_F(AspectTable, DiagonalReadsTheArcAfterADirection)
 {
     writeChart("natal.ini", ChartInput{});
     for (const double arc : {36.5339, 30.0}) {
@@ -278,4 +278,44 @@ TEST(TurnChartLine, TurnsPositionAndDegMinAndKeepsTheRest)
     EXPECT_EQ(TurnChartLine("15 - House 1       = 20L00 | 350.00", 20.5), "15 - House 1       = 10A30 | 10.30");
     EXPECT_EQ(TurnChartLine("27 - Pars Fortunae  = 0A00 | 0.00", -30.0), "27 - Pars Fortunae  = 0L00 | 330.00");
     EXPECT_EQ(TurnChartLine("no position here", 10.0), "no position here");
+}
+
+// Every colour the table can paint a cell in carries text of contrast 4.5:1 or more: the
+// colours of the shipped aspect table, every named colour, and the colour cube in steps.
+TEST_F(AspectTable, EveryCellColourCarriesReadableText)
+{
+    EXPECT_NEAR(AspectGrid::ContrastRatio(Colors::clBlack, Colors::clWhite), 21.0, 1e-9);
+    EXPECT_NEAR(AspectGrid::ContrastRatio(Colors::clBlue, Colors::clBlue), 1.0, 1e-9);
+    EXPECT_LT(AspectGrid::ContrastRatio(Colors::clBlack, Colors::clBlue), 4.5) << "black on blue does not read";
+
+    std::vector<Colors::TColor> colours;
+    DbfTable& shipped = DMFrm->aspectclr;
+    if (!shipped.isOpen())
+        shipped.open();
+    for (shipped.first(); !shipped.eof(); shipped.next())
+        colours.push_back(Colors::stringToColor(shipped.asString("COLORSTR").trimmed()));
+    ASSERT_EQ(colours.size(), 9u);
+    using namespace Colors;
+    for (TColor c : {clBlack, clMaroon, clGreen, clOlive, clNavy, clPurple, clTeal, clGray, clSilver, clRed, clLime,
+                     clYellow, clBlue, clFuchsia, clAqua, clWhite, clMoneyGreen, clSkyBlue, clCream, clMedGray,
+                     clBtnFace, clHighlight, clWindow, clWindowText})
+        colours.push_back(c);
+    for (int r = 0; r < 256; r += 15)
+        for (int g = 0; g < 256; g += 15)
+            for (int b = 0; b < 256; b += 15)
+                colours.push_back(TColor(r | g << 8 | b << 16));
+    for (TColor c : colours) {
+        const TColor text = AspectGrid::TextColorOn(c);
+        EXPECT_GE(AspectGrid::ContrastRatio(text, c), 4.5) << Colors::colorToString(c).toStdString();
+    }
+
+    // The cells take it: a blue cell has white text, a silver one black.
+    const QStringList inner = {body(0, "Sun", 10.00), body(1, "Moon", 100.00)};
+    DbfTable own(makeAspectTable(home->file("blue.dbf"), {{0, 1, "clSilver", 1}, {90, 1, "clBlue", 1}}));
+    const AspectGrid::Table t = AspectGrid::Compute(inner, inner, own, 2);
+    ASSERT_TRUE(t.cells[0][1].colored);
+    EXPECT_EQ(t.cells[0][1].color, clBlue);
+    EXPECT_EQ(t.cells[0][1].textColor, clWhite);
+    EXPECT_EQ(t.cells[0][0].textColor, clBlack);
+    EXPECT_GE(AspectGrid::ContrastRatio(t.cells[0][1].textColor, t.cells[0][1].color), 4.5);
 }
