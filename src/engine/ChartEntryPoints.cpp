@@ -95,8 +95,9 @@ TChartResult radix(const TWheelPolicy& p, TChartImage& image, const Loader& load
     spreadRing(image, {&bodies, &fortune});
     drawList(image, 8, bodies);
     if (drawHouses == 1)
-        DrawHouseCusps(p, image, 8, RadixHouseList, 0);
+        result.HouseNumbers = drawCusps(p, image, RadixHouseList, plainAngle(p), false, {});
     drawList(image, 8, fortune);
+    result.Glyphs = glyphBoxes(image, {&bodies, &fortune});
     return result;
 }
 
@@ -124,12 +125,14 @@ TChartResult CalcDrawTransit(const TWheelPolicy& p, TChartImage& image, const TS
     compute(load, CalcWorkList, TransitPlanetList, BodiesMode, 1, filterColumn, result.Reports);
     append(DrawnLineList, TransitPlanetList);
     TransitResultList.Assign(TransitPlanetList.Lines());
-    DrawPlanets(p, image, ringOffset, CalcWorkList, 0);
+    const std::vector<RingItem> bodies = spreadList(image, ringOffset, CalcWorkList, plainAngle(p), bodyGlyph);
+    drawList(image, ringOffset, bodies);
+    result.Glyphs = glyphBoxes(image, {&bodies});
 
     compute(load, CalcWorkList2, TransitHouseList, HouseCuspsMode, 1, filterColumn, result.Reports);
     append(DrawnLineList, TransitHouseList);
     if (drawHouses == 1)
-        DrawHouseCusps(p, image, ringOffset, CalcWorkList2, 0);
+        result.HouseNumbers = drawCusps(p, image, CalcWorkList2, plainAngle(p), false, {});
 
     compute(load, CalcWorkList2, TransitShownHouseList, HouseCuspsMode, 0, filterColumn, result.Reports);
     append(TransitResultList, TransitShownHouseList);
@@ -138,6 +141,8 @@ TChartResult CalcDrawTransit(const TWheelPolicy& p, TChartImage& image, const TS
     return result;
 }
 
+// The lists of the direction ring are computed first (in the order the unit draws them), so
+// that its house numbers can stand clear of its glyphs whichever is drawn first.
 TChartResult CalcDrawDirection(const TWheelPolicy& p, TChartImage& image, const QString& fileName, int ringOffset,
                                int drawHouses, int filterColumn, double arc)
 {
@@ -145,24 +150,37 @@ TChartResult CalcDrawDirection(const TWheelPolicy& p, TChartImage& image, const 
     const TShownItemsReading oneReading;
     const Loader load = fileLoader(fileName);
     DrawnLineList.Clear();
-    auto bodies = [&] {
+    auto bodyLists = [&] {
         compute(load, CalcWorkList, DirectPlanetList, BodiesMode, 1, filterColumn, result.Reports);
         append(DrawnLineList, DirectPlanetList);
-        DrawPlanetsWithArc(p, image, ringOffset, CalcWorkList, 0, arc);
     };
-    auto cusps = [&] {
+    auto cuspLists = [&] {
         compute(load, CalcWorkList2, DirectHouseList, HouseCuspsMode, 1, filterColumn, result.Reports);
         append(DrawnLineList, DirectHouseList);
-        if (drawHouses == 1)
-            DrawHouseCuspsWithArc(p, image, ringOffset, CalcWorkList2, 0, arc);
+        // The cusps drawn are the twelve; CalcWorkList2 goes on to the shown ones.
         compute(load, CalcWorkList2, DirectShownHouseList, HouseCuspsMode, 0, filterColumn, result.Reports);
     };
     if (p.directionCuspsFirst) {
-        cusps();
-        bodies();
+        cuspLists();
+        bodyLists();
     } else {
-        bodies();
-        cusps();
+        bodyLists();
+        cuspLists();
+    }
+    const auto turned = [&](double pos) { return arcAngle(p, pos, arc); };
+    const std::vector<RingItem> bodies = spreadList(image, ringOffset, DirectPlanetList, turned, bodyGlyph);
+    result.Glyphs = glyphBoxes(image, {&bodies});
+    auto drawBodies = [&] { drawList(image, ringOffset, bodies); };
+    auto drawCuspLines = [&] {
+        if (drawHouses == 1)
+            result.HouseNumbers = drawCusps(p, image, DirectHouseList, turned, true, result.Glyphs);
+    };
+    if (p.directionCuspsFirst) {
+        drawCuspLines();
+        drawBodies();
+    } else {
+        drawBodies();
+        drawCuspLines();
     }
     // Bodies first, then the shown cusps, whichever was drawn first.
     TransitResultList.Assign(DirectPlanetList.Lines());
@@ -181,6 +199,7 @@ TChartResult CalcDrawCompass(TChartImage& image, const QString& fileName, double
     spreadRing(image, {&bodies, &fortune});
     drawList(image, 8, bodies);
     drawList(image, 8, fortune);
+    result.Glyphs = glyphBoxes(image, {&bodies, &fortune});
     return result;
 }
 

@@ -71,8 +71,17 @@ void DrawPlanetsMirrored(TChartImage& image, int ringOffset, const TStrList& lin
 // without a glyph have none). Where boxes of one ring would overlap, the glyphs are spread
 // along the ring in their order, and each moved glyph is joined to its tick by a short line.
 std::vector<QRect> PlanetGlyphBoxes(const TWheelPolicy& p, TChartImage& image, int ringOffset, const TStrList& lines);
-// The compass chart's numbered points: plain numbers in degrees, mirrored.
-void DrawNumberedMarkers(TChartImage& image, int ringOffset, const TStrList& lines, double arc);
+// The boxes of the house numbers DrawHouseCusps draws for these lines: 5° past each cusp at
+// R + 20, drawn further in where the image would cut them.
+std::vector<QRect> HouseNumberBoxes(const TWheelPolicy& p, TChartImage& image, const TStrList& lines);
+// The compass chart's numbered points: plain numbers in degrees, mirrored, spread like the
+// glyphs and placed clear of the boxes `clearOf` (the compass chart's glyphs), each moved one
+// with its leader line.
+void DrawNumberedMarkers(TChartImage& image, int ringOffset, const TStrList& lines, double arc,
+                         const std::vector<QRect>& clearOf = {});
+// The boxes of the markers DrawNumberedMarkers draws, in number order.
+std::vector<QRect> NumberedMarkerBoxes(TChartImage& image, int ringOffset, const TStrList& lines, double arc,
+                                       const std::vector<QRect>& clearOf = {});
 void DrawCompassDial(TChartImage& image, int unused);
 void DrawDialTicks(TChartImage& image, int offset);
 

@@ -30,6 +30,10 @@ const std::array<BodyGlyph, 15> kBodyGlyphs = {{
 }};
 constexpr int kSaturn = 6;
 
+// The texts of the house numbers and the compass chart's numbered markers.
+const std::array<const char*, 19> kNumbers = {"1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9", "10",
+                                              "11", "12", "13", "14", "15", "16", "17", "18", "19"};
+
 // The opaque box of a glyph: its text cell with the corner half the font size off its point.
 QRect glyphBox(const TWheelGeometry& g, TCanvas& c, const BodyGlyph& glyph, int radius, double angle)
 {
@@ -218,6 +222,19 @@ private:
     std::vector<double> m_turn;
 };
 
+QRect boxOf(const TWheelGeometry& g, TCanvas& c, const RingItem& it)
+{
+    return glyphBox(g, c, it.glyph, it.radius, it.glyphAngle);
+}
+
+// The leader line of a moved glyph: from the outer end of its tick (on the ring r) to the
+// nearest point of its box.
+std::pair<QPoint, QPoint> leaderOf(const TWheelGeometry& g, int r, const QRect& box, const RingItem& it)
+{
+    const QPoint tip = g.at(it.angle, r - 23);
+    return {tip, QPoint(std::clamp(tip.x(), box.left(), box.right()), std::clamp(tip.y(), box.top(), box.bottom()))};
+}
+
 // Draws the items of one list in their order: glyph and tick. A glyph moved off its angle
 // gets a short line from its box to the outer end of its tick, drawn after the list's glyphs.
 void drawRing(TChartImage& image, int r, const std::vector<RingItem>& items)
@@ -231,11 +248,9 @@ void drawRing(TChartImage& image, int r, const std::vector<RingItem>& items)
     }
     TCanvas& c = image.Canvas();
     for (const RingItem& it : items) {
-        if (!it.hasGlyph || it.glyphAngle == it.angle)
+        if (!it.hasGlyph || !it.moved())
             continue;
-        const QRect box = glyphBox(g, c, it.glyph, it.radius, it.glyphAngle);
-        const QPoint tip = g.at(it.angle, r - 23);
-        const QPoint edge(std::clamp(tip.x(), box.left(), box.right()), std::clamp(tip.y(), box.top(), box.bottom()));
+        const auto [tip, edge] = leaderOf(g, r, boxOf(g, c, it), it);
         if (edge == tip)
             continue;
         c.pen.color = Colors::clYellow;
@@ -245,37 +260,162 @@ void drawRing(TChartImage& image, int r, const std::vector<RingItem>& items)
     }
 }
 
-void drawCusps(const TWheelPolicy& p, TChartImage& image, const TStrList& lines,
-               const std::function<double(double)>& angleOf, bool withArc)
+bool segmentMeets(QPoint a, QPoint b, const QRect& box)
 {
-    if (lines.Text().trimmed().isEmpty())
-        return;
-    TCanvas& canvas = image.Canvas();
-    setPenBrush(canvas, MarkColor);
-    const TWheelGeometry g(image);
-    const int c = g.R - 60;
-    const int numberRadius = withArc ? c - 70 : c + 80;
-    auto number = [&](int n, double angle) {
-        DrawGlyphAt(image, numberRadius, angle + p.houseNumberShift, QString::number(n), 12, 6, 1);
-    };
-    const std::vector<double> a = lineAngles(lines, 2, angleOf);
-    for (std::size_t i = 0; i < 12; ++i) {
-        if (i >= a.size())
-            throw EListError(QStringLiteral("В списке домов %1 строк, нужно 12").arg(lines.Count()));
-        if (i == 11)
-            number(12, a[11]);
-        if (withArc) {
-            DrawTick(image, c - 52, a[i], -58);
-        } else {
-            DrawTick(image, c + 6, a[i], -58);
-            DrawTick(image, c + 100, a[i], -47);
-        }
-        if (i >= 1)
-            number(int(i), a[i - 1]);
+    const int steps = std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y()));
+    for (int k = 0; k <= steps; ++k) {
+        const double t = steps == 0 ? 0.0 : double(k) / steps;
+        if (box.contains(QPoint(roundInt(a.x() + t * (b.x() - a.x())), roundInt(a.y() + t * (b.y() - a.y())))))
+            return true;
     }
+    return false;
 }
 
-// The items of one list on the ring ringOffset inside the band, spread among themselves.
+// Places marks where they stand clear of the boxes already taken (and of one another). A mark
+// that meets one moves to the nearest place, half a degree at a time along its ring (or, for
+// marks with leader lines, one box height at a time further in) where its box meets none and
+// its leader line from its tick on the ring r crosses none. Marks are placed in their order
+// on the ring.
+class ClearPlacement {
+public:
+    // leaders: the marks have leader lines to their ticks on the ring r, and may move to
+    // rings further in; else they keep to their ring.
+    ClearPlacement(const TWheelGeometry& g, TCanvas& c, std::vector<QRect> taken, int r, bool leaders)
+        : m_g(g), m_c(c), m_taken(std::move(taken)), m_r(r), m_leaders(leaders)
+    {
+    }
+
+    void place(std::vector<RingItem>& marks)
+    {
+        std::vector<RingItem*> order;
+        for (RingItem& it : marks)
+            if (it.hasGlyph)
+                order.push_back(&it);
+        std::stable_sort(order.begin(), order.end(), [](const RingItem* a, const RingItem* b) {
+            return std::fmod(a->glyphAngle + 3600.0, 360.0) < std::fmod(b->glyphAngle + 3600.0, 360.0);
+        });
+        for (RingItem* it : order) {
+            placeOne(*it);
+            m_taken.push_back(boxOf(m_g, m_c, *it));
+        }
+    }
+
+private:
+    bool clear(const RingItem& it) const
+    {
+        const QRect box = boxOf(m_g, m_c, it);
+        for (const QRect& t : m_taken)
+            if (box.intersects(t))
+                return false;
+        if (m_leaders && it.moved()) {
+            // A box over the tick's end itself cannot be helped (a glyph stands over it).
+            const auto [tip, edge] = leaderOf(m_g, m_r, box, it);
+            for (const QRect& t : m_taken)
+                if (!t.contains(tip) && segmentMeets(tip, edge, t))
+                    return false;
+        }
+        return true;
+    }
+    // The free place nearest to where the mark stands: along its ring or on a ring further
+    // in, by the distance moved in pixels.
+    void placeOne(RingItem& it) const
+    {
+        if (clear(it))
+            return;
+        const double start = it.glyphAngle;
+        const int startRadius = it.radius;
+        const int step = boxOf(m_g, m_c, it).height() + 2;
+        struct Candidate { double cost; int radius; double angle; };
+        std::vector<Candidate> candidates;
+        const int rings = m_leaders ? (startRadius - step) / step + 1 : 1;
+        for (int ring = 0; ring < rings; ++ring) {
+            const int radius = startRadius - ring * step;
+            for (int k = -360; k <= 360; ++k)
+                if (ring > 0 || k != 0)
+                    candidates.push_back({std::fabs(k * 0.5 * kDeg * radius) + ring * step, radius, start + k * 0.5});
+        }
+        std::stable_sort(candidates.begin(), candidates.end(),
+                         [](const Candidate& a, const Candidate& b) { return a.cost < b.cost; });
+        for (const Candidate& c : candidates) {
+            it.radius = c.radius;
+            it.glyphAngle = c.angle;
+            if (clear(it))
+                return;
+        }
+        it.glyphAngle = start;  // nowhere free: where it belongs
+        it.radius = startRadius;
+    }
+
+    const TWheelGeometry& m_g;
+    TCanvas& m_c;
+    std::vector<QRect> m_taken;
+    int m_r;
+    bool m_leaders;
+};
+
+// The house numbers of (up to) twelve cusp angles: house n's number 5° past its cusp (the
+// other way on the counter-clockwise wheel), at R + 20 outside the band, or at R - 130 on a
+// second ring. Those of the natal ring are drawn further in where the image would cut them;
+// those of a second ring stand clear of `clearOf`.
+std::vector<RingItem> houseNumbers(const TWheelPolicy& p, TChartImage& image, const std::vector<double>& cusps,
+                                   bool withArc, const std::vector<QRect>& clearOf)
+{
+    const TWheelGeometry g(image);
+    TCanvas& c = image.Canvas();
+    const int base = g.R - 60;
+    std::vector<RingItem> numbers;
+    for (std::size_t n = 1; n <= std::min<std::size_t>(12, cusps.size()); ++n) {
+        RingItem it;
+        it.angle = it.glyphAngle = cusps[n - 1] + p.houseNumberShift;
+        it.hasGlyph = true;
+        it.glyph = BodyGlyph{kNumbers[n - 1], 12, 6};
+        it.radius = it.homeRadius = withArc ? base - 70 : base + 80;
+        numbers.push_back(it);
+    }
+    if (withArc) {
+        ClearPlacement(g, c, clearOf, base - 70, false).place(numbers);
+        return numbers;
+    }
+    const QRect inside(0, 0, image.ClientWidth(), image.ClientHeight());
+    for (RingItem& it : numbers)
+        while (it.radius > 0 && !inside.contains(boxOf(g, c, it)))
+            --it.radius;
+    return numbers;
+}
+
+// The numbered markers of the compass chart: the number i + 1 for line i (lines after the
+// 19th get a tick only), at their angles spread among themselves and placed clear of
+// `clearOf`.
+std::vector<RingItem> numberedMarkers(TChartImage& image, int r, const TStrList& lines, double arc,
+                                      const std::vector<QRect>& clearOf)
+{
+    static const std::array<int, 19> colors = {7, 4, 3, 7, 5, 6, 7, 8, 9, 5, 6, 4, 13, 14, 13, 4, 3, 5, 6};
+    std::vector<RingItem> markers;
+    double a = 0;
+    for (int i = 0; i < lines.Count(); ++i) {
+        QString text = lines.GetItem(i).trimmed();
+        text.replace(QLatin1Char('.'), QLatin1Char(','));
+        double v = 0;
+        if (Convert::tryToDouble(text, v))
+            a = MirrorAngle(RoundTo(v + arc, 4));
+        RingItem it;
+        it.angle = it.glyphAngle = a;
+        if (i < int(colors.size())) {
+            it.hasGlyph = true;
+            it.glyph = BodyGlyph{kNumbers[std::size_t(i)], 14, colors[std::size_t(i)]};
+            it.radius = it.homeRadius = i + 1 == 6 ? r + 3 : r;
+        }
+        markers.push_back(it);
+    }
+    spreadRing(image, {&markers});
+    ClearPlacement(TWheelGeometry(image), image.Canvas(), clearOf, r, true).place(markers);
+    return markers;
+}
+
+}  // namespace
+
+namespace WheelParts {
+
 std::vector<RingItem> spreadList(TChartImage& image, int ringOffset, const TStrList& lines,
                                  const std::function<double(double)>& angleOf, const GlyphOf& glyphOf)
 {
@@ -284,10 +424,6 @@ std::vector<RingItem> spreadList(TChartImage& image, int ringOffset, const TStrL
     spreadRing(image, {&items});
     return items;
 }
-
-}  // namespace
-
-namespace WheelParts {
 
 std::vector<RingItem> ringItems(const TStrList& lines, int r, const std::function<double(double)>& angleOf,
                                 const GlyphOf& glyphOf)
@@ -302,7 +438,7 @@ std::vector<RingItem> ringItems(const TStrList& lines, int r, const std::functio
         if (const BodyGlyph* g = glyphOf(item, i, scratch)) {
             it.hasGlyph = true;
             it.glyph = *g;
-            it.radius = item == kSaturn ? r + 3 : r;
+            it.radius = it.homeRadius = item == kSaturn ? r + 3 : r;
         }
         items.push_back(it);
     }
@@ -349,6 +485,50 @@ void drawList(TChartImage& image, int ringOffset, const std::vector<RingItem>& i
     drawRing(image, TWheelGeometry(image).R - 72 - ringOffset, items);
 }
 
+std::vector<QRect> glyphBoxes(TChartImage& image, std::initializer_list<const std::vector<RingItem>*> lists)
+{
+    const TWheelGeometry g(image);
+    std::vector<QRect> boxes;
+    for (const std::vector<RingItem>* list : lists)
+        for (const RingItem& it : *list)
+            if (it.hasGlyph)
+                boxes.push_back(boxOf(g, image.Canvas(), it));
+    return boxes;
+}
+
+std::vector<QRect> drawCusps(const TWheelPolicy& p, TChartImage& image, const TStrList& lines,
+                             const std::function<double(double)>& angleOf, bool withArc,
+                             const std::vector<QRect>& clearOf)
+{
+    if (lines.Text().trimmed().isEmpty())
+        return {};
+    TCanvas& canvas = image.Canvas();
+    setPenBrush(canvas, MarkColor);
+    const TWheelGeometry g(image);
+    const int c = g.R - 60;
+    const std::vector<double> a = lineAngles(lines, 2, angleOf);
+    const std::vector<RingItem> numbers = houseNumbers(p, image, a, withArc, clearOf);
+    auto number = [&](std::size_t n) {
+        const RingItem& it = numbers[n - 1];
+        DrawGlyphAt(image, it.radius, it.glyphAngle, QString::fromLatin1(it.glyph.letter), 12, 6, 1);
+    };
+    for (std::size_t i = 0; i < 12; ++i) {
+        if (i >= a.size())
+            throw EListError(QStringLiteral("В списке домов %1 строк, нужно 12").arg(lines.Count()));
+        if (i == 11)
+            number(12);
+        if (withArc) {
+            DrawTick(image, c - 52, a[i], -58);
+        } else {
+            DrawTick(image, c + 6, a[i], -58);
+            DrawTick(image, c + 100, a[i], -47);
+        }
+        if (i >= 1)
+            number(i);
+    }
+    return glyphBoxes(image, {&numbers});
+}
+
 std::function<double(double)> plainAngle(const TWheelPolicy& p)
 {
     return [&p](double pos) { return drawAngle(p, pos); };
@@ -386,40 +566,42 @@ void DrawPlanetsMirrored(TChartImage& image, int ringOffset, const TStrList& lin
 std::vector<QRect> PlanetGlyphBoxes(const TWheelPolicy& p, TChartImage& image, int ringOffset, const TStrList& lines)
 {
     const std::vector<RingItem> items = spreadList(image, ringOffset, lines, plainAngle(p), bodyGlyph);
-    const TWheelGeometry g(image);
-    std::vector<QRect> boxes;
-    for (const RingItem& it : items)
-        if (it.hasGlyph)
-            boxes.push_back(glyphBox(g, image.Canvas(), it.glyph, it.radius, it.glyphAngle));
-    return boxes;
+    return glyphBoxes(image, {&items});
 }
 
 void DrawHouseCusps(const TWheelPolicy& p, TChartImage& image, int, const TStrList& lines, int)
 {
-    drawCusps(p, image, lines, [&](double pos) { return drawAngle(p, pos); }, false);
+    drawCusps(p, image, lines, plainAngle(p), false, {});
 }
 
 void DrawHouseCuspsWithArc(const TWheelPolicy& p, TChartImage& image, int, const TStrList& lines, int, double arc)
 {
-    drawCusps(p, image, lines, [&](double pos) { return arcAngle(p, pos, arc); }, true);
+    drawCusps(p, image, lines, [&](double pos) { return arcAngle(p, pos, arc); }, true, {});
 }
 
-void DrawNumberedMarkers(TChartImage& image, int ringOffset, const TStrList& lines, double arc)
+std::vector<QRect> HouseNumberBoxes(const TWheelPolicy& p, TChartImage& image, const TStrList& lines)
 {
-    static const std::array<int, 19> colors = {7, 4, 3, 7, 5, 6, 7, 8, 9, 5, 6, 4, 13, 14, 13, 4, 3, 5, 6};
+    const std::vector<double> a = lineAngles(lines, 2, plainAngle(p));
+    if (a.size() < 12)
+        return {};
+    const std::vector<RingItem> numbers = houseNumbers(p, image, a, false, {});
+    return glyphBoxes(image, {&numbers});
+}
+
+void DrawNumberedMarkers(TChartImage& image, int ringOffset, const TStrList& lines, double arc,
+                         const std::vector<QRect>& clearOf)
+{
     setPenBrush(image.Canvas(), MarkColor);
     const int r = TWheelGeometry(image).R - 72 - ringOffset;
-    double a = 0;
-    for (int i = 0; i < lines.Count(); ++i) {
-        QString text = lines.GetItem(i).trimmed();
-        text.replace(QLatin1Char('.'), QLatin1Char(','));
-        double v = 0;
-        if (Convert::tryToDouble(text, v))
-            a = MirrorAngle(RoundTo(v + arc, 4));
-        if (i < int(colors.size()))
-            DrawGlyphAt(image, i + 1 == 6 ? r + 3 : r, a, QString::number(i + 1), 14, colors[i], 0);
-        DrawTick(image, r - 38, a, 15);
-    }
+    drawRing(image, r, numberedMarkers(image, r, lines, arc, clearOf));
+}
+
+std::vector<QRect> NumberedMarkerBoxes(TChartImage& image, int ringOffset, const TStrList& lines, double arc,
+                                       const std::vector<QRect>& clearOf)
+{
+    const std::vector<RingItem> markers =
+        numberedMarkers(image, TWheelGeometry(image).R - 72 - ringOffset, lines, arc, clearOf);
+    return glyphBoxes(image, {&markers});
 }
 
 }  // namespace ChartEngine

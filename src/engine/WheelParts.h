@@ -5,6 +5,8 @@
 #include "ChartWheel.h"
 #include "Colors.h"
 
+#include <QRect>
+
 #include <cmath>
 #include <functional>
 #include <initializer_list>
@@ -43,17 +45,34 @@ struct RingItem {
     BodyGlyph glyph{};
     int radius = 0;
     double glyphAngle = 0;
+    int homeRadius = 0;  // the radius the glyph belongs at
+    // Moved off its place (along its ring or to a ring further in): it gets a leader line.
+    bool moved() const { return glyphAngle != angle || radius != homeRadius; }
 };
 
 using GlyphOf = std::function<const BodyGlyph*(int item, int index, BodyGlyph& scratch)>;
 
 std::vector<RingItem> ringItems(const TStrList& lines, int r, const std::function<double(double)>& angleOf,
                                 const GlyphOf& glyphOf);
+// The items of one list on the ring ringOffset inside the band, spread among themselves.
+std::vector<RingItem> spreadList(TChartImage& image, int ringOffset, const TStrList& lines,
+                                 const std::function<double(double)>& angleOf, const GlyphOf& glyphOf);
 // Spreads the glyphs of the items of one ring (one or more lists drawn on it).
 void spreadRing(TChartImage& image, std::initializer_list<std::vector<RingItem>*> lists);
 // Draws the items of one list on the ring ringOffset inside the band: glyphs, ticks and the
 // leader lines of moved glyphs.
 void drawList(TChartImage& image, int ringOffset, const std::vector<RingItem>& items);
+
+// The boxes of the glyphs of these items where they are drawn, in their order.
+std::vector<QRect> glyphBoxes(TChartImage& image, std::initializer_list<const std::vector<RingItem>*> lists);
+
+// Draws twelve cusp lines with their house numbers (the cusps of the natal ring, or with
+// withArc those of a second ring) and gives the numbers' boxes. The numbers of the natal ring
+// stay within the image; those of a second ring stand clear of `clearOf` (the glyphs of
+// that ring).
+std::vector<QRect> drawCusps(const TWheelPolicy& p, TChartImage& image, const TStrList& lines,
+                             const std::function<double(double)>& angleOf, bool withArc,
+                             const std::vector<QRect>& clearOf);
 
 std::function<double(double)> plainAngle(const TWheelPolicy& p);
 std::function<double(double)> compassAngle(double arc);
