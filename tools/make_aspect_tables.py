@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Writes data/Aspect.dbf and data/aspclr.dbf from the readable tables in tools/aspect_tables/.
 
-Our own data: the shown items, the aspect angles with their line styles and colours, and the
-orb weights are the traditional choices of the program's authors. Run by hand; the output is
-committed:  python3 tools/make_aspect_tables.py
+Our own data: the shown items and the aspect angles with their line styles and colours are
+the choices of the program's authors; the orbs follow common modern practice (conjunction and
+opposition 8 degrees, square and trine 6, sextile 4, the minor aspects 1 to 2 between two
+planets), the luminaries a little wider and the outer planets and the points narrower by the
+body weights. Run by hand; the output is committed:  python3 tools/make_aspect_tables.py
 """
 import datetime
 import pathlib

@@ -3,6 +3,8 @@
 #include "Calc_sweRu.h"
 #include "ChartData.h"
 #include "ChartList.h"
+#include "Convert.h"
+#include "CryptUtils.h"
 #include "Errors.h"
 #include "StrList.h"
 #include "VarArrayDB.h"
@@ -89,15 +91,22 @@ Result Compute(const TStrList& chartData)
     cusps.Assign(chartData.Lines());
     CalcChartList(cusps, HouseCuspsMode, 1, ShowAllItems);
 
-    // The Sun's side of the horizon at the moment and place just computed.
+    // The Sun's side of the horizon and the Ascendant itself (cusp 1 is not the Ascendant in
+    // every house system) at the moment and place just computed, the Ascendant as a DegMin
+    // value like the cusps of the chart lines.
     const ChartDataFile::Place place = ChartDataFile::readPlace(chartData);
-    const int sunAbove = IsAboveHorizonAt(ChartJD, 0, HouseLetterOf(HouseSystemIndex),
-                                          ModeCodeOfZodiac(ZodiacIndex), place.longitude(), place.latitude());
+    const QChar letter = HouseLetterOf(HouseSystemIndex);
+    const QString code = ModeCodeOfZodiac(ZodiacIndex);
+    const int sunAbove = IsAboveHorizonAt(ChartJD, 0, letter, code, place.longitude(), place.latitude());
+    const double ascendant = RoundTo(
+        Convert::toDouble(FormatDegMin(CalcHouseCuspAt(ChartJD, letter, code, AscendantIndex, place.longitude(),
+                                                       place.latitude()))),
+        4);
 
     std::array<double, WorkCount> w{};
     for (int b = Sun; b <= Pluto; ++b)
         w[std::size_t(b)] = positionOf(bodies, b, 2, QString::fromUtf16(kBodyNames[std::size_t(b)]));
-    w[Asc] = positionOf(cusps, FirstCuspId, 4, QStringLiteral("Дом 1"));
+    w[Asc] = ascendant;
     w[MC] = positionOf(cusps, FirstCuspId + 9, 4, QStringLiteral("Дом 10"));
     w[Cusp8] = positionOf(cusps, FirstCuspId + 7, 4, QStringLiteral("Дом 8"));
     const double cusp4 = positionOf(cusps, FirstCuspId + 3, 4, QStringLiteral("Дом 4"));

@@ -7,6 +7,9 @@
 #include "DbfTable.h"
 #include "Errors.h"
 
+#include <QColor>
+
+#include <algorithm>
 #include <cmath>
 
 namespace AspectGrid {
@@ -42,7 +45,29 @@ struct Aspect {
     Colors::TColor color = Colors::clWhite;
 };
 
+double relativeLuminance(Colors::TColor color)
+{
+    const QColor c = Colors::toQColor(color);
+    auto linear = [](int channel) {
+        const double v = channel / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
+}
+
 }  // namespace
+
+double ContrastRatio(Colors::TColor a, Colors::TColor b)
+{
+    const double la = relativeLuminance(a), lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+Colors::TColor TextColorOn(Colors::TColor background)
+{
+    return ContrastRatio(Colors::clBlack, background) >= ContrastRatio(Colors::clWhite, background) ? Colors::clBlack
+                                                                                                    : Colors::clWhite;
+}
 
 QString Cell::text() const
 {
@@ -97,6 +122,7 @@ Table Compute(const QStringList& innerLines, const QStringList& outerLines, DbfT
                 if (a.hasColor && a.angle - orb <= cell.distance && cell.distance <= a.angle + orb) {
                     cell.colored = true;
                     cell.color = a.color;
+                    cell.textColor = TextColorOn(a.color);
                 }
             }
         }

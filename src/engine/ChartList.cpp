@@ -191,7 +191,8 @@ TStrList& CalcChartList(TStrList& dataList, int mode, int allHouses, int filterC
         double asc = 0, sun = 0, moon = 0;
         bool dayBirth = false;
         try {
-            asc = CalcHouseCuspAt(ChartJD, letter, code, 1, lon, lat, reports);
+            // The Ascendant itself: in some systems cusp 1 lies elsewhere.
+            asc = CalcHouseCuspAt(ChartJD, letter, code, AscendantIndex, lon, lat, reports);
             sun = CalcBody(ChartJD, 0, code, 0, letter);
             moon = CalcBody(ChartJD, 1, code, 0, letter);
             dayBirth = IsAboveHorizonAt(ChartJD, 0, letter, code, lon, lat, reports) == 1;
@@ -232,6 +233,22 @@ bool LinePosition(const QString& line, int decimals, double& value)
         return false;
     value = RoundTo(v, decimals);
     return true;
+}
+
+QString TurnChartLine(const QString& line, double arc)
+{
+    double pos = 0;
+    const int eq = line.indexOf(QLatin1Char('='));
+    const int bar = line.indexOf(QLatin1Char('|'));
+    if (eq < 0 || bar < eq || !LinePosition(line, 4, pos))
+        return line;
+    int start = eq + 1;
+    while (start < bar && line.at(start) == QLatin1Char(' '))
+        ++start;
+    const bool retrograde = line.mid(start, bar - start).trimmed().endsWith(QLatin1Char('N'));
+    const double lon = NormalizeAngle(DegMinToDeg(pos) + arc, 360.0);
+    return line.left(start) + positionText(lon) + (retrograde ? QStringLiteral("N") : QString()) +
+           QStringLiteral(" | ") + FormatDegMin(lon);
 }
 
 }  // namespace ChartEngine

@@ -57,5 +57,9 @@ int LineItemNumber(const QString& line);
 int LineItemNumberOr(const QString& line, int fallback);
 // The DegMin number after the first "|", rounded to `decimals`; false when there is none.
 bool LinePosition(const QString& line, int decimals, double& value);
+// The chart line of an item turned by an arc in degrees: the same id and name with the
+// position and D.M of the turned longitude (a retrograde mark kept); a line without a
+// position stays as it is.
+QString TurnChartLine(const QString& line, double arc);
 
 }  // namespace ChartEngine

@@ -71,22 +71,32 @@ void DrawPlanetsMirrored(TChartImage& image, int ringOffset, const TStrList& lin
 // without a glyph have none). Where boxes of one ring would overlap, the glyphs are spread
 // along the ring in their order, and each moved glyph is joined to its tick by a short line.
 std::vector<QRect> PlanetGlyphBoxes(const TWheelPolicy& p, TChartImage& image, int ringOffset, const TStrList& lines);
-// The compass chart's numbered points: plain numbers in degrees, mirrored.
-void DrawNumberedMarkers(TChartImage& image, int ringOffset, const TStrList& lines, double arc);
+// The boxes of the house numbers DrawHouseCusps draws for these lines: 5° past each cusp at
+// R + 20, drawn further in where the image would cut them.
+std::vector<QRect> HouseNumberBoxes(const TWheelPolicy& p, TChartImage& image, const TStrList& lines);
+// The compass chart's numbered points: plain numbers in degrees, mirrored, spread like the
+// glyphs and placed clear of the boxes `clearOf` (the compass chart's glyphs), each moved one
+// with its leader line.
+void DrawNumberedMarkers(TChartImage& image, int ringOffset, const TStrList& lines, double arc,
+                         const std::vector<QRect>& clearOf = {});
+// The boxes of the markers DrawNumberedMarkers draws, in number order.
+std::vector<QRect> NumberedMarkerBoxes(TChartImage& image, int ringOffset, const TStrList& lines, double arc,
+                                       const std::vector<QRect>& clearOf = {});
 void DrawCompassDial(TChartImage& image, int unused);
 void DrawDialTicks(TChartImage& image, int offset);
 
 // Aspects. Distances are shorter arcs in degrees, 0..180.
 double AngleDistance(double a, double b);
 // One aspect line between two drawn angles. itemA and itemB are the chart item numbers of
-// the two ends; the table-driven unit takes their orbs by item number (see ChartWheel.cpp).
+// the two ends; the table-driven unit takes their orbs by item number (see AspectLines.cpp).
 void DrawAspectLine(const TWheelPolicy& p, TChartImage& image, int radiusOffset, double angleA, double angleB,
                     int itemA, int itemB);
 void DrawAspectsBetween(const TWheelPolicy& p, TChartImage& image, const TStrList& listA, const TStrList& listB,
                         int radiusOffset);
 void DrawAspectsWithArc(const TWheelPolicy& p, TChartImage& image, const TStrList& listA, const TStrList& listB,
                         int radiusOffset, double arc);
-// The two chart lists of the last aspect drawing (the inner ring's, then the second ring's).
+// The two chart lists of the last aspect drawing (the inner ring's, then the second ring's),
+// as drawn: after DrawAspectsWithArc the second list's lines are turned by the arc.
 const QStringList& LastAspectListA();
 const QStringList& LastAspectListB();
 // The orb fields of "aspclr.dbf" for the body items 0..14, by item number.

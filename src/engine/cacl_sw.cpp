@@ -3,6 +3,8 @@
 #include "Calc_sweRu.h"
 #include "Errors.h"
 
+#include <swephexp.h>
+
 #include <cmath>
 
 int EpheFlagsOf(const QString& modeCode)
@@ -119,10 +121,21 @@ int HousePosition(double jd, int body, QChar houseLetter, const QString& modeCod
                            reports);
 }
 
-int IsAboveHorizonAt(double jd, int body, QChar houseLetter, const QString& modeCode, double lon, double lat,
-                     QStringList* reports)
+double BodyAltitudeAt(double jd, int body, double lon, double lat)
 {
-    return HousePositionAt(jd, body, houseLetter, modeCode, lon, lat, reports) >= 7 ? 1 : 0;
+    const Swe::BodyResult r = Swe::CalcUt(jd, body, SEFLG_SWIEPH_ + SEFLG_EQUATORIAL_);
+    if (!r.ok)
+        throw EEphemerisError(r.error);
+    double geo[3] = {lon, lat, 0};
+    double equatorial[3] = {r.coords[0], r.coords[1], r.coords[2]};
+    double horizontal[3] = {};
+    swe_azalt(jd, SE_EQU2HOR, geo, 0, 0, equatorial, horizontal);
+    return horizontal[1];
+}
+
+int IsAboveHorizonAt(double jd, int body, QChar, const QString&, double lon, double lat, QStringList*)
+{
+    return BodyAltitudeAt(jd, body, lon, lat) > 0 ? 1 : 0;
 }
 
 int IsAboveHorizon(double jd, int body, QChar houseLetter, const QString& modeCode, double lonDeg, double lonMin,

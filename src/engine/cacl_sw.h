@@ -22,6 +22,9 @@ int EpheFlagsOf(const QString& modeCode);
 // The mode code of a zodiac switch value (0 "STrop", 1 "SSid", ...; empty for others).
 QString ModeCodeOfZodiac(int zodiacIndex);
 
+// The index of the Ascendant among the angles (AscMc[0]).
+enum : int { AscendantIndex = 13 };
+
 // Cusp Index (1..12) or angle Index (13.. : AscMc[Index - 13]) of the house set at JD.
 // Sets EpheFlags. Throws ERangeError for an Index outside 1..22. Where the system has no
 // solution (Placidus at polar latitudes) the library's Porphyry cusps are used and reported.
@@ -45,7 +48,12 @@ int HousePosition(double jd, int body, QChar houseLetter, const QString& modeCod
                   double latDeg, double latMin, QStringList* reports = nullptr);
 int HousePositionAt(double jd, int body, QChar houseLetter, const QString& modeCode, double lon, double lat,
                     QStringList* reports = nullptr);
-// 1 when the body is in houses 7..12 (above the horizon), else 0.
+// The body's true altitude in degrees (no refraction) above the horizon of the place at JD;
+// throws EEphemerisError when the library cannot compute the body.
+double BodyAltitudeAt(double jd, int body, double lon, double lat);
+// 1 when the body stands above the horizon (its true altitude above 0), else 0. The same
+// answer in every house system: the house letter and mode code do not enter into it (house
+// positions of some systems do not follow the horizon).
 int IsAboveHorizon(double jd, int body, QChar houseLetter, const QString& modeCode, double lonDeg, double lonMin,
                    double latDeg, double latMin, QStringList* reports = nullptr);
 int IsAboveHorizonAt(double jd, int body, QChar houseLetter, const QString& modeCode, double lon, double lat,

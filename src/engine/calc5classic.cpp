@@ -17,9 +17,10 @@ void DrawAspectLine(TChartImage& image, int radiusOffset, double angleA, double 
     ChartEngine::DrawAspectLine(P, image, radiusOffset, angleA, angleB, -1, -1);
 }
 
-void DrawNumberedMarkers(TChartImage& image, int ringOffset, const TStrList& lines, double arc)
+void DrawNumberedMarkers(TChartImage& image, int ringOffset, const TStrList& lines, double arc,
+                         const std::vector<QRect>& clearOf)
 {
-    ChartEngine::DrawNumberedMarkers(image, ringOffset, lines, arc);
+    ChartEngine::DrawNumberedMarkers(image, ringOffset, lines, arc, clearOf);
 }
 
 }  // namespace calc5classic

@@ -3,7 +3,10 @@
 #include "ChartResult.h"
 #include "Colors.h"
 
+#include <QRect>
 #include <QString>
+
+#include <vector>
 
 class TStrList;
 
@@ -17,7 +20,9 @@ namespace calc5classic {
 // One aspect line between two drawn angles, by the fixed table.
 void DrawAspectLine(TChartImage& image, int radiusOffset, double angleA, double angleB);
 
-// The compass chart's numbered points (plain numbers in degrees).
-void DrawNumberedMarkers(TChartImage& image, int ringOffset, const TStrList& lines, double arc);
+// The compass chart's numbered points (plain numbers in degrees), placed clear of the boxes
+// `clearOf` (the glyphs CalcDrawCompass drew: TChartResult::Glyphs).
+void DrawNumberedMarkers(TChartImage& image, int ringOffset, const TStrList& lines, double arc,
+                         const std::vector<QRect>& clearOf = {});
 
 }  // namespace calc5classic

@@ -3,7 +3,7 @@
 
 // Signs and their rulers. Longitudes are degrees (decimal or DegMin: the sign boundaries at
 // multiples of 30 are the same in both); signs are numbered 1 (Aries) .. 12 (Pisces); bodies
-// are ephemeris body numbers (0 Sun .. 9 Pluto, 15 Chiron, 58 the body listed as PROSER).
+// are ephemeris body numbers (0 Sun .. 9 Pluto, 15 Chiron, 57 Proserpina, the chart's item 14 PROSER).
 namespace calc {
 
 // X with its fraction dropped (towards zero); ERangeError beyond the integer range.

@@ -586,9 +586,10 @@ void TMainFrm::ShowCompassChart()
     TChartImage& image = sky->Image1;
     calc5zyq::ClearImage(image);
     calc5zyq::DrawCompassDial(image);
-    calc5classic::DrawNumberedMarkers(image, 7, CompassList, turn);
     RadixResultList.Clear();
     const TChartResult result = calc5zyq::CalcDrawCompass(image, ChartDataFile::NatalFileName, turn, 1);
+    // The numbered points where no glyph of the bodies stands.
+    calc5classic::DrawNumberedMarkers(image, 7, CompassList, turn, result.Glyphs);
     ChartDataFile::SaveAndReload(result.List, ChartDataFile::RadixScratchName, RadixResultList);
     sky->RefreshImages();
     if (!result.Reports.isEmpty() && !m_replaying)

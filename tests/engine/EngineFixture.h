@@ -1,7 +1,10 @@
 #pragma once
 // A temporary user folder with the shipped tables, the glyph font and helpers to write chart
 // data files and settings.
+#include "ArabicPoints.h"
 #include "Canvas.h"
+#include "ChartList.h"
+#include "Convert.h"
 #include "Dm.h"
 #include "Errors.h"
 #include "StrList.h"
@@ -35,6 +38,24 @@ inline TStrList chartList(const ChartInput& c)
     TStrList t;
     t.Assign(chartLines(c));
     return t;
+}
+
+// The compass chart's numbered points of the natal data file, one plain number in degrees a
+// line as the compass command lists them, and the chart's turn.
+struct CompassPoints {
+    TStrList markers;
+    double turn = 0;
+};
+
+inline CompassPoints compassPoints()
+{
+    ArabicPoints::Result points;
+    CalcArabicPoints(&points);
+    CompassPoints c;
+    c.turn = Compass::Turn(points.fourthCusp);
+    for (int k = 1; k <= ArabicPoints::PointCount; ++k)
+        c.markers.Add(Convert::fromDouble(ChartEngine::DegMinToDeg(points.value(k))));
+    return c;
 }
 
 class EngineTest : public ::testing::Test {

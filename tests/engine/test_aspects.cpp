@@ -6,6 +6,9 @@
 #include "calc5classic.h"
 #include "calc5zyq.h"
 
+#include <map>
+#include <vector>
+
 namespace {
 
 using namespace Colors;
@@ -86,39 +89,72 @@ TEST_F(Aspects, FixedTableOfTheCounterClockwiseWheel)
 
 TEST_F(Aspects, TableLinesTakeTheOrbOfEachItemsOwnNumber)
 {
-    // 60° record: Sun 7.5, Moon 7.5, Pluto 4.5, true node 3.0; line colour clYellow.
-    EXPECT_GT(drawn(true, {item(0, "0.00"), item(1, "73.00")}, clYellow), 0);  // orb 15
-    // Pluto in the second place of the list keeps its own orb (12): 73° is out.
-    EXPECT_EQ(drawn(true, {item(0, "0.00"), item(9, "73.00")}, clYellow), 0);
-    EXPECT_GT(drawn(true, {item(0, "0.00"), item(9, "71.00")}, clYellow), 0);
-    // Positions are DegMin: 70°40' is 70.67°, past 60 + 10.5.
-    EXPECT_EQ(drawn(true, {item(0, "0.00"), item(10, "70.40")}, clYellow), 0);
-    EXPECT_GT(drawn(true, {item(0, "0.00"), item(10, "70.29")}, clYellow), 0);
+    // 60° record: Sun 2.5, Moon 2.5, Pluto 1.5, true node 1.0; line colour clYellow.
+    EXPECT_GT(drawn(true, {item(0, "0.00"), item(1, "65.00")}, clYellow), 0);  // orb 5
+    // Pluto in the second place of the list keeps its own orb (4): 65° is out.
+    EXPECT_EQ(drawn(true, {item(0, "0.00"), item(9, "65.00")}, clYellow), 0);
+    EXPECT_GT(drawn(true, {item(0, "0.00"), item(9, "63.30")}, clYellow), 0);
+    // Positions are DegMin: 63°40' is 63.67°, past 60 + 3.5.
+    EXPECT_EQ(drawn(true, {item(0, "0.00"), item(10, "63.40")}, clYellow), 0);
+    EXPECT_GT(drawn(true, {item(0, "0.00"), item(10, "63.29")}, clYellow), 0);
 }
 
 TEST_F(Aspects, CuspsAndFortuneBringNoOrbOfTheirOwn)
 {
-    // A body and a cusp: the body's orb alone (Sun 7.5 for 60°).
-    EXPECT_GT(drawn(true, {item(0, "0.00"), item(15, "67.00")}, clYellow), 0);
-    EXPECT_EQ(drawn(true, {item(0, "0.00"), item(15, "68.00")}, clYellow), 0);
-    EXPECT_GT(drawn(true, {item(27, "0.00"), item(1, "55.00")}, clYellow), 0);
+    // A body and a cusp: the body's orb alone (Sun 2.5 for 60°).
+    EXPECT_GT(drawn(true, {item(0, "0.00"), item(15, "62.00")}, clYellow), 0);
+    EXPECT_EQ(drawn(true, {item(0, "0.00"), item(15, "63.00")}, clYellow), 0);
+    EXPECT_GT(drawn(true, {item(27, "0.00"), item(1, "58.00")}, clYellow), 0);
     // Two cusps, or a cusp and the Part of Fortune: no line, even at an exact aspect.
     EXPECT_EQ(drawn(true, {item(15, "0.00"), item(24, "90.00")}, clGreen), 0);
     EXPECT_EQ(drawn(true, {item(15, "0.00"), item(27, "120.00")}, clRed), 0);
 }
 
+// The shipped table's orbs are those of common practice: between any two bodies the
+// conjunction and opposition reach at most 10°, the square and trine 8°, the sextile 6° and
+// the minor aspects 2°; no aspect is wider than the conjunction, and the luminaries' orbs
+// are the widest.
+TEST_F(Aspects, ShippedOrbsAreThoseOfCommonPractice)
+{
+    const auto& fields = ChartEngine::OrbFieldNames();
+    DbfTable& t = DMFrm->aspectclr;
+    if (!t.isOpen())
+        t.open();
+    std::map<int, double> widest;  // aspect angle -> widest pair orb
+    for (t.first(); !t.eof(); t.next()) {
+        const int angle = int(t.asDouble(QStringLiteral("ID")));
+        const double limit = angle == 0 || angle == 180 ? 10 : angle == 90 || angle == 120 ? 8 : angle == 60 ? 6 : 2;
+        std::vector<double> orbs;
+        for (const char* f : fields)
+            orbs.push_back(t.asDouble(QString::fromLatin1(f)));
+        for (std::size_t a = 0; a < orbs.size(); ++a)
+            for (std::size_t b = a; b < orbs.size(); ++b) {
+                EXPECT_LE(orbs[a] + orbs[b], limit) << angle << "° " << fields[a] << "-" << fields[b];
+                widest[angle] = std::max(widest[angle], orbs[a] + orbs[b]);
+            }
+        for (std::size_t k = 2; k < orbs.size(); ++k) {
+            EXPECT_GE(orbs[0], orbs[k]) << angle << "° " << fields[k];
+            EXPECT_GE(orbs[1], orbs[k]) << angle << "° " << fields[k];
+        }
+        EXPECT_GE(orbs[0] + orbs[1], 2.0) << angle << "°: the luminaries see their aspects";
+    }
+    ASSERT_EQ(widest.size(), 9u);
+    for (const auto& [angle, orb] : widest)
+        EXPECT_LE(orb, widest[0]) << angle << "° wider than the conjunction";
+}
+
 TEST_F(Aspects, TableOrderAndTheDrawnSwitch)
 {
-    // Sun–Moon at 40°: only the 45° record (orb 5) matches the shipped table.
-    EXPECT_GT(drawn(true, {item(0, "0.00"), item(1, "40.00")}, clLime), 0);
+    // Sun–Moon at 44°: only the 45° record (orb 2) matches the shipped table.
+    EXPECT_GT(drawn(true, {item(0, "0.00"), item(1, "44.00")}, clLime), 0);
     // Widen the 30° record: both match, the first record in table order wins.
-    editAspect(QStringLiteral("30"), QStringLiteral("SUN"), 10.0);
-    EXPECT_GT(drawn(true, {item(0, "0.00"), item(1, "40.00")}, clFuchsia), 0);
-    EXPECT_EQ(drawn(true, {item(0, "0.00"), item(1, "40.00")}, clLime), 0);
+    editAspect(QStringLiteral("30"), QStringLiteral("SUN"), 14.0);
+    EXPECT_GT(drawn(true, {item(0, "0.00"), item(1, "44.00")}, clFuchsia), 0);
+    EXPECT_EQ(drawn(true, {item(0, "0.00"), item(1, "44.00")}, clLime), 0);
     // A record with CHK 0 is skipped whatever its range.
     editAspect(QStringLiteral("30"), QStringLiteral("CHK"), 0);
-    EXPECT_EQ(drawn(true, {item(0, "0.00"), item(1, "40.00")}, clFuchsia), 0);
-    EXPECT_GT(drawn(true, {item(0, "0.00"), item(1, "40.00")}, clLime), 0);
+    EXPECT_EQ(drawn(true, {item(0, "0.00"), item(1, "44.00")}, clFuchsia), 0);
+    EXPECT_GT(drawn(true, {item(0, "0.00"), item(1, "44.00")}, clLime), 0);
 }
 
 TEST_F(Aspects, LineStyleAndColourComeFromTheRecord)

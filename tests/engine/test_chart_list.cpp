@@ -254,6 +254,45 @@ TEST_F(ChartList, RetrogradeMarkAndFortuneFormula)
     EXPECT_TRUE(data.GetItem(0).endsWith(expectedDegMin(fortune)));
 }
 
+// 15 December 1990 at Moscow the Sun's centre rises at about 06:05 UT and sets at about
+// 12:48 UT. Scanned every 10 minutes, every house system gives one day, 06:10 to 12:40, and
+// the Part of Fortune's formula of the moment with the Ascendant itself (cusp 1 is not the
+// Ascendant in the Vehlow, whole-sign, axial, horizontal, Morinus and Gauquelin systems).
+TEST_F(ChartList, DayOrNightFollowsTheHorizonInEveryHouseSystem)
+{
+    for (int h = 0; h < 15; ++h) {
+        const char letter = HouseSystemLetters.at(h).toLatin1();
+        SCOPED_TRACE(letter);
+        QList<int> dayMinutes;
+        for (int minutes = 0; minutes < 24 * 60; minutes += 10) {
+            ChartInput c;
+            c.day = 15; c.month = 12; c.year = 1990; c.hour = minutes / 60; c.minute = minutes % 60;
+            c.house = h;
+            const Direct d = direct(c, SEFLG_TRUEPOS | SEFLG_SWIEPH);
+            double cusps[37] = {}, ascmc[10] = {}, sun[6] = {}, moon[6] = {};
+            char err[256] = {};
+            swe_houses_ex(d.jd, d.flags, d.lat, d.lon, letter, cusps, ascmc);
+            swe_calc_ut(d.jd, 0, d.flags, sun, err);
+            swe_calc_ut(d.jd, 1, d.flags, moon, err);
+            const QString day = expectedDegMin(std::fmod(ascmc[0] + moon[0] - sun[0] + 720.0, 360.0));
+            const QString night = expectedDegMin(std::fmod(ascmc[0] + sun[0] - moon[0] + 720.0, 360.0));
+            TStrList data = chartList(c);
+            CalcChartList(data, 2, 1, 1);
+            ASSERT_EQ(data.Count(), 1);
+            const QString fortune = data.GetItem(0).section(QLatin1Char('|'), 1).trimmed();
+            ASSERT_TRUE(fortune == day || fortune == night) << minutes << ": " << fortune.toStdString();
+            if (fortune == day)
+                dayMinutes << minutes;
+            const int above = IsAboveHorizonAt(d.jd, 0, QChar(letter), QStringLiteral("STrop"), d.lon, d.lat);
+            EXPECT_EQ(above == 1, fortune == day) << minutes;
+        }
+        ASSERT_FALSE(dayMinutes.isEmpty());
+        EXPECT_EQ(dayMinutes.first(), 6 * 60 + 10);
+        EXPECT_EQ(dayMinutes.last(), 12 * 60 + 40);
+        EXPECT_EQ(dayMinutes.size(), (dayMinutes.last() - dayMinutes.first()) / 10 + 1) << "one interval";
+    }
+}
+
 TEST(DegMin, Conversions)
 {
     using namespace ChartEngine;

@@ -7,6 +7,8 @@
 #include "EngineFixture.h"
 #include "VarArrayDB.h"
 #include "cacl_sw.h"
+#include "calc5classic.h"
+#include "calc5zyq.h"
 
 #include <QFile>
 #include <cmath>
@@ -71,6 +73,31 @@ TEST_F(ArabicPointsTest, DayAndNightBirthsUseTheirFormulasOnTheNatalPositions)
             EXPECT_NEAR(DegMinToDeg(p.day), byHand(c.x, c.y, c.z), 0.011);
             EXPECT_NEAR(DegMinToDeg(p.night), byHand(c.x, c.z, c.y), 0.011);
             EXPECT_EQ(r.value(c.k), hour == 11 ? p.day : p.night);
+        }
+    }
+}
+
+// Day or night by the Sun against the horizon and "A" the Ascendant itself, in every house
+// system: 09:00 UT on 15 December 1990 at Moscow is day, 15:00 UT night, and 13:00 UT on
+// 15 June (the Sun 40° high) is day in the Gauquelin sectors too.
+TEST_F(ArabicPointsTest, DayOrNightAndTheAscendantAreTheSameInEveryHouseSystem)
+{
+    using namespace ChartEngine;
+    struct Moment { int day, month, hour; bool dayBirth; };
+    const Moment moments[] = {{15, 12, 9, true}, {15, 12, 15, false}, {15, 6, 13, true}};
+    for (int h = 0; h < 15; ++h) {
+        for (const Moment& m : moments) {
+            SCOPED_TRACE(testing::Message() << "system " << h << ", " << m.day << "." << m.month << " " << m.hour);
+            ChartInput in;
+            in.day = m.day; in.month = m.month; in.year = 1990; in.hour = m.hour; in.minute = 0; in.house = h;
+            const ArabicPoints::Result r = ArabicPoints::Compute(chartList(in));
+            EXPECT_EQ(r.formulaCode, m.dayBirth ? ArabicPoints::DayCode : ArabicPoints::NightCode);
+            const double asc = CalcHouseCuspAt(ChartJD, HouseSystemLetters.at(h), QStringLiteral("STrop"),
+                                               AscendantIndex, 37 + 35 / 60.0, 55.75);
+            EXPECT_NEAR(DegMinToDeg(r.work[12]), asc, 0.02);
+            const double sun = itemPosition(in, BodiesMode, 0, 2), moon = itemPosition(in, BodiesMode, 1, 2);
+            EXPECT_NEAR(DegMinToDeg(r.value(1)), m.dayBirth ? byHand(r.work[12], moon, sun) : byHand(r.work[12], sun, moon),
+                        0.011);
         }
     }
 }
@@ -193,4 +220,102 @@ TEST_F(ArabicPointsTest, AspectTableDistancesOrbsAndColours)
     EXPECT_FALSE(n.cells[0][0].colored) << "92.5 lies outside 90 +- 2";
     ASSERT_EQ(n.errors.size(), 1) << "a bad colour is reported once for its record";
     EXPECT_TRUE(n.errors[0].contains("nocolour"));
+}
+
+namespace {
+
+class AspectTable : public EngineTest {};
+
+}  // namespace
+
+// After a direction the table compares the natal ring with the turned ring as drawn: the
+// diagonal reads the arc, and every cell the distance of the turned body to the natal one.
+TEST_F(AspectTable, DiagonalReadsTheArcAfterADirection)
+{
+    writeChart("natal.ini", ChartInput{});
+    for (const double arc : {36.5339, 30.0}) {
+        for (const bool clockwise : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "arc " << arc << (clockwise ? " clockwise" : " counter-clockwise"));
+            TChartImage image(640, 640);
+            if (clockwise) {
+                calc5zyq::DrawChartFrame(image, 2);
+                TStrList natal = calc5zyq::CalcDrawRadix(image, "natal.ini", 1, 1);
+                TStrList second = calc5zyq::CalcDrawDirection(image, "natal.ini", 66, 1, 2, arc);
+                calc5zyq::DrawAspectsWithArc(image, natal, second, 173, arc);
+            } else {
+                calc5classic::DrawChartFrame(image, 2);
+                TStrList natal = calc5classic::CalcDrawRadix(image, "natal.ini", 1, 1);
+                TStrList second = calc5classic::CalcDrawDirection(image, "natal.ini", 66, 1, 2, arc);
+                calc5classic::DrawAspectsWithArc(image, natal, second, 173, arc);
+            }
+            const AspectGrid::Table t =
+                AspectGrid::Compute(ChartEngine::LastAspectListA(), ChartEngine::LastAspectListB(), DMFrm->aspectclr);
+            ASSERT_EQ(t.rowHeaders, t.columnHeaders);
+            for (std::size_t i = 0; i < 10; ++i)
+                EXPECT_NEAR(t.cells[i][i].distance, arc, 0.03) << i;
+            double mars = 0, saturn = 0;
+            ASSERT_TRUE(ChartEngine::LinePosition(RadixPlanetList.GetItem(4), 4, mars));
+            ASSERT_TRUE(ChartEngine::LinePosition(RadixPlanetList.GetItem(6), 4, saturn));
+            EXPECT_NEAR(t.cells[4][6].distance, ChartEngine::AngleDistance(DegMinToDeg(mars) + arc, DegMinToDeg(saturn)),
+                        0.03);
+        }
+    }
+    // A chart without a direction compares as it stands.
+    TChartImage image(640, 640);
+    TStrList natal = calc5zyq::CalcDrawRadix(image, "natal.ini", 1, 1);
+    calc5zyq::DrawAspectsBetween(image, natal, natal, 114);
+    const AspectGrid::Table t =
+        AspectGrid::Compute(ChartEngine::LastAspectListA(), ChartEngine::LastAspectListB(), DMFrm->aspectclr);
+    for (std::size_t i = 0; i < 10; ++i)
+        EXPECT_EQ(t.cells[i][i].text(), "0") << i;
+}
+
+TEST(TurnChartLine, TurnsPositionAndDegMinAndKeepsTheRest)
+{
+    using ChartEngine::TurnChartLine;
+    EXPECT_EQ(TurnChartLine("2 - Mercury             =  12E05N | 132.05", 30.0),
+              "2 - Mercury             =  12F05N | 162.05");
+    EXPECT_EQ(TurnChartLine("15 - House 1       = 20L00 | 350.00", 20.5), "15 - House 1       = 10A30 | 10.30");
+    EXPECT_EQ(TurnChartLine("27 - Pars Fortunae  = 0A00 | 0.00", -30.0), "27 - Pars Fortunae  = 0L00 | 330.00");
+    EXPECT_EQ(TurnChartLine("no position here", 10.0), "no position here");
+}
+
+// Every colour the table can paint a cell in carries text of contrast 4.5:1 or more: the
+// colours of the shipped aspect table, every named colour, and the colour cube in steps.
+TEST_F(AspectTable, EveryCellColourCarriesReadableText)
+{
+    EXPECT_NEAR(AspectGrid::ContrastRatio(Colors::clBlack, Colors::clWhite), 21.0, 1e-9);
+    EXPECT_NEAR(AspectGrid::ContrastRatio(Colors::clBlue, Colors::clBlue), 1.0, 1e-9);
+    EXPECT_LT(AspectGrid::ContrastRatio(Colors::clBlack, Colors::clBlue), 4.5) << "black on blue does not read";
+
+    std::vector<Colors::TColor> colours;
+    DbfTable& shipped = DMFrm->aspectclr;
+    if (!shipped.isOpen())
+        shipped.open();
+    for (shipped.first(); !shipped.eof(); shipped.next())
+        colours.push_back(Colors::stringToColor(shipped.asString("COLORSTR").trimmed()));
+    ASSERT_EQ(colours.size(), 9u);
+    using namespace Colors;
+    for (TColor c : {clBlack, clMaroon, clGreen, clOlive, clNavy, clPurple, clTeal, clGray, clSilver, clRed, clLime,
+                     clYellow, clBlue, clFuchsia, clAqua, clWhite, clMoneyGreen, clSkyBlue, clCream, clMedGray,
+                     clBtnFace, clHighlight, clWindow, clWindowText})
+        colours.push_back(c);
+    for (int r = 0; r < 256; r += 15)
+        for (int g = 0; g < 256; g += 15)
+            for (int b = 0; b < 256; b += 15)
+                colours.push_back(TColor(r | g << 8 | b << 16));
+    for (TColor c : colours) {
+        const TColor text = AspectGrid::TextColorOn(c);
+        EXPECT_GE(AspectGrid::ContrastRatio(text, c), 4.5) << Colors::colorToString(c).toStdString();
+    }
+
+    // The cells take it: a blue cell has white text, a silver one black.
+    const QStringList inner = {body(0, "Sun", 10.00), body(1, "Moon", 100.00)};
+    DbfTable own(makeAspectTable(home->file("blue.dbf"), {{0, 1, "clSilver", 1}, {90, 1, "clBlue", 1}}));
+    const AspectGrid::Table t = AspectGrid::Compute(inner, inner, own, 2);
+    ASSERT_TRUE(t.cells[0][1].colored);
+    EXPECT_EQ(t.cells[0][1].color, clBlue);
+    EXPECT_EQ(t.cells[0][1].textColor, clWhite);
+    EXPECT_EQ(t.cells[0][0].textColor, clBlack);
+    EXPECT_GE(AspectGrid::ContrastRatio(t.cells[0][1].textColor, t.cells[0][1].color), 4.5);
 }

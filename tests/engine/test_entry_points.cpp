@@ -1,6 +1,7 @@
 // The compute-and-draw entry points: the lists they leave, and whole charts against golden
 // images in both directions.
 #include "Calc_sweRu.h"
+#include "ChartData.h"
 #include "ChartList.h"
 #include "EngineFixture.h"
 #include "GoldenImage.h"
@@ -204,14 +205,16 @@ TEST_F(EntryPoints, GoldenProfectionCounterClockwise)
     expectMatchesGolden(image.image(), QStringLiteral("profection_counterclockwise"));
 }
 
+// The compass chart as the compass command draws it: the dial, the bodies turned with it,
+// then the 19 Arabic points placed clear of the bodies.
 TEST_F(EntryPoints, GoldenCompass)
 {
+    writeChart(ChartDataFile::NatalFileName, ChartInput{});
+    const CompassPoints points = compassPoints();
     TChartImage image(kSize, kSize);
     calc5zyq::DrawCompassDial(image);
-    TStrList points;
-    points.Assign({QStringLiteral("10.5"), QStringLiteral("100"), QStringLiteral("200.25")});
-    calc5classic::DrawNumberedMarkers(image, 7, points, 0.0);
-    calc5zyq::CalcDrawCompass(image, QStringLiteral("natal.ini"), 0.0, 1);
+    const TChartResult result = calc5zyq::CalcDrawCompass(image, QStringLiteral("natal.ini"), points.turn, 1);
+    calc5classic::DrawNumberedMarkers(image, 7, points.markers, points.turn, result.Glyphs);
     expectMatchesGolden(image.image(), QStringLiteral("compass"));
 }
 

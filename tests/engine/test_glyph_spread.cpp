@@ -1,8 +1,12 @@
 // Bodies close together on one ring: their glyph boxes are spread along the ring so that
 // none hides another, in their order; a body that collides with none stays where it is.
+// Marks drawn after them (the compass chart's markers, the house numbers of a second ring)
+// stand clear of them, and the house numbers outside the band stay within the picture.
+#include "ChartData.h"
 #include "ChartList.h"
 #include "ChartWheel.h"
 #include "EngineFixture.h"
+#include "calc5classic.h"
 #include "calc5zyq.h"
 
 #include <algorithm>
@@ -121,3 +125,119 @@ TEST_F(GlyphSpread, BodiesApartAreNotMovedAndTheDrawingFollowsTheBoxes)
 }
 
 }  // namespace
+
+// ---- marks placed clear of the glyphs, and house numbers within the picture ----
+
+namespace {
+
+bool anyMeet(const std::vector<QRect>& a, const std::vector<QRect>& b)
+{
+    for (const QRect& x : a)
+        for (const QRect& y : b)
+            if (x.intersects(y))
+                return true;
+    return false;
+}
+
+void expectApart(const std::vector<QRect>& boxes, const std::string& what)
+{
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (std::size_t j = i + 1; j < boxes.size(); ++j)
+            EXPECT_FALSE(boxes[i].intersects(boxes[j])) << what << ": " << i << " and " << j;
+}
+
+int blackIn(TChartImage& image, const QRect& box)
+{
+    int n = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            n += image.Canvas().Pixel(x, y) == Colors::clBlack;
+    return n;
+}
+
+class MarkPlacement : public EngineTest {};
+
+}  // namespace
+
+// The compass chart of a usual natal chart: at its own place marker 1, 3, 6, 10, 11 or 19
+// would stand under a body glyph; placed, no marker box meets a glyph box or another marker,
+// and each is drawn where it is placed.
+TEST_F(MarkPlacement, CompassMarkersStandClearOfTheGlyphs)
+{
+    ChartInput june;
+    june.day = 15; june.month = 6; june.hour = 11; june.minute = 30;
+    for (const ChartInput& chart : {ChartInput{}, june}) {
+        writeChart(ChartDataFile::NatalFileName, chart);
+        const CompassPoints points = compassPoints();
+        const TStrList& markers = points.markers;
+        const double turn = points.turn;
+        for (const int size : {517, 640, 800}) {
+            SCOPED_TRACE(testing::Message() << chart.month << ", " << size);
+            TChartImage image(size, size);
+            calc5zyq::DrawCompassDial(image);
+            const TChartResult result = calc5zyq::CalcDrawCompass(image, ChartDataFile::NatalFileName, turn, 1);
+            ASSERT_EQ(result.Glyphs.size(), 16u);  // the bodies and the Part of Fortune
+            if (size == 640 && chart.month == 1) {
+                EXPECT_TRUE(anyMeet(ChartEngine::NumberedMarkerBoxes(image, 7, markers, turn, {}), result.Glyphs))
+                    << "where they belong, some markers stand under the glyphs";
+            }
+            const std::vector<QRect> boxes = ChartEngine::NumberedMarkerBoxes(image, 7, markers, turn, result.Glyphs);
+            ASSERT_EQ(boxes.size(), 19u);
+            EXPECT_FALSE(anyMeet(boxes, result.Glyphs));
+            expectApart(boxes, "markers");
+            calc5classic::DrawNumberedMarkers(image, 7, markers, turn, result.Glyphs);
+            for (const QRect& box : boxes)
+                EXPECT_GT(blackIn(image, box), box.width() * box.height() / 3);
+        }
+    }
+}
+
+// The house numbers of a direction ring stand clear of that ring's glyphs, in both units,
+// whichever the unit draws first.
+TEST_F(MarkPlacement, DirectionRingHouseNumbersStandClearOfItsGlyphs)
+{
+    writeChart(QStringLiteral("natal.ini"), ChartInput{});
+    for (int arc = 0; arc < 360; arc += 15)
+        for (int unit = 0; unit < 2; ++unit) {
+            SCOPED_TRACE(testing::Message() << "arc " << arc << " unit " << unit);
+            TChartImage image(640, 640);
+            const TChartResult r =
+                unit == 0 ? calc5zyq::CalcDrawDirection(image, QStringLiteral("natal.ini"), 66, 1, 2, arc)
+                          : calc5classic::CalcDrawDirection(image, QStringLiteral("natal.ini"), 66, 1, 2, arc);
+            ASSERT_EQ(r.HouseNumbers.size(), 12u);
+            ASSERT_EQ(r.Glyphs.size(), 15u);
+            EXPECT_FALSE(anyMeet(r.HouseNumbers, r.Glyphs));
+            expectApart(r.HouseNumbers, "house numbers");
+            for (const QRect& box : r.HouseNumbers)
+                EXPECT_GT(blackIn(image, box), box.width() * box.height() / 3) << "drawn where placed";
+        }
+}
+
+// Every house number of the natal ring lies within the picture, from the smallest chart the
+// window draws (50 pixels) to a large one, wherever the cusps fall.
+TEST_F(MarkPlacement, HouseNumbersLieWithinTheImageAtEverySize)
+{
+    for (const int size : {50, 120, 300, 321, 517, 640, 799, 1024, 1600}) {
+        TChartImage image(size, size);
+        const QRect inside(0, 0, size, size);
+        for (const TWheelPolicy* p : {&ClockwisePolicy, &CounterClockwisePolicy})
+            for (int start = 0; start < 360; start += 5) {
+                TStrList cusps;
+                for (int n = 0; n < 12; ++n)
+                    cusps.Add(QStringLiteral("%1 - House %2       = 0A00 | %3").arg(15 + n).arg(n + 1).arg(degMin(start + 30 * n)));
+                const std::vector<QRect> boxes = ChartEngine::HouseNumberBoxes(*p, image, cusps);
+                ASSERT_EQ(boxes.size(), 12u);
+                for (std::size_t n = 0; n < 12; ++n)
+                    EXPECT_TRUE(inside.contains(boxes[n])) << size << " start " << start << " house " << n + 1;
+            }
+    }
+    // As a chart draws them: the number of house 12 at 3 o'clock reaches the edge, not past it.
+    writeChart(QStringLiteral("natal.ini"), ChartInput{});
+    TChartImage image(640, 640);
+    const TChartResult r = calc5zyq::CalcDrawRadix(image, QStringLiteral("natal.ini"), 1, 1);
+    ASSERT_EQ(r.HouseNumbers.size(), 12u);
+    for (const QRect& box : r.HouseNumbers) {
+        EXPECT_TRUE(QRect(0, 0, 640, 640).contains(box));
+        EXPECT_GT(blackIn(image, box), box.width() * box.height() / 3);
+    }
+}

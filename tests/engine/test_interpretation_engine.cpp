@@ -1,6 +1,9 @@
 // Text sections, sign and house rulers, planet power and aspect markers.
+#include "Calc_sweRu.h"
+#include "ChartList.h"
 #include "Convert.h"
 #include "CryptUtils.h"
+#include "EngineFixture.h"
 #include "Errors.h"
 #include "HandChart.h"
 #include "StrList.h"
@@ -97,6 +100,35 @@ TEST(SignRulers, SignNumbersAndRulerTable)
     EXPECT_EQ(calc::SignRuler(330, "6"), 2);
     EXPECT_EQ(calc::SignRuler(360, "0"), 4) << "sign 13 reads as Aries under the classical rulers";
     EXPECT_EQ(calc::SignRuler(360, "Modern"), 0);
+}
+
+// A whole-sign chart has a cusp in every sign: the exaltation in Gemini and the fall in
+// Sagittarius name the chart's own item 14, as its body lines do.
+TEST(SignRulers, RulersOfGeminiAndSagittariusCuspsNameTheChartsItem14)
+{
+    TestHome home;
+    ChartInput in;
+    in.house = 14;  // "W"
+    TStrList cusps = chartList(in);
+    ChartEngine::CalcChartList(cusps, ChartEngine::HouseCuspsMode, 1, ChartEngine::ShowAllItems);
+    TStrList bodies = chartList(in);
+    ChartEngine::CalcChartList(bodies, ChartEngine::BodiesMode, 1, ChartEngine::ShowAllItems);
+    ASSERT_EQ(bodies.Count(), 15);
+    const QString item14 = bodies.GetItem(14).section(QLatin1Char('-'), 1).section(QLatin1Char('='), 0, 0).trimmed();
+    EXPECT_EQ(item14, "Proserpina");
+    QStringList exalted, fallen;
+    for (const QString& line : cusps.Lines()) {
+        double cusp = 0;
+        ASSERT_TRUE(ChartEngine::LinePosition(line, 2, cusp));
+        if (calc::SignNumber(cusp) == 3)
+            exalted << calc::PlanetName(calc::SignRuler(cusp, "5"));
+        if (calc::SignNumber(cusp) == 9)
+            fallen << calc::PlanetName(calc::SignRuler(cusp, "6"));
+    }
+    EXPECT_EQ(exalted, QStringList{item14});
+    EXPECT_EQ(fallen, QStringList{item14});
+    EXPECT_EQ(calc::SignRuler(75, "zyq5"), ChartBodyNumbers[14]);
+    EXPECT_EQ(calc::SignRuler(255, "zyq6"), ChartBodyNumbers[14]);
 }
 
 TEST(SignRulers, HouseRulerAndHouseSign)
