@@ -1,6 +1,7 @@
 #include "Calc_sweRu.h"
 #include "ChartData.h"
 #include "DateValue.h"
+#include "Messages.h"
 #include "ShellFixture.h"
 #include "SkyMap.h"
 #include "SkyMapStepCalc.h"
@@ -211,6 +212,19 @@ TEST_F(Stepping, AMissingHoraryFileStopsBeforeDrawing)
     EXPECT_EQ(SkyMapFrm->Image1.image(), before);
     EXPECT_EQ(HoraryStepDate, stepBefore);
     EXPECT_TRUE(IsNatalMode);
+}
+
+TEST_F(Stepping, ABadLineIsReportedWithTheNameOfItsFile)
+{
+    // The stepped lists are copies of the data file: the message still names it.
+    const QString transit = home->file("zyq_transit_db.ini");
+    QStringList lines = TextFile::readLines(transit);
+    lines[ChartDataFile::ZoneHoursLine] = "x";
+    TextFile::writeLines(transit, lines);
+    Messages::clearLastMessage();
+    steps().SpeedButton1->click();
+    EXPECT_TRUE(Messages::lastMessage().startsWith("zyq_transit_db.ini, строка 13: «x»"))
+        << Messages::lastMessage().toStdString();
 }
 
 TEST_F(Stepping, WheelDirectionChoosesTheUnitAndAnOtherValueDrawsTheDefault)
