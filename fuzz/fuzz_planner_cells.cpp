@@ -9,15 +9,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static int argc = 1;
-    static char name[] = "fuzz_planner_cells";
-    static char* argv[] = {name, nullptr};
-    static const bool offscreen = qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Kept to the end of the process, as the font target keeps its application object.
-    static const QApplication* app = new QApplication(argc, argv);
+    ensureApplication<QApplication>();
     static const FuzzHome home;
-    (void)offscreen;
-    (void)app;
     const QString path = home.put(QStringLiteral("cells.txt"), data, size);
     THebrewYearPlanner planner;
     try {
