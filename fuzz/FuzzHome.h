@@ -4,6 +4,7 @@
 #include "Folders.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstddef>
@@ -29,3 +30,18 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// An application object of type App (QGuiApplication, QApplication) on the offscreen platform,
+// made at the first call and kept to the end of the process: one destroyed among the statics at
+// exit takes Qt's thread data with it.
+template <class App>
+void ensureApplication()
+{
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char* argv[] = {name, nullptr};
+    if (QCoreApplication::instance())
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    new App(argc, argv);
+}

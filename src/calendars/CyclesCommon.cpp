@@ -59,7 +59,7 @@ double Place::longitudeWest() const
 Place LoadNatalPlace()
 {
     using namespace ChartDataFile;
-    TransitResultList.LoadFromFile(userFilePath(NatalFileName));
+    loadDataFile(TransitResultList, userFilePath(NatalFileName));
     DataFileList.LoadFromFile(Folders::findFile(QStringLiteral("planethour.ini")));
     const TStrList& l = TransitResultList;
     const Moment m = readMoment(l);

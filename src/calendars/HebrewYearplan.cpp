@@ -8,8 +8,6 @@
 #include "TextFile.h"
 
 #include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
@@ -96,9 +94,10 @@ QString Unescaped(const QString& s)
     return out;
 }
 
-[[noreturn]] void DamagedCellFile(int line)
+[[noreturn]] void DamagedCellFile(const QString& name, int line)
 {
-    throw EFileError(QStringLiteral("Файл ячеек планировщика повреждён (строка %1)").arg(line));
+    const QString file = name.isEmpty() ? QString() : QStringLiteral(" «%1»").arg(name);
+    throw EFileError(QStringLiteral("Файл ячеек планировщика%1 повреждён (строка %2)").arg(file).arg(line));
 }
 
 // Text centred in (x, y, w, h), halves rounded down, also when it is larger than the cell.
@@ -304,11 +303,16 @@ void THebrewYearPlanner::LoadFromStream(QIODevice& device)
     const QByteArray bytes = device.read(kMaxCellFileSize + 1);
     if (bytes.size() > kMaxCellFileSize)
         throw EFileError(QStringLiteral("Файл ячеек планировщика слишком велик"));
+    LoadCells(bytes, QString());
+}
+
+void THebrewYearPlanner::LoadCells(const QByteArray& bytes, const QString& name)
+{
     const QStringList lines = TextFile::splitLines(TextFile::decode(bytes));
     if (lines.isEmpty() || lines.first() != QLatin1String(kCellFileHeader))
-        DamagedCellFile(1);
+        DamagedCellFile(name, 1);
     if (lines.size() != 1 + 12 * 31)
-        DamagedCellFile(int(lines.size()));
+        DamagedCellFile(name, int(lines.size()));
     TCellData loaded[TYearPlanGrid::RowCount][32];
     int index = 1;
     for (int m = 1; m < TYearPlanGrid::RowCount; ++m)
@@ -317,15 +321,15 @@ void THebrewYearPlanner::LoadFromStream(QIODevice& device)
             int values[8] = {};
             const int numeric[8] = {0, 1, 3, 5, 6, 7, 9, 10};
             if (f.size() != 11)
-                DamagedCellFile(index + 1);
+                DamagedCellFile(name, index + 1);
             for (int k = 0; k < 8; ++k)
                 if (!Convert::tryToInt(f.at(numeric[k]), values[k]))
-                    DamagedCellFile(index + 1);
+                    DamagedCellFile(name, index + 1);
             double date = 0;
             QFont font;
             if (values[0] != m || values[1] != d || !Convert::tryToDouble(f.at(8), date) ||
                 !font.fromString(f.at(4)))
-                DamagedCellFile(index + 1);
+                DamagedCellFile(name, index + 1);
             TCellData& c = loaded[m][d];
             c.CellHint = Unescaped(f.at(2)).left(TYearPlanGrid::MaxHintLength);
             c.CellColor = values[2];
@@ -352,13 +356,8 @@ void THebrewYearPlanner::SaveToFile(const QString& path) const
 
 void THebrewYearPlanner::LoadFromFile(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.isFile())
-        throw EFileError(QStringLiteral("Файл «%1» не найден").arg(path));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EFileError(QStringLiteral("Не удаётся открыть файл «%1»: %2").arg(path, file.errorString()));
-    LoadFromStream(file);
+    // A folder, a FIFO or a device is refused for what it is, a file over the limit as too large.
+    LoadCells(TextFile::readBytes(path, kMaxCellFileSize), path);
 }
 
 // --- Painting ------------------------------------------------------------------------------

@@ -190,6 +190,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // The records of a cell file's bytes; `name` (a path, or empty for a stream) in the messages.
+    void LoadCells(const QByteArray& bytes, const QString& name);
     template <class T>
     void Store(T& field, const T& value)
     {

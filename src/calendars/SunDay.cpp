@@ -104,7 +104,7 @@ void TSunDayFrm::FormShow()
 void TSunDayFrm::Button1Click()
 {
     // The natal place; the zone of lines 20 and 21 (the zone of line 12 and 0 in a short file).
-    RadixResultList.LoadFromFile(ChartDataFile::userFilePath(ChartDataFile::NatalFileName));
+    ChartDataFile::loadDataFile(RadixResultList, ChartDataFile::userFilePath(ChartDataFile::NatalFileName));
     m_place = Cycles::LoadNatalPlace();
     m_natalZoneHours = ChartDataFile::zoneHoursNatal(RadixResultList);
     m_natalZoneMinutes = ChartDataFile::zoneMinutesNatal(RadixResultList);

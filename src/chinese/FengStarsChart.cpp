@@ -235,13 +235,9 @@ TStarTable ParseStarTable(const QStringList& lines, const QString& name)
 
 TStarTable LoadStarTable(const QString& name)
 {
-    const QString path = Folders::findFile(name);
-    const QFileInfo info(path);
-    if (!info.isFile())
-        throw EFileError(QStringLiteral("Не найдена таблица звёзд «%1»").arg(name));
-    if (info.size() > kMaxStarTableSize)
-        throw EFileError(QStringLiteral("Таблица звёзд «%1» слишком велика").arg(name));
-    return ParseStarTable(TextFile::readLines(path), name);
+    // A folder, a FIFO or a device of that name is refused for what it is, naming its path.
+    const QString path = Folders::requireFile(name);
+    return ParseStarTable(TextFile::readLines(path, kMaxStarTableSize), path);
 }
 
 namespace {

@@ -19,6 +19,7 @@
 #include "SystemClock.h"
 #include "TaoClock.h"
 #include "TextFile.h"
+#include "TextSection.h"
 #include "astro_errors.h"
 #include "calc.h"
 
@@ -614,10 +615,14 @@ void TFourPillarsFrm::loadNatalPlace()
     TStrList lines;
     lines.Assign(ChartDataFile::defaultLines());
     const QString path = Folders::findFile(ChartDataFile::NatalFileName);
-    if (QFileInfo(path).isFile()) {
-        TransitResultList.LoadFromFile(path);
-        lines = TransitResultList;
-        copyNatalToChartState(lines);
+    try {
+        if (QFileInfo::exists(path)) {
+            ChartDataFile::loadDataFile(TransitResultList, path);
+            lines = TransitResultList;
+            copyNatalToChartState(lines);
+        }
+    } catch (const EOrbiscaError&) {
+        // The natal column says why (CalcNatalPillars).
     }
     ChartDataFile::Place p;
     try {
@@ -650,10 +655,11 @@ void TFourPillarsFrm::FormShow()
     PageControl1->setCurrentIndex(0);
     m_shown = true;
     CalcTargetPillars();
-    if (!CalcNatalPillars())
-        Messages::info(QStringLiteral("Натальные данные не прочитаны (файл «%1»): колонка «Исходные» пуста. "
+    QString why;
+    if (!CalcNatalPillars(&why))
+        Messages::info(QStringLiteral("Натальные данные не прочитаны (%1): колонка «Исходные» пуста. "
                                       "Введите натальные данные командой натальной карты.")
-                           .arg(ChartDataFile::NatalFileName),
+                           .arg(why),
                        this);
     Button2Click();
 }
@@ -692,18 +698,18 @@ void TFourPillarsFrm::setPicture(const QString& control, const QString& resource
 
 void TFourPillarsFrm::CalcTargetPillars() { showPillars(FourPillars::CalcFourPillars(windowInput()), false); }
 
-bool TFourPillarsFrm::CalcNatalPillars()
+bool TFourPillarsFrm::CalcNatalPillars(QString* why)
 {
     const QString path = Folders::findFile(ChartDataFile::NatalFileName);
     try {
-        if (!QFileInfo(path).isFile())
-            throw EFileError(QStringLiteral("Нет файла «%1»").arg(ChartDataFile::NatalFileName));
-        RadixFileList.LoadFromFile(path);
+        ChartDataFile::loadDataFile(RadixFileList, path);
         const FourPillars::PillarInput in = FourPillars::NatalPillarInput(RadixFileList, windowInput().sexSign);
         showPillars(FourPillars::CalcFourPillars(in), true);
         return true;
-    } catch (const EOrbiscaError&) {
+    } catch (const EOrbiscaError& e) {
         clearColumn(true);
+        if (why)
+            *why = e.message();
         return false;
     }
 }
@@ -761,10 +767,7 @@ double TFourPillarsFrm::CalcSeasonTerm()
 {
     Memo1->clear();
     const SolarTerms::Term term = SolarTerms::CalcSeasonTerm(targetDateValue());
-    const QString path = Folders::findFile(QStringLiteral("season.txt"));
-    if (!QFileInfo(path).isFile())
-        throw EFileError(QStringLiteral("Нет файла «season.txt»"));
-    const QString text = TextFile::readLines(path).join(QLatin1Char('\n')) + QLatin1Char('\n');
+    const QString text = calc::SectionFileText(QStringLiteral("season.txt"));
     Memo1->setPlainText(SolarTerms::SeasonPageLines(text, term.number).join(QLatin1Char('\n')));
     return term.angle;
 }
@@ -830,10 +833,7 @@ void TFourPillarsFrm::Button5Click()
 void TFourPillarsFrm::Button3Click()
 {
     MemoHoliday->clear();
-    const QString path = Folders::findFile(TaoistHolidays::FileName);
-    if (!QFileInfo(path).isFile())
-        throw EFileError(QStringLiteral("Нет файла «%1»").arg(TaoistHolidays::FileName));
-    const QStringList lines = TextFile::readLines(path);
+    const QStringList lines = TaoistHolidays::LoadHolidayLines();
     HdayLb->clear();
     HdayLb->addItems(lines);
     Gauge1->setMaximum(std::max(0, static_cast<int>(lines.size()) - 1));
@@ -844,12 +844,10 @@ void TFourPillarsFrm::Button3Click()
     } hide{Gauge1};
     const TaoistHolidays::HolidayList list =
         TaoistHolidays::CalcTaoistHolidays(lines, targetDateValue(), [this](int index, int) {
+            // setValue paints the bar itself where the change shows.
             Gauge1->setValue(index);
-            Gauge1->repaint();
         });
     MemoHoliday->setPlainText(list.lines.join(QLatin1Char('\n')));
-    if (!list.errors.isEmpty())
-        Messages::warning(QStringLiteral("В файле «%1» пропущены строки:\n").arg(TaoistHolidays::FileName) +
-                              list.errors.join(QLatin1Char('\n')),
-                          this);
+    if (list.skipped > 0)
+        Messages::warning(TaoistHolidays::SkippedLinesText(list, Folders::findFile(TaoistHolidays::FileName)), this);
 }

@@ -82,8 +82,9 @@ public:
     void Button5Click();  // the Tao clock
 
     void CalcTargetPillars();
-    // False when the natal data cannot be read: the natal column is then blank.
-    bool CalcNatalPillars();
+    // False when the natal data cannot be read (the reason in *why): the natal column is then
+    // blank.
+    bool CalcNatalPillars(QString* why = nullptr);
     double CalcSeasonTerm();
 
 protected:

@@ -2,9 +2,12 @@
 
 #include "DateValue.h"
 #include "Errors.h"
+#include "Folders.h"
 #include "StringFn.h"
+#include "TextFile.h"
 #include "moon.h"
 
+#include <QHash>
 #include <cmath>
 
 namespace TaoistHolidays {
@@ -15,13 +18,15 @@ int number(const QString& text, int low, int high, const QString& what)
     bool ok = false;
     const int v = text.trimmed().toInt(&ok);
     if (!ok || v < low || v > high)
-        throw EConvertError(QStringLiteral("%1 «%2» не число от %3 до %4").arg(what, text).arg(low).arg(high));
+        throw EConvertError(QStringLiteral("%1 %2 не число от %3 до %4").arg(what, QuoteValue(text)).arg(low).arg(high));
     return v;
 }
 
 double beijingDay(double utInstant) { return std::floor(UtToBeijing(utInstant)); }
 
 }  // namespace
+
+QStringList LoadHolidayLines() { return TextFile::readLines(Folders::requireFile(FileName), kMaxFileBytes); }
 
 HolidayLine ParseHolidayLine(const QString& line)
 {
@@ -85,6 +90,7 @@ HolidayList CalcTaoistHolidays(const QStringList& fileLines, double date, const 
 {
     HolidayList list;
     const std::vector<LunarMonth> months = MonthsOfYear(date);
+    QHash<int, QString> dated;  // by day * 100 + month
     const int count = static_cast<int>(fileLines.size());
     for (int i = 0; i < count; ++i) {
         if (progress)
@@ -96,13 +102,24 @@ HolidayList CalcTaoistHolidays(const QStringList& fileLines, double date, const 
         try {
             h = ParseHolidayLine(line);
         } catch (const EConvertError& e) {
-            list.errors << QStringLiteral("строка %1 («%2»): %3").arg(i + 1).arg(line.trimmed(), e.message());
+            if (list.skipped++ < kListedErrors)
+                list.errors << QStringLiteral("строка %1 (%2): %3").arg(i + 1).arg(QuoteValue(line.trimmed()), e.message());
             continue;
         }
         const std::optional<double> d = LunarDateToSolar(months, h.day, h.month);
         list.lines << (d ? DateValue::formatDate(*d) : QString()) + QStringLiteral("  -  ") + h.text;
     }
     return list;
+}
+
+QString SkippedLinesText(const HolidayList& list, const QString& path)
+{
+    if (list.skipped == 0)
+        return QString();
+    QString text = QStringLiteral("В файле «%1» пропущены строки:\n").arg(path) + list.errors.join(QLatin1Char('\n'));
+    if (list.skipped > list.errors.size())
+        text += QStringLiteral("\n… и ещё строк: %1").arg(list.skipped - list.errors.size());
+    return text;
 }
 
 }  // namespace TaoistHolidays

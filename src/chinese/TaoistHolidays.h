@@ -11,6 +11,12 @@
 namespace TaoistHolidays {
 
 inline const QString FileName = QStringLiteral("holiday.ini");
+// A list of holidays, one a line: a few hundred lines at most (there are 360 lunar days).
+constexpr qint64 kMaxFileBytes = 64 * 1024;
+
+// The lines of "holiday.ini" (user folder first, then the data folder). Throws EFileError naming
+// the file when it is missing, is no regular file, or is larger than kMaxFileBytes.
+QStringList LoadHolidayLines();
 
 struct HolidayLine {
     int day = 0;    // lunar day 1..30
@@ -36,10 +42,16 @@ std::optional<double> LunarDateToSolar(const std::vector<LunarMonth>& months, in
 
 struct HolidayList {
     QStringList lines;   // "dd.MM.yyyy  -  text", in the order of the file
-    QStringList errors;  // the lines that were skipped, with the reason
+    QStringList errors;  // the first kListedErrors lines that were skipped, with the reason
+    int skipped = 0;     // all lines skipped
 };
+constexpr int kListedErrors = 10;
 // Lists the holidays of the file's lines; `progress` (when set) is told the index of each line.
+// Each lunar day and month is dated once, however many lines name it.
 HolidayList CalcTaoistHolidays(const QStringList& fileLines, double date,
                                const std::function<void(int index, int count)>& progress = {});
+// The message on the skipped lines of the file at path: the lines listed, then how many more
+// there are. Empty when none was skipped.
+QString SkippedLinesText(const HolidayList& list, const QString& path);
 
 }  // namespace TaoistHolidays

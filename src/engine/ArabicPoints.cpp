@@ -85,10 +85,10 @@ Result Compute(const TStrList& chartData)
 {
     using namespace ChartEngine;
     TStrList bodies;
-    bodies.Assign(chartData.Lines());
+    bodies.Assign(chartData);
     CalcChartList(bodies, BodiesMode, 1, ShowAllItems);
     TStrList cusps;
-    cusps.Assign(chartData.Lines());
+    cusps.Assign(chartData);
     CalcChartList(cusps, HouseCuspsMode, 1, ShowAllItems);
 
     // The Sun's side of the horizon and the Ascendant itself (cusp 1 is not the Ascendant in
@@ -167,7 +167,7 @@ int CalcArabicPoints(ArabicPoints::Result* result)
         ArabicGrid[0][std::size_t(k)] = p.night;
         ArabicLots[std::size_t(k)] = r.value(k);
     }
-    RadixResultList.Assign(natal.Lines());
+    RadixResultList.Assign(natal);
     if (result)
         *result = r;
     return r.formulaCode;

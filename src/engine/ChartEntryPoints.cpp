@@ -37,7 +37,7 @@ Loader fileLoader(const QString& fileName)
 
 Loader listLoader(const TStrList& dataList)
 {
-    const QStringList copy = dataList.Lines();
+    const TStrList copy = dataList;  // with its source name, for the messages
     return [copy](TStrList& list) { list.Assign(copy); };
 }
 

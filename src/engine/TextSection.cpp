@@ -1,8 +1,11 @@
 #include "TextSection.h"
 
+#include "FileStamp.h"
 #include "Folders.h"
 #include "StrList.h"
 #include "TextFile.h"
+
+#include <QHash>
 
 namespace calc {
 
@@ -22,13 +25,67 @@ QString TextBetween(const QString& marker1, const QString& marker2, const QStrin
 
 QString SectionMarker(qint64 n) { return QStringLiteral("[%1]").arg(n); }
 
+namespace {
+// The section files read last, as decoded, kept while their stamp stays the same: a report
+// takes dozens of sections from one file, a calendar window a few from each of its files.
+struct KeptFile {
+    FileStamp stamp;
+    TStrList lines;
+    QString text;
+};
+constexpr int kKeptFiles = 16;
+constexpr qint64 kKeptBytes = 2 * kMaxSectionFileBytes;
+
+QHash<QString, KeptFile>& keptFiles()
+{
+    static QHash<QString, KeptFile> files;
+    return files;
+}
+
+void keep(const QString& path, const FileStamp& before, const TStrList& lines, const QString& text)
+{
+    // Unchanged while it was read, and settled enough for its stamp to tell the next change.
+    if (!before.settled || !before.sameVersionAs(FileStamp::of(path)))
+        return;
+    QHash<QString, KeptFile>& files = keptFiles();
+    qint64 bytes = before.size;
+    for (const KeptFile& f : std::as_const(files))
+        bytes += f.stamp.size;
+    if (files.size() >= kKeptFiles || bytes > kKeptBytes)
+        files.clear();
+    files.insert(path, {before, lines, text});
+}
+}  // namespace
+
+QString SectionFileText(const QString& fileName)
+{
+    const QString path = Folders::requireFile(fileName);
+    const FileStamp stamp = FileStamp::of(path);
+    QHash<QString, KeptFile>& files = keptFiles();
+    const auto it = files.constFind(path);
+    if (it != files.constEnd() && it->stamp.sameVersionAs(stamp)) {
+        TextFileList.Assign(it->lines);
+        return it->text;
+    }
+    files.remove(path);
+    TextFileList.LoadFromFile(path, kMaxSectionFileBytes);
+    QString whole;
+    qsizetype length = 0;
+    for (const QString& line : TextFileList.Lines())
+        length += line.size() + 2;
+    whole.reserve(length);
+    for (const QString& line : TextFileList.Lines()) {
+        whole += line;
+        whole += QStringLiteral("\r\n");
+    }
+    keep(path, stamp, TextFileList, whole);
+    return whole;
+}
+
 void AppendTextBetween(QStringList& strings, const QString& marker1, const QString& marker2,
                        const QString& fileName)
 {
-    TextFileList.LoadFromFile(Folders::findFile(fileName));
-    QString whole;
-    for (const QString& line : TextFileList.Lines())
-        whole += line + QStringLiteral("\r\n");
+    const QString whole = SectionFileText(fileName);
     const QString found = TextBetween(marker1, marker2, whole);
     if (found.isEmpty()) {
         strings.append(QString());

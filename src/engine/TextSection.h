@@ -14,6 +14,16 @@ namespace calc {
 // it; empty when either is missing (an empty marker counts as missing).
 QString TextBetween(const QString& marker1, const QString& marker2, const QString& text);
 
+// Section files are refused over this size (EFileError naming the file): the largest text
+// shipped is a few hundred kilobytes.
+constexpr qint64 kMaxSectionFileBytes = 8 * 1024 * 1024;
+
+// The whole text of a section file (user folder first, then the data folder): its lines, each
+// followed by CR LF. The lines are left in TextFileList. A file is read and decoded once for
+// each version of it on disk, however many sections are taken from it. Throws EFileError when
+// the file is missing, is no regular file, is too large or cannot be read.
+QString SectionFileText(const QString& fileName);
+
 // Loads the file (user folder first, then the data folder) into TextFileList and appends the
 // text between the two markers to `strings` as lines: a final line break ends the last line,
 // and a missing text appends one empty line. Nothing is cleared. Throws EFileError when the

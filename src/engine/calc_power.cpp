@@ -9,6 +9,7 @@
 #include "StrFunct.h"
 #include "StrList.h"
 #include "StringFn.h"
+#include "TextFile.h"
 #include "VarArrayDB.h"
 #include "calc.h"
 
@@ -135,15 +136,37 @@ QString AspectCodes(int item)
     return result;
 }
 
-QStringList ReadPowerTable()
+namespace {
+// A table that cannot be read as ten scrambled lines: said with its path and the line.
+[[noreturn]] void damagedPowerTable(const QString& path, int line, const QString& why)
 {
-    DataFileList.LoadFromFile(Folders::findFile(PowerTableName));
+    throw EConvertError(QStringLiteral("Таблица достоинств «%1» повреждена, строка %2: %3").arg(path).arg(line).arg(why));
+}
+
+// Loads and unscrambles the table into DataFileList; returns its path.
+QString loadPowerTable()
+{
+    const QString path = Folders::requireFile(PowerTableName);
+    DataFileList.LoadFromFile(path, TextFile::kMaxSmallFileBytes);
+    if (DataFileList.Count() == 0)
+        throw EConvertError(QStringLiteral("Таблица достоинств «%1» пуста").arg(path));
     TextFileList.Clear();
     for (int b = 0; b < 10; ++b) {
-        const QString line = DataFileList.GetItem(b);
-        TextFileList.Add(line.trimmed().isEmpty() ? QString() : ScrambleText(line.trimmed(), PowerTableKey, 0, false));
+        const QString line = DataFileList.GetItem(b).trimmed();
+        try {
+            TextFileList.Add(line.isEmpty() ? QString() : ScrambleText(line, PowerTableKey, 0, false));
+        } catch (const EConvertError& e) {
+            damagedPowerTable(path, b + 1, e.message());
+        }
     }
     DataFileList.Assign(TextFileList.Lines());
+    return path;
+}
+}  // namespace
+
+QStringList ReadPowerTable()
+{
+    loadPowerTable();
     return DataFileList.Lines();
 }
 
@@ -151,10 +174,17 @@ int DignityScore(int item, int sign)
 {
     if (item < 0)
         throw EListError(QStringLiteral("Тело %1 вне таблицы достоинств").arg(item));
-    ReadPowerTable();
+    const QString path = loadPowerTable();
     if (item > 9)
         return 0;  // the table holds the Sun to Pluto only
-    return ListItemFieldInt(DataFileList, sign, item);
+    if (DataFileList.GetItem(item).isEmpty())
+        damagedPowerTable(path, item + 1, QStringLiteral("строка пуста или её нет"));
+    const QString field = ListItemField(DataFileList, sign, item);
+    int score = 0;
+    if (!Convert::tryToInt(field, score))
+        damagedPowerTable(path, item + 1,
+                          QStringLiteral("оценка знака %1 %2 не является целым числом").arg(sign).arg(QuoteValue(field)));
+    return score;
 }
 
 double PlanetPower(int item, int sign)

@@ -25,6 +25,37 @@ QString sourceOf(const TStrList& lines)
 }
 }  // namespace
 
+namespace {
+// The values a birth can have on the lines that hold a code or a zone: what the entry windows
+// write (a zone of -23..23 hours and 0..60 minutes, each flag 0 or 1, one of the 15 house
+// systems).
+struct LineRange {
+    int line;
+    const char16_t* what;
+    int low, high;
+};
+constexpr LineRange kLineRanges[] = {
+    {ZoneHoursLine, u"часовой пояс", -23, 23},
+    {TimeScale, u"шкала времени", 0, 1},
+    {EastWest, u"признак восток/запад", 0, 1},
+    {NorthSouth, u"признак север/юг", 0, 1},
+    {HouseSystem, u"номер системы домов", 0, 14},
+    {Sex, u"пол", 0, 1},
+    {ZoneHours2, u"часовой пояс", -23, 23},
+    {ZoneMinutesLine, u"минуты часового пояса", 0, 60},
+};
+
+int checkedRange(const TStrList& lines, int line, int v)
+{
+    for (const LineRange& r : kLineRanges)
+        if (r.line == line && (v < r.low || v > r.high))
+            throw ERangeError(QStringLiteral("%1, строка %2: %3 %4 вне пределов %5..%6")
+                                  .arg(sourceOf(lines)).arg(line + 1).arg(QString::fromUtf16(r.what)).arg(v)
+                                  .arg(r.low).arg(r.high));
+    return v;
+}
+}  // namespace
+
 int intLine(const TStrList& lines, int line)
 {
     if (line < 0)
@@ -39,7 +70,7 @@ int intLine(const TStrList& lines, int line)
     if (!Convert::tryToInt(text, v))
         throw EConvertError(QStringLiteral("%1, строка %2: %3 не является целым числом")
                                 .arg(sourceOf(lines)).arg(line + 1).arg(QuoteValue(text)));
-    return v;
+    return checkedRange(lines, line, v);
 }
 
 int sexLine(const TStrList& lines) { return lines.Count() > Sex ? intLine(lines, Sex) : 0; }
@@ -89,14 +120,7 @@ Place readPlace(const TStrList& lines)
     return p;
 }
 
-int readHouseSystem(const TStrList& lines)
-{
-    const int h = intLine(lines, HouseSystem);
-    if (h < 0 || h > 14)
-        throw ERangeError(QStringLiteral("%1, строка %2: номер системы домов %3 вне пределов 0..14")
-                              .arg(sourceOf(lines)).arg(HouseSystem + 1).arg(h));
-    return h;
-}
+int readHouseSystem(const TStrList& lines) { return intLine(lines, HouseSystem); }
 
 double zoneOffsetHours(double h, double m) { return h + m / 60.0; }
 

@@ -28,7 +28,10 @@ QString userFilePath(const QString& fileName);
 
 // The whole-number value of a line, blanks removed. Throws ERangeError (Russian, naming the
 // file and the line: "zyq_radix_db.ini, строка 3: …") when the list is empty or too short,
-// EConvertError when the text is no integer.
+// EConvertError when the text is no integer. A zone, a code or a flag no birth can have is an
+// ERangeError with the file, the line and the value: zone hours (lines 12 and 20) -23..23,
+// zone minutes (21) 0..60, the time scale (13), east/west (14), north/south (15) and sex (19)
+// 0 or 1, the house system (16) 0..14.
 int intLine(const TStrList& lines, int line);
 // Lines 19..21 with the defaults of the short file: 0, the zone hours of line 12, 0.
 int sexLine(const TStrList& lines);

@@ -108,6 +108,12 @@ bool TStrList::RusUpperFind(const QString& s, int& index) const
 
 void TStrList::Pack() { m_lines.removeAll(QString()); }
 
+void TStrList::Assign(const TStrList& value)
+{
+    m_lines = value.m_lines;
+    m_source = value.m_source;
+}
+
 void TStrList::Assign(const QStringList& value)
 {
     m_lines = value;

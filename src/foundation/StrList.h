@@ -20,6 +20,9 @@ public:
     static QChar UpperCaseRus(QChar c);
     static QString UpperCaseRusStr(const QString& s);
     void Pack();
+    // The lines of value in place of these; from a list, its source name too (so a message
+    // about a copied chart data list still names its file), from bare lines none.
+    void Assign(const TStrList& value);
     void Assign(const QStringList& value);
 
     int Count() const { return static_cast<int>(m_lines.size()); }
@@ -40,7 +43,7 @@ public:
     void LoadFromFile(const QString& path, qint64 maxBytes = 32 * 1024 * 1024);
     void SaveToFile(const QString& path) const;
     // The name of the file the lines were last loaded from (for messages); empty after
-    // Clear and Assign.
+    // Clear and after Assign of bare lines.
     const QString& SourceName() const { return m_source; }
 
 private:

@@ -369,8 +369,8 @@ void TSkyMapStepping::StepTransitChart(int unit, int direction)
     TStrList transit = loadData(ChartDataFile::TransitFileName);
     const double t = SkyMapStep::StepMoment(TransitStepDate, unit, double(direction) * RxCalcEdit1->value());
     setMomentLines(transit, t);
-    TransitResultList.Assign(transit.Lines());
-    StepTransitList.Assign(TransitResultList.Lines());
+    TransitResultList.Assign(transit);
+    StepTransitList.Assign(TransitResultList);
     drawSecondRingChart(w, m_sky->Image1, StepTransitList);
     TransitStepDate = t;
     setMomentGlobals(t);
@@ -385,8 +385,8 @@ void stepOneChart(TSkyMapFrm* sky, const QString& fileName, double& stepDate, in
     TStrList lines = loadData(fileName);
     const double t = SkyMapStep::StepMoment(stepDate, unit, amount);
     setMomentLines(lines, t);
-    TransitResultList.Assign(lines.Lines());
-    StepChartList.Assign(TransitResultList.Lines());
+    TransitResultList.Assign(lines);
+    StepChartList.Assign(TransitResultList);
     RadixResultList.Clear();
     if (w) {
         TChartImage& image = sky->Image1;
@@ -475,7 +475,7 @@ void TSkyMapStepping::StepSecondaryDirections(int direction)
     const double d2 = SkyMapStep::StepMoment(m_sky->Date1TwoDirect, SkyMapStep::Days,
                                              double(direction) * RxCalcEdit3->value());
     setMomentLines(transit, d2);
-    DirectionDataList.Assign(transit.Lines());
+    DirectionDataList.Assign(transit);
     drawSecondRingChart(w, m_sky->Image1, DirectionDataList);
     m_sky->Date1TwoDirect = d2;
     m_sky->myDate = natal;

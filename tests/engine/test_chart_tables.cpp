@@ -128,7 +128,13 @@ TEST_F(ArabicPointsTest, ABadNatalFileIsReportedAndStoresNothing)
     ChartInput bad = moscow(11);
     bad.month = 13;
     writeChart("zyq_radix_db.ini", bad);
-    EXPECT_THROW(CalcArabicPoints(), EOrbiscaError);
+    QString error;
+    try {
+        CalcArabicPoints();
+    } catch (const EOrbiscaError& e) {
+        error = e.message();
+    }
+    EXPECT_TRUE(error.startsWith("zyq_radix_db.ini: недопустимая дата 15.13.1990")) << "names the file: " << error.toStdString();
     EXPECT_EQ(ArabicLots[1].toDouble(), 77.0);
 }
 

@@ -13,11 +13,15 @@
 #include "calc_power.h"
 #include "calc_rulers.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <gtest/gtest.h>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -84,6 +88,32 @@ TEST_F(TextSections, AppendsWithoutClearingAndAMissingFileAppendsNothing)
     TStrList list;
     calc::AppendTextBetween(list, "[1]", "[2]", "t.txt");
     EXPECT_EQ(list.Lines(), QStringList({"", "one"}));
+}
+
+TEST_F(TextSections, ASectionReadAfterItsFileChangedShowsTheNewText)
+{
+    writeRaw("t.txt", "[1]\r\none\r\n[2]\r\n");
+    const QDateTime written = QFileInfo(home->file("t.txt")).lastModified();
+    // A file whose last change lies a second back is kept as read after its first section.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    EXPECT_EQ(section(1, "t.txt"), QStringList({"", "one"}));
+    TextFileList.Clear();
+    EXPECT_EQ(section(1, "t.txt"), QStringList({"", "one"}));
+    EXPECT_EQ(TextFileList.Lines(), QStringList({"[1]", "one", "[2]"})) << "the kept file is in TextFileList again";
+    // The same size and the same modification time written back: still another version.
+    writeRaw("t.txt", "[1]\r\ntwo\r\n[2]\r\n");
+    {
+        QFile f(home->file("t.txt"));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite) && f.setFileTime(written, QFileDevice::FileModificationTime));
+    }
+    EXPECT_EQ(section(1, "t.txt"), QStringList({"", "two"}));
+    // Replaced by another file, and removed.
+    writeRaw("u.txt", "[1]\r\nsix\r\n[2]\r\n");
+    ASSERT_TRUE(QFile::remove(home->file("t.txt")) && QFile::rename(home->file("u.txt"), home->file("t.txt")));
+    EXPECT_EQ(section(1, "t.txt"), QStringList({"", "six"}));
+    ASSERT_TRUE(QFile::remove(home->file("t.txt")));
+    QStringList memo;
+    EXPECT_THROW(calc::AppendTextSection(memo, 1, "t.txt"), EFileError);
 }
 
 TEST(SignRulers, SignNumbersAndRulerTable)

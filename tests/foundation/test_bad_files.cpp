@@ -53,6 +53,19 @@ TEST(BadFiles, ChartDataFile)
         {"impossible date", with(0, "31").replace("\r\n1\r\n1990", "\r\n2\r\n1990"), Special::None,
          "zyq_radix_db.ini: недопустимая дата 31.2.1990", false},
         {"house system", with(16, "15"), Special::None, "zyq_radix_db.ini, строка 17: номер системы домов 15", false},
+        // Values no birth can have, on the lines every chart reads.
+        {"zone of 2^31 - 1 hours", with(12, "2147483647"), Special::None,
+         "zyq_radix_db.ini, строка 13: часовой пояс 2147483647 вне пределов -23..23", false},
+        {"zone of -(2^31 - 1) hours", with(12, "-2147483647"), Special::None,
+         "zyq_radix_db.ini, строка 13: часовой пояс -2147483647 вне пределов -23..23", false},
+        {"natal zone of 24 hours", with(20, "24"), Special::None, "zyq_radix_db.ini, строка 21: часовой пояс 24", false},
+        {"zone minutes of 100000", with(21, "100000"), Special::None,
+         "zyq_radix_db.ini, строка 22: минуты часового пояса 100000 вне пределов 0..60", false},
+        {"time scale 7", with(13, "7"), Special::None, "zyq_radix_db.ini, строка 14: шкала времени 7 вне пределов 0..1", false},
+        {"time scale -1", with(13, "-1"), Special::None, "zyq_radix_db.ini, строка 14: шкала времени -1", false},
+        {"east/west 5", with(14, "5"), Special::None, "zyq_radix_db.ini, строка 15: признак восток/запад 5 вне пределов 0..1", false},
+        {"north/south 2", with(15, "2"), Special::None, "zyq_radix_db.ini, строка 16: признак север/юг 2", false},
+        {"sex 3", with(19, "3"), Special::None, "zyq_radix_db.ini, строка 20: пол 3 вне пределов 0..1", false},
         {"a FIFO", {}, Special::Fifo, "не является обычным файлом", false},
         {"a link to /dev/zero", {}, Special::DevZeroLink, "не является обычным файлом", false},
         {"a folder", {}, Special::Folder, "не является обычным файлом", false},
@@ -65,15 +78,25 @@ TEST(BadFiles, ChartDataFile)
         ASSERT_TRUE(place(natal, c.bytes, c.special));
         const auto before = snapshot(home.path());
 
-        // What the chart commands do: defaults where missing, then read the natal file.
-        const QStringList notices = ChartDataFile::ensureDefaultFiles(QDate(2026, 12, 16));
-        const QString error = errorOf([&] {
-            TStrList l;
-            ChartDataFile::loadDataFile(l, natal);
-            ChartDataFile::readMoment(l);
-            ChartDataFile::readPlace(l);
-            ChartDataFile::readHouseSystem(l);
-        });
+        // What the chart commands and the calendar windows do: defaults where missing, then
+        // read the natal file, every line they compute with.
+        QStringList notices;
+        QString error;
+        ASSERT_TRUE(returnsInTime(home.path(), [&] {
+            notices = ChartDataFile::ensureDefaultFiles(QDate(2026, 12, 16));
+            error = errorOf([&] {
+                TStrList l;
+                ChartDataFile::loadDataFile(l, natal);
+                ChartDataFile::readMoment(l);
+                ChartDataFile::readPlace(l);
+                ChartDataFile::readHouseSystem(l);
+                for (int line = ChartDataFile::ZoneHoursLine; line <= ChartDataFile::NorthSouth; ++line)
+                    ChartDataFile::intLine(l, line);
+                ChartDataFile::sexLine(l);
+                ChartDataFile::zoneHoursNatal(l);
+                ChartDataFile::zoneMinutesNatal(l);
+            });
+        })) << "blocked";
         if (c.replaced) {
             ASSERT_EQ(notices.size(), 1);
             EXPECT_TRUE(notices[0].contains(QString::fromUtf8(c.message)) && notices[0].contains(natal))

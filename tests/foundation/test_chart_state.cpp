@@ -155,6 +155,31 @@ TEST(ChartData, OutOfRangeValuesGiveClearMessages)
     EXPECT_EQ(ChartDataFile::intLine(linesOf({" 1 2 "}), 0), 12) << "blanks are removed";
 }
 
+TEST(ChartData, AListCopiedFromAFileStillNamesIt)
+{
+    TestHome home;
+    QStringList l = ChartDataFile::defaultNatalLines(QDate(1990, 1, 1));
+    l[3] = "x";
+    const QString path = home.file(ChartDataFile::NatalFileName);
+    TextFile::writeLines(path, l);
+    TStrList loaded;
+    ChartDataFile::loadDataFile(loaded, path);
+    auto messageOf = [](const TStrList& lines) {
+        try {
+            ChartDataFile::readMoment(lines);
+        } catch (const EOrbiscaError& e) {
+            return e.message();
+        }
+        return QString();
+    };
+    TStrList copy;
+    copy.Assign(loaded);
+    EXPECT_TRUE(messageOf(copy).startsWith("zyq_radix_db.ini, строка 4: «x»")) << messageOf(copy).toStdString();
+    TStrList bare;
+    bare.Assign(loaded.Lines());
+    EXPECT_TRUE(messageOf(bare).startsWith("Данные карты, строка 4")) << "bare lines have no file";
+}
+
 TEST(ChartData, DefaultFilesAndShortNatalFile)
 {
     TestHome home;

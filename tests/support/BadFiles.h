@@ -14,6 +14,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <functional>
+#include <future>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -221,6 +222,47 @@ inline bool withBadEntry(const QString& home, const QString& path, Bad kind, con
 inline bool refusedAsNoRegularFile(const QString& error, const QString& path)
 {
     return error.contains(QStringLiteral("«%1»").arg(path)) && error.contains(QStringLiteral("не является обычным файлом"));
+}
+
+// Opens every FIFO below dir for writing and closes it again: a reader blocked in open() on
+// one goes on and reads the end of the file.
+inline void releaseFifos(const QString& dir)
+{
+    QDirIterator it(dir, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QByteArray path = QFile::encodeName(it.next());
+        struct stat st {};
+        if (::lstat(path.constData(), &st) != 0 || !S_ISFIFO(st.st_mode))
+            continue;
+        const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    }
+}
+
+// Runs f on this thread (a window's code too) while a watchdog waits for it: true when f
+// returns within `seconds`. A reader blocked on a FIFO below dir is released after that, so a
+// test reports the block instead of hanging.
+inline bool returnsInTime(const QString& dir, const std::function<void()>& f, int seconds = 10)
+{
+    std::promise<void> done;
+    std::future<bool> inTime = std::async(std::launch::async, [dir, finished = done.get_future(), seconds] {
+        if (finished.wait_for(std::chrono::seconds(seconds)) == std::future_status::ready)
+            return true;
+        while (finished.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
+            releaseFifos(dir);
+        return false;
+    });
+    struct Signal {
+        std::promise<void>& done;
+        ~Signal() { done.set_value(); }
+    };
+    {
+        const Signal signal{done};
+        f();
+    }
+    return inTime.get();
 }
 
 }  // namespace BadFiles

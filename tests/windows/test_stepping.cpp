@@ -287,6 +287,19 @@ TEST_F(Stepping, SidePanelListsTheDirectedRingAfterProfectionsAndPrimaryDirectio
                    "primary directions");
 }
 
+TEST_F(Stepping, ABadLineIsReportedWithTheNameOfItsFile)
+{
+    // The stepped lists are copies of the data file: the message still names it.
+    const QString transit = home->file("zyq_transit_db.ini");
+    QStringList lines = TextFile::readLines(transit);
+    lines[ChartDataFile::ZoneHoursLine] = "x";
+    TextFile::writeLines(transit, lines);
+    Messages::clearLastMessage();
+    steps().SpeedButton1->click();
+    EXPECT_TRUE(Messages::lastMessage().startsWith("zyq_transit_db.ini, строка 13: «x»"))
+        << Messages::lastMessage().toStdString();
+}
+
 TEST_F(Stepping, WheelDirectionChoosesTheUnitAndAnOtherValueDrawsTheDefault)
 {
     TSkyMapStepping::SetUnit(steps().RadioGroup1, Hours);
