@@ -18,10 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             } catch (const EConvertError&) {
             }
         }
-        // Dating takes Moon computations: a few lines are enough to reach every branch.
-        const TaoistHolidays::Place moscow{-37.6167, 55.75, 3, 0};
+        // Dating takes the year's new moons: a few lines are enough to reach every branch.
         const TaoistHolidays::HolidayList list =
-            TaoistHolidays::CalcTaoistHolidays(lines.mid(0, 6), DateValue::encodeDate(2023, 6, 1), moscow);
+            TaoistHolidays::CalcTaoistHolidays(lines.mid(0, 6), DateValue::encodeDate(2023, 6, 1));
         TaoistHolidays::SkippedLinesText(list, path);
     } catch (const EOrbiscaError&) {
     } catch (const EAstronomyError&) {

@@ -7,7 +7,6 @@
 #include "TextFile.h"
 #include "moon.h"
 
-#include <QHash>
 #include <cmath>
 
 namespace TaoistHolidays {
@@ -90,7 +89,6 @@ HolidayList CalcTaoistHolidays(const QStringList& fileLines, double date, const 
 {
     HolidayList list;
     const std::vector<LunarMonth> months = MonthsOfYear(date);
-    QHash<int, QString> dated;  // by day * 100 + month
     const int count = static_cast<int>(fileLines.size());
     for (int i = 0; i < count; ++i) {
         if (progress)

@@ -47,7 +47,6 @@ struct HolidayList {
 };
 constexpr int kListedErrors = 10;
 // Lists the holidays of the file's lines; `progress` (when set) is told the index of each line.
-// Each lunar day and month is dated once, however many lines name it.
 HolidayList CalcTaoistHolidays(const QStringList& fileLines, double date,
                                const std::function<void(int index, int count)>& progress = {});
 // The message on the skipped lines of the file at path: the lines listed, then how many more

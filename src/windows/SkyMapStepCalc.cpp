@@ -116,21 +116,8 @@ QStringList TurnedChartLines(const QStringList& lines, double arc)
 {
     QStringList out;
     out.reserve(lines.size());
-    for (const QString& line : lines) {
-        const int eq = line.indexOf(QLatin1Char('='));
-        const int bar = eq < 0 ? -1 : line.indexOf(QLatin1Char('|'), eq);
-        double degMin = 0;
-        if (bar < 0 || !ChartEngine::LinePosition(line, 2, degMin)) {
-            out << line;
-            continue;
-        }
-        double lon = std::fmod(ChartEngine::DegMinToDeg(degMin) + arc, 360.0);
-        if (lon < 0)
-            lon += 360.0;
-        const bool retrograde = line.mid(eq + 1, bar - eq - 1).trimmed().endsWith(QLatin1Char('N'));
-        out << line.left(eq + 1) + QStringLiteral("  ") + RemoveBlanks(FormatGlyphPosition(lon)) +
-                   (retrograde ? QStringLiteral("N") : QString()) + QStringLiteral(" | ") + ChartEngine::FormatDegMin(lon);
-    }
+    for (const QString& line : lines)
+        out << ChartEngine::TurnChartLine(line, arc);
     return out;
 }
 

@@ -126,15 +126,14 @@ TEST_F(ChineseBadFiles, NatalFileOfTheFourPillars)
         checkReader(c, ChartDataFile::NatalFileName, [] { return openAt(0); });
 }
 
-TEST(TaoistHolidayLines, OnlyTheFirstBadLinesAreListedAndEachDayIsDatedOnce)
+TEST(TaoistHolidayLines, OnlyTheFirstBadLinesAreListed)
 {
     QStringList file;
     for (int i = 0; i < 300; ++i)
         file << QStringLiteral("[15.1] Фонари %1").arg(i) << QStringLiteral("плохая строка %1").arg(i);
-    const TaoistHolidays::Place moscow{-37.6167, 55.75, 3, 0};
     const double date = DateValue::encodeDate(2023, 6, 1);
-    const TaoistHolidays::HolidayList list = TaoistHolidays::CalcTaoistHolidays(file, date, moscow);
-    const TaoistHolidays::HolidayList one = TaoistHolidays::CalcTaoistHolidays({file[0]}, date, moscow);
+    const TaoistHolidays::HolidayList list = TaoistHolidays::CalcTaoistHolidays(file, date);
+    const TaoistHolidays::HolidayList one = TaoistHolidays::CalcTaoistHolidays({file[0]}, date);
     ASSERT_EQ(list.lines.size(), 300);
     ASSERT_EQ(one.lines.size(), 1);
     for (int i = 0; i < 300; ++i)

@@ -18,17 +18,6 @@ struct ReaderCase {
     const char* message;  // a part of what the reader says; nullptr: it says nothing
 };
 
-// The message of the error f throws; empty when it returns.
-inline QString errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const EOrbiscaError& e) {
-        return e.message();
-    }
-    return {};
-}
-
 // Runs `read` (which returns what the program said, empty for nothing) with the case's file
 // named fileName in a fresh user folder, and checks that it returns, that the message holds the
 // case's text and names the file, and that the folder is as it was. `prepare` puts the other

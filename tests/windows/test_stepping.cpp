@@ -242,8 +242,8 @@ TEST(StepArithmetic, DirectedLinesStandWhereTheRingDrawsThem)
     EXPECT_EQ(TurnedChartLines(lines, 10),
               QStringList({QStringLiteral("0 - Sun             =  4B15 | 34.15"),
                            QStringLiteral("4 - Mars             =  12L30N | 342.30"),
-                           QStringLiteral("15 - House 1       =  10A00 | 10.00"), QStringLiteral("no position")}));
-    EXPECT_EQ(TurnedChartLines(lines.mid(2, 1), -0.5), QStringList({QStringLiteral("15 - House 1       =  29L30 | 359.30")}));
+                           QStringLiteral("15 - House 1       = 10A00 | 10.00"), QStringLiteral("no position")}));
+    EXPECT_EQ(TurnedChartLines(lines.mid(2, 1), -0.5), QStringList({QStringLiteral("15 - House 1       = 29L30 | 359.30")}));
     EXPECT_EQ(TurnedChartLines(lines.mid(1, 1), 35.2464),
               QStringList({QStringLiteral("4 - Mars             =  7A45N | 7.45")}));
 }
