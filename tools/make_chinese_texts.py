@@ -6,7 +6,7 @@
 - tools/chinese_texts/holiday.src.txt ("month.day | name") -> data/holiday.ini: one Taoist
   festival a line, "[day.month] name".
 
-Both sources are original texts of this project (no licence of others applies). The files are
+Both sources are our own texts (no licence of others applies). The files are
 written as UTF-8 with a byte-order mark and CR LF line ends.
 
 Run from the repository root: /usr/bin/python3 tools/make_chinese_texts.py

@@ -1,133 +1,182 @@
 #!/usr/bin/env python3
 # -*- coding: utf-8 -*-
-"""Writes the interpretation texts of Zyq Orbisca into data/:
+"""Checks and assembles the interpretation texts of Zyq Orbisca into data/:
 
   PlanetZodiac.txt   planets in signs,    section n n s   (n = item + 1, s = sign 1..12)
   PlanetHouses.txt   planets in houses,   section 1 b b h (b = item 0..14, h = house 1..12)
   HousesZodiac.txt   houses in signs,     section h h s
   houses.txt         house rulers,        section j j h   (the ruler of house j in house h)
   PlanetsAspects.txt aspects,             text between [r.i.k.1] and [r.i.k.2]
-                                          (r = 0..9, i = 0..14, i != r, k = group 0..2)
+                                          (r = 0..9, i = 0..14, i != r, k = group 0..2:
+                                          0 conjunction, 1 semi-sextile, sextile, trine,
+                                          2 semi-square, square, opposition)
 
 and the plain dignity table tools/texts/PowerInZodiac.plain.txt, which make_power_table
 scrambles into data/PowerInZodiac.ini.
 
-Sources: the meanings in tools/texts/*.py, original Russian texts written for this program
-from the traditional meanings of the planets, signs, houses and aspects; no other source.
+Sources: every section is our own Russian text, written by hand for its combination, in
+tools/texts/<kind>/<file>.txt, one file per body or house:
+
+  planet_zodiac/NN_name.txt   body NN (00..14) in the signs      keys 1..12
+  planet_houses/NN_name.txt   body NN in the houses              keys 1..12
+  houses_zodiac/house_HH.txt  house HH (01..12) with each sign on its cusp   keys 1..12
+  house_rulers/house_JJ.txt   the ruler of house JJ in each house            keys 1..12
+  aspects/RR_name.txt         body RR (00..09) in aspect with body i, group k  keys i.k
+
+A source file holds sections, each opened by a line "@<key> <label>" (the label is for the
+reader of the source only); the lines up to the next "@" line are the section's text, joined
+into one paragraph. Lines starting with "#" are comments.
+
+The tool checks that every key has its section, that no section is empty, repeated, shorter
+than 60 or longer than 150 words, or holds a square bracket (the files' markers), and that no
+sentence of 40 characters or more stands in two sections. Then it writes the five files
+(UTF-8 with a byte-order mark, CR LF) and reads every section back.
+
 Needs only python3. Run from anywhere: python3 tools/make_interpretation_texts.py
+Check some sources only (while writing them): python3 tools/make_interpretation_texts.py --check FILE..."""
 
-A section runs from its marker "[K]" to the first "[K+1]" after it, so the sections are
-written in the order of their keys and a key whose successor is no key gets a closing
-marker of its own. The tool reads every file back by that rule and fails when a section is
-empty or a marker is missing or repeated."""
-
+import glob
 import os
+import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "texts"))
+TEXTS = os.path.join(HERE, "texts")
+sys.path.insert(0, TEXTS)
 
-from aspects import GROUPS  # noqa: E402
-from bodies import BODIES  # noqa: E402
-from dignities import kinds, table_lines  # noqa: E402
-from houses import HOUSES  # noqa: E402
-from signs import SIGNS  # noqa: E402
+from dignities import table_lines  # noqa: E402
 
 DATA = os.path.join(HERE, "..", "data")
 CREDIT = "Тексты толкований: Zyq Orbisca."
+MIN_WORDS, MAX_WORDS, LONG_SENTENCE = 60, 150, 40
+
+# kind: (the file's count of owners, the keys each owner's file has)
+ASPECT_KEYS = lambda r: [f"{i}.{k}" for i in range(15) if i != r for k in range(3)]  # noqa: E731
+KINDS = {
+    "planet_zodiac": (15, lambda n: [str(s) for s in range(1, 13)]),
+    "planet_houses": (15, lambda n: [str(h) for h in range(1, 13)]),
+    "houses_zodiac": (12, lambda n: [str(s) for s in range(1, 13)]),
+    "house_rulers": (12, lambda n: [str(h) for h in range(1, 13)]),
+    "aspects": (10, ASPECT_KEYS),
+}
 
 
-def cap(s):
-    return s[:1].upper() + s[1:]
+class Fail(Exception):
+    pass
 
 
-def sentences(*parts):
-    return " ".join(p for p in parts if p)
+def owner_of(path):
+    """The body (0-based) or house (1-based) a source file is about, from its name."""
+    m = re.match(r"(?:house_)?(\d+)", os.path.basename(path))
+    if not m:
+        raise Fail(f"{path}: the name does not start with the number of its body or house")
+    return int(m.group(1))
 
 
-# Dignity sentences of a body in a sign.
-def dignity_sentences(b, s):
-    body = BODIES[b]
-    found = kinds(b, s + 1)
-    if found == ["ruler", "exaltation"]:
-        return [f"{body['nom']} здесь и в обители, и в экзальтации: {body['short']} действуют в полную силу "
-                "и приносят лучшие плоды."]
-    if found == ["detriment", "fall"]:
-        return [f"{body['nom']} здесь и в изгнании, и в падении: {body['short']} требуют терпения, "
-                "и успех приходит только через сознательную работу над собой."]
-    out = []
-    for kind in found:
-        if kind == "ruler":
-            out.append(f"{body['nom']} здесь в своей обители и действует свободно, в полную силу.")
-        elif kind == "exaltation":
-            out.append(f"{body['nom']} здесь в экзальтации: лучшие качества {body['gen']} возвышаются "
-                       "и легко находят применение.")
-        elif kind == "detriment":
-            out.append(f"{body['nom']} здесь в изгнании: действовать приходится непривычными путями, "
-                       "и успех даётся трудом.")
-        elif kind == "fall":
-            out.append(f"{body['nom']} здесь в падении: {body['short']} требуют бережного отношения "
-                       "и сознательной работы над собой.")
-    return out
+def read_source(path):
+    """{key: text} of one source file, in the order written."""
+    sections, key, lines = {}, None, []
+
+    def close():
+        if key is not None:
+            text = " ".join(" ".join(lines).split())
+            if key in sections:
+                raise Fail(f"{path}: @{key} twice")
+            sections[key] = text
+
+    with open(path, encoding="utf-8") as f:
+        for n, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if line.startswith("#"):
+                continue
+            if line.startswith("@"):
+                close()
+                key, lines = line[1:].split(maxsplit=1)[0] if line[1:].strip() else "", []
+                if not key:
+                    raise Fail(f"{path}:{n}: a section line without a key")
+            elif key is not None:
+                lines.append(line)
+            elif line.strip():
+                raise Fail(f"{path}:{n}: text before the first section")
+    close()
+    return sections
 
 
-def planet_in_sign(b, s):
-    body, sign = BODIES[b], SIGNS[s]
-    dign = dignity_sentences(b, s)
-    return sentences(
-        f"{body['nom']} {sign['loc']}: {body['domain']} проявляются {sign['manner']}.",
-        f"В вопросах {body['sphere']} помогают {sign['strength']}, а мешать могут {sign['risk']}.",
-        *dign,
-        sign["advice"] if len(dign) < 2 else "",
-    )
+def words(text):
+    return [w for w in text.split() if re.search(r"\w", w)]
 
 
-def planet_in_house(b, h):
-    body, house = BODIES[b], HOUSES[h]
-    return sentences(
-        f"{body['nom']} {house['loc']}: {body['domain']} раскрываются в сфере {house['sphere']}.",
-        f"Именно здесь человек {body['verb']} — {house['field']}.",
-        f"Сильные стороны положения — {body['gift']}; слабые — {body['shadow']}, {house['when']}.",
-        house["advice"],
-    )
+def sentences(text):
+    return [s.strip() for s in re.split(r"(?<=[.!?…])\s+", text) if s.strip()]
 
 
-def house_in_sign(h, s):
-    house, sign = HOUSES[h], SIGNS[s]
-    ruler = BODIES[sign["ruler"]]
-    return sentences(
-        f"{house['nom']} {sign['loc']}: {house['domain']} проявляются {sign['manner']}.",
-        f"В делах {house['gen']} выручают {sign['strength']}; осторожности требуют {sign['risk']}.",
-        f"Управитель знака {sign['gen']} — {ruler['nom']}: по положению {ruler['gen']} в карте видно, "
-        f"откуда берутся силы для сферы {house['sphere']}.",
-    )
+def check_sections(where, sections, expected=None):
+    """Checks one file's sections; returns the list of problems."""
+    problems = []
+    if expected is not None:
+        missing = [k for k in expected if k not in sections]
+        extra = [k for k in sections if k not in expected]
+        if missing:
+            problems.append(f"{where}: keys without a section: {' '.join(missing)}")
+        if extra:
+            problems.append(f"{where}: keys no report reads: {' '.join(extra)}")
+    for key, text in sections.items():
+        n = len(words(text))
+        if not text:
+            problems.append(f"{where} @{key}: empty")
+        elif not MIN_WORDS <= n <= MAX_WORDS:
+            problems.append(f"{where} @{key}: {n} words, wanted {MIN_WORDS}..{MAX_WORDS}")
+        if "[" in text or "]" in text:
+            problems.append(f"{where} @{key}: a square bracket")
+    return problems
 
 
-def ruler_in_house(j, h):
-    ruled, placed = HOUSES[j], HOUSES[h]
-    if j == h:
-        return sentences(
-            f"Управитель {ruled['gen']} стоит в собственном доме: {ruled['domain']} опираются "
-            "сами на себя и развиваются уверенно.",
-            f"Человек распоряжается делами {ruled['gen']} сам, {ruled['through']}.",
-            ruled["advice"],
-        )
-    return sentences(
-        f"Управитель {ruled['gen']} {placed['loc']}: дела {ruled['gen']} связываются со сферой {placed['sphere']}.",
-        f"{cap(ruled['domain'])} складываются {placed['through']}.",
-        placed["hint"],
-    )
+def repeated_sentences(all_sections):
+    """all_sections: {(where, key): text}. The sentences of LONG_SENTENCE characters or more
+    that stand in two sections (or twice in one), each with the sections it stands in."""
+    seen = {}
+    for place, text in all_sections.items():
+        for s in sentences(text):
+            if len(s) >= LONG_SENTENCE:
+                seen.setdefault(" ".join(s.casefold().split()), []).append(place)
+    return {s: places for s, places in seen.items() if len(places) > 1}
 
 
-def aspect_text(r, i, k):
-    a, b, g = BODIES[r], BODIES[i], GROUPS[k]
-    other = b["shadow"] if k == 2 else b["gift"]
-    return sentences(
-        f"{a['nom']} {g['phrase']} {b['instr']}.",
-        g["meet"].format(a=a["short"], B=b["nom"], b=b["short"]),
-        g["fields"].format(x=a["one"], y=b["one"]),
-        g["person"].format(verb=a["verb"], other=other),
-    )
+def source_files(kind):
+    return sorted(glob.glob(os.path.join(TEXTS, kind, "*.txt")))
+
+
+def load_all(require_complete):
+    """{kind: {owner: {key: text}}} of every source, checked; raises Fail with every problem."""
+    problems, loaded = [], {}
+    for kind, (count, keys_of) in KINDS.items():
+        owners = {}
+        for path in source_files(kind):
+            owner = owner_of(path)
+            if owner in owners:
+                problems.append(f"{path}: a second file for {owner}")
+                continue
+            try:
+                owners[owner] = read_source(path)
+            except Fail as e:
+                problems.append(str(e))
+                continue
+            problems += check_sections(os.path.relpath(path, TEXTS), owners[owner], keys_of(owner))
+        first = 0 if kind in ("planet_zodiac", "planet_houses", "aspects") else 1
+        wanted = set(range(first, first + count))
+        if require_complete and set(owners) != wanted:
+            problems.append(f"{kind}: files for {sorted(wanted - set(owners))} are missing")
+        loaded[kind] = owners
+    flat = {(kind, owner, key): text for kind, owners in loaded.items()
+            for owner, secs in owners.items() for key, text in secs.items()}
+    texts = list(flat.values())
+    if len(set(texts)) != len(texts):
+        problems.append("two sections share one text")
+    for s, places in repeated_sentences(flat).items():
+        problems.append(f"sentence in {len(places)} sections {places}: {s}")
+    if problems:
+        raise Fail("\n".join(problems))
+    return loaded
 
 
 def marker(k):
@@ -175,7 +224,7 @@ def write_sections(name, title, sections):
     for key in keys:
         got = text_between(marker(key), marker(key + 1), whole).strip()
         if got != sections[key]:
-            sys.exit(f"{name}: section {key} reads back as {got!r}")
+            raise Fail(f"{name}: section {key} reads back as {got!r}")
     return len(keys)
 
 
@@ -184,49 +233,74 @@ def keyed(parts_list):
     for parts, text in parts_list:
         key = int("".join(str(p) for p in parts))
         if key in out:
-            sys.exit(f"key {key} twice")
-        if not text.strip():
-            sys.exit(f"key {key} has no text")
+            raise Fail(f"key {key} twice")
         out[key] = text
     return out
 
 
-def check_unique(name, texts):
-    if len(set(texts)) != len(texts):
-        sys.exit(f"{name}: two combinations share one text")
-
-
-def main():
-    pz = [((b + 1, b + 1, s + 1), planet_in_sign(b, s)) for b in range(15) for s in range(12)]
-    ph = [((1, b, b, h + 1), planet_in_house(b, h)) for b in range(15) for h in range(12)]
-    hz = [((h + 1, h + 1, s + 1), house_in_sign(h, s)) for h in range(12) for s in range(12)]
-    hr = [((j + 1, j + 1, h + 1), ruler_in_house(j, h)) for j in range(12) for h in range(12)]
-    for name, items in (("PlanetZodiac", pz), ("PlanetHouses", ph), ("HousesZodiac", hz), ("houses", hr)):
-        check_unique(name, [t for _, t in items])
+def assemble(src):
+    pz = [((b + 1, b + 1, s), src["planet_zodiac"][b][str(s)]) for b in range(15) for s in range(1, 13)]
+    ph = [((1, b, b, h), src["planet_houses"][b][str(h)]) for b in range(15) for h in range(1, 13)]
+    hz = [((h, h, s), src["houses_zodiac"][h][str(s)]) for h in range(1, 13) for s in range(1, 13)]
+    hr = [((j, j, h), src["house_rulers"][j][str(h)]) for j in range(1, 13) for h in range(1, 13)]
     counts = [
         write_sections("PlanetZodiac.txt", "Планеты в знаках зодиака.", keyed(pz)),
         write_sections("PlanetHouses.txt", "Планеты в домах гороскопа.", keyed(ph)),
         write_sections("HousesZodiac.txt", "Дома в знаках зодиака.", keyed(hz)),
         write_sections("houses.txt", "Управители домов.", keyed(hr)),
     ]
-
-    aspects = [(r, i, k, aspect_text(r, i, k)) for r in range(10) for i in range(15) if i != r for k in range(3)]
-    check_unique("PlanetsAspects", [t for *_, t in aspects])
+    aspects = [(r, i, k, src["aspects"][r][f"{i}.{k}"])
+               for r in range(10) for i in range(15) if i != r for k in range(3)]
     out = [CREDIT, "Аспекты планет.", ""]
     for r, i, k, text in aspects:
         out += [f"[{r}.{i}.{k}.1]", text, f"[{r}.{i}.{k}.2]"]
-    path = write_file("PlanetsAspects.txt", "\n".join(out) + "\n")
-    whole = read_file(path)
+    whole = read_file(write_file("PlanetsAspects.txt", "\n".join(out) + "\n"))
     for r, i, k, text in aspects:
         m1 = f"[{r}.{i}.{k}.1]"
         if whole.count(m1) != 1 or text_between(m1, m1.replace("1]", "2]"), whole).strip() != text:
-            sys.exit(f"PlanetsAspects.txt: {m1} does not read back")
+            raise Fail(f"PlanetsAspects.txt: {m1} does not read back")
     counts.append(len(aspects))
+    return counts
 
-    with open(os.path.join(HERE, "texts", "PowerInZodiac.plain.txt"), "w", encoding="utf-8") as f:
+
+def check_only(paths):
+    """Checks the given source files, and their sentences against every other source."""
+    problems, flat = [], {}
+    wanted = {os.path.abspath(p) for p in paths}
+    for kind, (_, keys_of) in KINDS.items():
+        for path in source_files(kind):
+            try:
+                secs = read_source(path)
+            except Fail as e:
+                if os.path.abspath(path) in wanted:
+                    problems.append(str(e))
+                continue
+            rel = os.path.relpath(path, TEXTS)
+            if os.path.abspath(path) in wanted:
+                problems += check_sections(rel, secs, keys_of(owner_of(path)))
+            for key, text in secs.items():
+                flat[(rel, key)] = text
+    mine = {os.path.relpath(p, TEXTS) for p in wanted}
+    for s, places in repeated_sentences(flat).items():
+        if any(where in mine for where, _ in places):
+            problems.append(f"sentence in {len(places)} sections {places}: {s}")
+    print("\n".join(problems) if problems else "ok")
+    return 1 if problems else 0
+
+
+def main(argv):
+    try:
+        if argv[:1] == ["--check"]:
+            return check_only(argv[1:])
+        counts = assemble(load_all(require_complete=True))
+    except Fail as e:
+        print(e, file=sys.stderr)
+        return 1
+    with open(os.path.join(TEXTS, "PowerInZodiac.plain.txt"), "w", encoding="utf-8") as f:
         f.write("\n".join(table_lines()) + "\n")
     print("sections:", counts)
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main(sys.argv[1:]))

@@ -10,7 +10,7 @@ namespace Convert {
 double toDouble(const QString& text);
 bool tryToDouble(const QString& text, double& value);
 
-// An integer the way the original platform converts: optional blanks before, an optional
+// An integer the way the Windows platform converts: optional blanks before, an optional
 // sign, decimal digits (or $ and hex digits); nothing after. Throws EConvertError.
 int toInt(const QString& text);
 bool tryToInt(const QString& text, int& value);

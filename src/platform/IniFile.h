@@ -2,7 +2,7 @@
 #include <QString>
 #include <QStringList>
 
-// An ini file as the original platform's routines keep it: sections in square brackets,
+// An ini file as the Windows platform's routines keep it: sections in square brackets,
 // key=value lines, section and key names compared without regard to case and written as they
 // stand (Cyrillic names need no escaping). Other lines and the order of everything are kept.
 // Each call opens the file, does its one operation and, for writes, saves it whole (QSaveFile).

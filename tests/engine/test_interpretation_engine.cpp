@@ -16,6 +16,9 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <gtest/gtest.h>
@@ -299,6 +302,21 @@ TEST(ShippedTexts, EveryKeyHasItsSection)
             s += QString::number(p);
         return s.toInt();
     };
+    // Every section is written for its own combination: no sentence of 40 characters or more
+    // stands in two sections of any of the five files.
+    QHash<QString, QString> sentenceAt;
+    auto ownSentences = [&sentenceAt](const QString& where, const QString& section) {
+        static const QRegularExpression end(QStringLiteral("(?<=[.!?\u2026])\\s+"));
+        for (const QString& s : section.split(end, Qt::SkipEmptyParts)) {
+            const QString sentence = s.simplified();
+            if (sentence.size() < 40)
+                continue;
+            const auto found = sentenceAt.constFind(sentence);
+            EXPECT_TRUE(found == sentenceAt.constEnd())
+                << where.toStdString() << " and " << found->toStdString() << ": " << sentence.toStdString();
+            sentenceAt.insert(sentence, where);
+        }
+    };
     QSet<QString> seen;
     for (int b = 0; b < 15; ++b)
         for (int x = 1; x <= 12; ++x) {
@@ -307,11 +325,17 @@ TEST(ShippedTexts, EveryKeyHasItsSection)
             EXPECT_FALSE(a.isEmpty() || h.isEmpty()) << b << " " << x;
             EXPECT_FALSE(seen.contains(a) || seen.contains(h)) << b << " " << x;
             seen << a << h;
+            ownSentences(QStringLiteral("PlanetZodiac %1.%2").arg(b).arg(x), a);
+            ownSentences(QStringLiteral("PlanetHouses %1.%2").arg(b).arg(x), h);
         }
     for (int h = 1; h <= 12; ++h)
         for (int x = 1; x <= 12; ++x) {
-            EXPECT_FALSE(text(key({h, h, x}), "HousesZodiac.txt").isEmpty()) << h << " " << x;
-            EXPECT_FALSE(text(key({h, h, x}), "houses.txt").isEmpty()) << h << " " << x;
+            const QString z = text(key({h, h, x}), "HousesZodiac.txt");
+            const QString r = text(key({h, h, x}), "houses.txt");
+            EXPECT_FALSE(z.isEmpty()) << h << " " << x;
+            EXPECT_FALSE(r.isEmpty()) << h << " " << x;
+            ownSentences(QStringLiteral("HousesZodiac %1.%2").arg(h).arg(x), z);
+            ownSentences(QStringLiteral("houses %1.%2").arg(h).arg(x), r);
         }
     for (int r = 0; r < 10; ++r)
         for (int i = 0; i < 15; ++i)
@@ -321,7 +345,9 @@ TEST(ShippedTexts, EveryKeyHasItsSection)
                 const QString m1 = QStringLiteral("[%1.%2.%3.1]").arg(r).arg(i).arg(k);
                 QStringList out;
                 calc::AppendTextBetween(out, m1, QString(m1).replace("1]", "2]"), "PlanetsAspects.txt");
-                EXPECT_FALSE(out.join("").trimmed().isEmpty()) << m1.toStdString();
+                const QString a = out.join(QLatin1Char('\n')).trimmed();
+                EXPECT_FALSE(a.isEmpty()) << m1.toStdString();
+                ownSentences(QStringLiteral("PlanetsAspects ") + m1, a);
             }
 }
 
