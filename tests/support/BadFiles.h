@@ -14,7 +14,6 @@
 #include <csignal>
 #include <fcntl.h>
 #include <functional>
-#include <future>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -156,13 +155,12 @@ inline QString fifoOf(const QString& path, Bad kind, const QString& outside)
 }
 
 // Runs f on this thread under a watchdog. When f still runs after `limit`, the watchdog notes it
-// and opens the FIFO `fifo` (if any) both ways, again and again, until f returns: a call that
-// blocks on it ends, and the test fails instead of hanging. Returns whether f ended in time.
-inline bool endsWithin(std::chrono::milliseconds limit, const QString& fifo, const std::function<void()>& f)
+// and calls `release` again and again until f returns, so that a call blocked on a FIFO ends and
+// the test fails instead of hanging. Returns whether f ended in time.
+inline bool watched(std::chrono::milliseconds limit, const std::function<void()>& release, const std::function<void()>& f)
 {
     std::signal(SIGPIPE, SIG_IGN);  // a writer released onto a FIFO nobody reads
     std::atomic<bool> done{false}, late{false};
-    const QByteArray fifoName = QFile::encodeName(fifo);
     std::thread dog([&] {
         const auto end = std::chrono::steady_clock::now() + limit;
         while (!done && std::chrono::steady_clock::now() < end)
@@ -171,14 +169,7 @@ inline bool endsWithin(std::chrono::milliseconds limit, const QString& fifo, con
             return;
         late = true;
         while (!done) {
-            if (!fifo.isEmpty()) {
-                const int fd = ::open(fifoName.constData(), O_RDWR | O_NONBLOCK);
-                char buffer[4096];
-                while (fd >= 0 && ::read(fd, buffer, sizeof buffer) > 0) {
-                }
-                if (fd >= 0)
-                    ::close(fd);
-            }
+            release();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     });
@@ -194,6 +185,23 @@ inline bool endsWithin(std::chrono::milliseconds limit, const QString& fifo, con
     f();
     done = true;
     return !late;
+}
+
+// Like watched: a late f is released by opening the FIFO `fifo` (if any) both ways and
+// draining it.
+inline bool endsWithin(std::chrono::milliseconds limit, const QString& fifo, const std::function<void()>& f)
+{
+    const QByteArray fifoName = QFile::encodeName(fifo);
+    return watched(limit, [&] {
+        if (fifo.isEmpty())
+            return;
+        const int fd = ::open(fifoName.constData(), O_RDWR | O_NONBLOCK);
+        char buffer[4096];
+        while (fd >= 0 && ::read(fd, buffer, sizeof buffer) > 0) {
+        }
+        if (fd >= 0)
+            ::close(fd);
+    }, f);
 }
 
 constexpr std::chrono::milliseconds kNoBlock{5000};
@@ -246,23 +254,7 @@ inline void releaseFifos(const QString& dir)
 // test reports the block instead of hanging.
 inline bool returnsInTime(const QString& dir, const std::function<void()>& f, int seconds = 10)
 {
-    std::promise<void> done;
-    std::future<bool> inTime = std::async(std::launch::async, [dir, finished = done.get_future(), seconds] {
-        if (finished.wait_for(std::chrono::seconds(seconds)) == std::future_status::ready)
-            return true;
-        while (finished.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
-            releaseFifos(dir);
-        return false;
-    });
-    struct Signal {
-        std::promise<void>& done;
-        ~Signal() { done.set_value(); }
-    };
-    {
-        const Signal signal{done};
-        f();
-    }
-    return inTime.get();
+    return watched(std::chrono::seconds(seconds), [&] { releaseFifos(dir); }, f);
 }
 
 }  // namespace BadFiles
