@@ -43,15 +43,8 @@ struct Form {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static int argc = 1;
-    static char name[] = "fuzz_form_storage";
-    static char* argv[] = {name, nullptr};
-    static const bool offscreen = qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Kept to the end of the process (see fuzz_font).
-    static const QApplication* app = new QApplication(argc, argv);
+    ensureApplication<QApplication>();
     static const FuzzHome home;
-    (void)offscreen;
-    (void)app;
     Messages::setSilent(true);
     home.put(QStringLiteral("formstorage.conf"), data, size);
     Form form;

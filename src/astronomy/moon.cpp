@@ -619,7 +619,7 @@ double MoonCorrection(const TMoonDay& day, const TMoonSample& s)
 // How far the Moon stands above the altitude of its event (in sines).
 double AltitudeExcess(const TMoonSample& s) { return s.sinAltitude - s.sinH0; }
 
-double MoonEventInBracket(const TMoonDay& day, double a, double fa, double b);
+double MoonEventInBracket(const TMoonDay& day, double a, double fa, double b, double fb);
 
 // The Moon's rising (or setting) on the day. First the standard way: the estimate from the
 // day's declination, corrected until the correction moves less than a second; it is taken
@@ -656,18 +656,17 @@ double MoonRiseOrSet(const TMoonDay& day, bool rising)
         const double m = static_cast<double>(i) / kMoonSamplesPerDay;
         const double f = AltitudeExcess(SampleMoon(day, m));
         if (passes(fa, f))
-            return MoonEventInBracket(day, a, fa, m);
+            return MoonEventInBracket(day, a, fa, m, f);
         a = m;
         fa = f;
     }
     throw E_NoRiseSet("No rises or sets calculable");
 }
 
-// The event between the day fractions a and b, where the altitude passes h0 (fa is the
-// excess at a), by the standard correction kept inside the bracket.
-double MoonEventInBracket(const TMoonDay& day, double a, double fa, double b)
+// The event between the day fractions a and b, where the altitude passes h0 (fa and fb are the
+// excesses at a and b), by the standard correction kept inside the bracket.
+double MoonEventInBracket(const TMoonDay& day, double a, double fa, double b, double fb)
 {
-    const double fb = AltitudeExcess(SampleMoon(day, b));
     double m = a + (b - a) * fa / (fa - fb);
     for (int step = 0; step < kMaxMoonCorrections; ++step) {
         const TMoonSample s = SampleMoon(day, m);
@@ -766,18 +765,16 @@ std::vector<double> CalcMoonrises(double from, double to, double latitude, doubl
     // The excess at a day's end is carried to the next day, so that a rise at midnight is
     // found once.
     double fa = 0.0;
-    bool carried = false;
     for (double D = std::floor(from); D < to; D += 1.0) {
         const TMoonDay day = MoonDay(D, latitude, longitude, 0);
         double a = 0.0;
-        if (!carried)
+        if (D == std::floor(from))
             fa = AltitudeExcess(SampleMoon(day, a));
-        carried = true;
         for (int i = 1; i <= kMoonRiseSamplesPerDay; ++i) {
             const double b = static_cast<double>(i) / kMoonRiseSamplesPerDay;
             const double fb = AltitudeExcess(SampleMoon(day, b));
             if (fa < 0.0 && fb >= 0.0) {
-                const double rise = D + MoonEventInBracket(day, a, fa, b);
+                const double rise = D + MoonEventInBracket(day, a, fa, b, fb);
                 if (rise >= from && rise < to)
                     rises.push_back(rise);
             }

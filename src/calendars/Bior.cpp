@@ -20,17 +20,15 @@
 #include <QPushButton>
 #include <QValueAxis>
 
-#include <cmath>
 
 namespace {
 
 // The date axis reads its values as instants and labels them in the machine's local time; a
-// point's date value is given to it as that date's local start, so the label names the date.
+// point's date value (a whole date) is given to it as that date's local start, so the label
+// names the date.
 qint64 axisValue(double dateValue)
 {
-    const QDate date = DateValue::toQDate(dateValue);
-    const double dayFraction = dateValue - std::floor(dateValue);
-    return date.startOfDay(Qt::LocalTime).toMSecsSinceEpoch() + qint64(std::llround(dayFraction * 86400000.0));
+    return DateValue::toQDate(dateValue).startOfDay(Qt::LocalTime).toMSecsSinceEpoch();
 }
 
 }  // namespace
@@ -51,8 +49,6 @@ TBiorFrm::TBiorFrm(QWidget* parent) : QDialog(parent)
     auto dateEdit = [this](const QString& name) {
         auto* e = new TDateEdit(this);
         e->setObjectName(name);
-        e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-        e->setCalendarPopup(true);
         return e;
     };
     DEBirth = dateEdit(QStringLiteral("DEBirth"));

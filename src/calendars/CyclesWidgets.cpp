@@ -145,8 +145,6 @@ QGroupBox* MakeDateBox(QWidget* parent, QDateEdit*& date, QPushButton*& compute)
     auto* row = new QHBoxLayout(box);
     date = new TDateEdit(box);
     date->setObjectName(QStringLiteral("TargetDate"));
-    date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    date->setCalendarPopup(true);
     row->addWidget(date);
     compute = new QPushButton(QStringLiteral("Вычислить"), box);
     compute->setObjectName(QStringLiteral("Button1"));

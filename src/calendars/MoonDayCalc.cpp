@@ -23,7 +23,7 @@ Lunation ShowMoonDay(double moment, const Cycles::ZoneOffset& zone, const MoonSo
     l.newMoon = Cycles::ToLocal(zone, walk.newMoon);
     l.nextNewMoon = Cycles::ToLocal(zone, walk.nextNewMoon);
     for (std::size_t i = 0; i < walk.starts.size(); ++i) {
-        const LunarDay d{static_cast<int>(i) + 1, Cycles::ToLocal(zone, walk.starts[i]), walk.starts[i]};
+        const LunarDay d{static_cast<int>(i) + 1, Cycles::ToLocal(zone, walk.starts[i])};
         l.days.push_back(d);
         l.rows << row(d.number, d.start);
     }

@@ -18,7 +18,6 @@ inline MoonSource Astronomy(double latitude, double longitudeWest) { return calc
 struct LunarDay {
     int number = 0;
     double start = 0;    // local
-    double startUt = 0;  // universal
 };
 
 struct Lunation {

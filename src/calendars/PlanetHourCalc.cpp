@@ -90,7 +90,7 @@ Day Compute(double targetDate, const SunTimeFn& sunTimeUt, const Cycles::ZoneOff
     for (int n = 1; n <= 24; ++n) {
         Hour& h = d.hours[n - 1];
         h.endUt = n == 12 ? sunset : n == 24 ? nextSunrise : d.hours[n].startUt;
-        h.end = n == 12 ? d.sunset : n == 24 ? d.nextSunrise : d.hours[n].start;
+        h.end = local(h.endUt);
     }
 
     d.rows << QStringLiteral("Восход :  ") + Cycles::DateTimeText(d.sunrise)

@@ -105,8 +105,6 @@ TFengStarsFrm::TFengStarsFrm(QWidget* parent) : QDialog(parent)
     inputs->addWidget(new QLabel(QStringLiteral("Дата события:"), this), 0, 1);
     TargetDate = new TDateEdit(this);
     TargetDate->setObjectName(QStringLiteral("TargetDate"));
-    TargetDate->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    TargetDate->setCalendarPopup(true);
     inputs->addWidget(TargetDate, 1, 1);
     Button1 = new QPushButton(QStringLiteral("Вычислить"), this);
     Button1->setObjectName(QStringLiteral("Button1"));

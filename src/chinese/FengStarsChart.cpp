@@ -10,7 +10,6 @@
 #include "astro_datevalue.h"
 #include "moon.h"
 
-#include <QFileInfo>
 #include <cmath>
 
 namespace FengStars {

@@ -18,7 +18,7 @@
 #include "SunTime.h"
 #include "SystemClock.h"
 #include "TaoClock.h"
-#include "TextFile.h"
+#include "TaoistHolidays.h"
 #include "TextSection.h"
 #include "astro_errors.h"
 #include "calc.h"
@@ -231,8 +231,6 @@ void TFourPillarsFrm::buildTopPanel(QWidget* panel)
     auto* dateGrid = new QGridLayout(dateBox);
     TargetDate = new TDateEdit(dateBox);
     TargetDate->setObjectName(QStringLiteral("TargetDate"));
-    TargetDate->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    TargetDate->setCalendarPopup(true);
     TargetDate->setDateRange(QDate(2, 1, 1), QDate(9998, 12, 31));
     HourP = spin(dateBox, "HourP", 0, 23, 4);
     MinP = spin(dateBox, "MinP", 0, 59, 0);

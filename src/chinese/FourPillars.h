@@ -1,6 +1,5 @@
 #pragma once
 #include "FourPillarsCalc.h"
-#include "TaoistHolidays.h"
 
 #include <QDialog>
 #include <QImage>

@@ -21,8 +21,6 @@ int number(const QString& text, int low, int high, const QString& what)
     return v;
 }
 
-double beijingDay(double utInstant) { return std::floor(UtToBeijing(utInstant)); }
-
 }  // namespace
 
 QStringList LoadHolidayLines() { return TextFile::readLines(Folders::requireFile(FileName), kMaxFileBytes); }
@@ -52,15 +50,15 @@ std::vector<LunarMonth> MonthsOfYear(double date)
 
     std::vector<LunarMonth> all;
     for (double from = newYear; all.size() < 14;) {
-        const double nm = NextMoonPhase(BeijingToUt(from), mpNewMoon);
-        const double first = beijingDay(nm);
+        const double first = NextNewMoonBeijing(from);
         if (first >= nextYear)
             break;
-        all.push_back({0, first, nm, 0});
+        all.push_back({0, first, 0});
         from = first + 1;
     }
     for (std::size_t i = 0; i < all.size(); ++i) {
-        const double next = i + 1 < all.size() ? all[i + 1].firstDay : beijingDay(NextMoonPhase(all[i].newMoon + 1, mpNewMoon));
+        // The month after the last is the next year's first.
+        const double next = i + 1 < all.size() ? all[i + 1].firstDay : nextYear;
         all[i].days = static_cast<int>(next - all[i].firstDay);
     }
     // A year of thirteen months has one leap month, which takes no number of its own.

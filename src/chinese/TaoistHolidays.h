@@ -26,11 +26,10 @@ struct HolidayLine {
 // One line "[D.M] text"; EConvertError for a line of another shape or out of range.
 HolidayLine ParseHolidayLine(const QString& line);
 
-// A month of the Chinese year: the Beijing day of its new moon and the instant (universal time).
+// A month of the Chinese year: the Beijing day of its new moon.
 struct LunarMonth {
     int number = 0;  // 1..12; leap months are not listed
     double firstDay = 0;
-    double newMoon = 0;
     int days = 0;  // 29 or 30: up to the next month's first day (a leap month's included)
 };
 // The twelve months of the Chinese year in which the date lies (leap months skipped).

@@ -69,6 +69,8 @@ Colors::TColor TextColorOn(Colors::TColor background)
                                                                                                     : Colors::clWhite;
 }
 
+Colors::TColor Cell::textColor() const { return TextColorOn(color); }
+
 QString Cell::text() const
 {
     if (!filled)
@@ -122,7 +124,6 @@ Table Compute(const QStringList& innerLines, const QStringList& outerLines, DbfT
                 if (a.hasColor && a.angle - orb <= cell.distance && cell.distance <= a.angle + orb) {
                     cell.colored = true;
                     cell.color = a.color;
-                    cell.textColor = TextColorOn(a.color);
                 }
             }
         }

@@ -16,8 +16,8 @@ struct Cell {
     double distance = 0;   // degrees, 0..180, to 0.01
     bool colored = false;  // within the orb of an enabled aspect
     Colors::TColor color = Colors::clWhite;
-    Colors::TColor textColor = Colors::clBlack;  // the text colour that reads on `color`
     QString text() const;  // "92,5": at most two decimals, a decimal comma
+    Colors::TColor textColor() const;  // the text colour that reads on `color`
 };
 
 struct Table {

@@ -344,17 +344,24 @@ void TChartImage::SetSize(int width, int height)
     m_spare.reset();
 }
 
+bool TChartImage::takeSpareOrNew()
+{
+    if (m_spare && m_spare->Width() == m_width && m_spare->Height() == m_height) {
+        m_canvas = std::move(m_spare);
+        return true;
+    }
+    m_canvas = std::make_unique<TCanvas>(m_width, m_height);
+    return false;
+}
+
 TCanvas& TChartImage::Canvas()
 {
     if (!m_canvas) {
         // The memory of a cleared picture of the same size serves again, white and with the
         // canvas defaults, as a new one would be.
-        if (m_spare && m_spare->Width() == m_width && m_spare->Height() == m_height) {
-            m_spare->Reset();
-            m_canvas = std::move(m_spare);
-        } else {
-            m_canvas = std::make_unique<TCanvas>(m_width, m_height);
-        }
+        const bool reused = takeSpareOrNew();
+        if (reused)
+            m_canvas->Reset();
     }
     m_spare.reset();
     return *m_canvas;
@@ -369,10 +376,7 @@ void TChartImage::Clear()
 TCanvas& TChartImage::RestoreCanvas(const TCanvas::Snapshot& s)
 {
     Clear();
-    if (m_spare && m_spare->Width() == m_width && m_spare->Height() == m_height)
-        m_canvas = std::move(m_spare);
-    else
-        m_canvas = std::make_unique<TCanvas>(m_width, m_height);
+    takeSpareOrNew();
     m_spare.reset();
     m_canvas->Restore(s);
     return *m_canvas;

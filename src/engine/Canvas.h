@@ -145,6 +145,8 @@ private:
     int m_height;
     std::unique_ptr<TCanvas> m_canvas;
     std::unique_ptr<TCanvas> m_spare;  // the memory of the picture last freed
+    // Makes the spare canvas the current one when it has this size (true), else a new one.
+    bool takeSpareOrNew();
     // The last picture as shown, with the cache key of the picture it was made from.
     struct Shown {
         qint64 key = 0;

@@ -160,13 +160,18 @@ TChartResult CalcDrawDirection(const TWheelPolicy& p, TChartImage& image, const 
         // The cusps drawn are the twelve; CalcWorkList2 goes on to the shown ones.
         compute(load, CalcWorkList2, DirectShownHouseList, HouseCuspsMode, 0, filterColumn, result.Reports);
     };
-    if (p.directionCuspsFirst) {
-        cuspLists();
-        bodyLists();
-    } else {
-        bodyLists();
-        cuspLists();
-    }
+    // The unit's order of the two passes: it orders the reports, and the last pass leaves the
+    // chart state.
+    const auto inUnitOrder = [&](const auto& cusps, const auto& bodies) {
+        if (p.directionCuspsFirst) {
+            cusps();
+            bodies();
+        } else {
+            bodies();
+            cusps();
+        }
+    };
+    inUnitOrder(cuspLists, bodyLists);
     const auto turned = [&](double pos) { return arcAngle(p, pos, arc); };
     const std::vector<RingItem> bodies = spreadList(image, ringOffset, DirectPlanetList, turned, bodyGlyph);
     result.Glyphs = glyphBoxes(image, {&bodies});
@@ -175,13 +180,7 @@ TChartResult CalcDrawDirection(const TWheelPolicy& p, TChartImage& image, const 
         if (drawHouses == 1)
             result.HouseNumbers = drawCusps(p, image, DirectHouseList, turned, true, result.Glyphs);
     };
-    if (p.directionCuspsFirst) {
-        drawCuspLines();
-        drawBodies();
-    } else {
-        drawBodies();
-        drawCuspLines();
-    }
+    inUnitOrder(drawCuspLines, drawBodies);
     // Bodies first, then the shown cusps, whichever was drawn first.
     TransitResultList.Assign(DirectPlanetList.Lines());
     append(TransitResultList, DirectShownHouseList);

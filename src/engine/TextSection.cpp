@@ -69,15 +69,7 @@ QString SectionFileText(const QString& fileName)
     }
     files.remove(path);
     TextFileList.LoadFromFile(path, kMaxSectionFileBytes);
-    QString whole;
-    qsizetype length = 0;
-    for (const QString& line : TextFileList.Lines())
-        length += line.size() + 2;
-    whole.reserve(length);
-    for (const QString& line : TextFileList.Lines()) {
-        whole += line;
-        whole += QStringLiteral("\r\n");
-    }
+    const QString whole = TextFileList.Text();
     keep(path, stamp, TextFileList, whole);
     return whole;
 }

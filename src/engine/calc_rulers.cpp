@@ -3,6 +3,8 @@
 #include "Calc_sweRu.h"
 #include "Convert.h"
 
+#include <swephexp.h>
+
 #include <array>
 #include <cmath>
 
@@ -10,20 +12,17 @@ namespace calc {
 
 namespace {
 
-// Item 14 of the chart lines (PROSER), the library's body 57 (ChartBodyNumbers[14]).
-constexpr int kProserpina = 57;
-
 // Rows: signs 1..12; columns: the systems 0, 1, 2, 3, 5 and 6.
 constexpr std::array<std::array<int, 6>, 12> kRulers = {{
     {4, 3, 4, 3, 0, 6},     // Aries
     {3, 4, 3, 9, 1, 7},     // Taurus
-    {2, 5, 2, 5, kProserpina, 15},   // Gemini
+    {2, 5, 2, 5, SE_PROSERPINA, 15},   // Gemini
     {1, 6, 1, 6, 5, 4},     // Cancer
     {0, 6, 0, 7, 9, 8},     // Leo
     {2, 5, 2, 8, 2, 3},     // Virgo
     {3, 4, 3, 4, 6, 0},     // Libra
     {4, 3, 9, 3, 7, 1},     // Scorpio
-    {5, 2, 5, 2, 15, kProserpina},   // Sagittarius
+    {5, 2, 5, 2, 15, SE_PROSERPINA},   // Sagittarius
     {6, 1, 6, 1, 4, 5},     // Capricorn
     {6, 0, 7, 0, 8, 9},     // Aquarius
     {5, 2, 8, 2, 3, 2},     // Pisces

@@ -227,8 +227,7 @@ void SaveAndReload(const TStrList& list, const QString& scratchName, TStrList& t
     const QString path = Folders::userPath(scratchName);
     // Two copies of the program on one user folder share the file: the write and the read
     // back are one step for every copy.
-    const FileLock lock(path + QStringLiteral(".lock"), kScratchLockTimeoutMs,
-                        QStringLiteral("Файл «%1» занят другой копией программы").arg(path));
+    const FileLock lock(path);
     // Scratch: replaced whole under the lock, not synced to disk.
     TextFile::writeScratchLines(path, list.Lines());
     target.LoadFromFile(path);

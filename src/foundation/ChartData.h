@@ -92,7 +92,6 @@ void loadDataFile(TStrList& list, const QString& path);
 // file is replaced whole (a temporary file renamed over it) but not synced to disk: it is
 // rewritten at every chart. Throws EFileError when the file stays locked, when it or its lock
 // file is no regular file, or when it cannot be written.
-constexpr int kScratchLockTimeoutMs = 10000;
 void SaveAndReload(const TStrList& list, const QString& scratchName, TStrList& target);
 
 // Sets lines 0..5 of a data list to a moment.

@@ -108,12 +108,6 @@ bool TStrList::RusUpperFind(const QString& s, int& index) const
 
 void TStrList::Pack() { m_lines.removeAll(QString()); }
 
-void TStrList::Assign(const TStrList& value)
-{
-    m_lines = value.m_lines;
-    m_source = value.m_source;
-}
-
 void TStrList::Assign(const QStringList& value)
 {
     m_lines = value;
@@ -122,9 +116,15 @@ void TStrList::Assign(const QStringList& value)
 
 QString TStrList::Text() const
 {
-    QString t;
+    qsizetype length = 0;
     for (const QString& l : m_lines)
-        t += l + QStringLiteral("\r\n");
+        length += l.size() + 2;
+    QString t;
+    t.reserve(length);
+    for (const QString& l : m_lines) {
+        t += l;
+        t += QStringLiteral("\r\n");
+    }
     return t;
 }
 

@@ -22,7 +22,7 @@ public:
     void Pack();
     // The lines of value in place of these; from a list, its source name too (so a message
     // about a copied chart data list still names its file), from bare lines none.
-    void Assign(const TStrList& value);
+    void Assign(const TStrList& value) { *this = value; }
     void Assign(const QStringList& value);
 
     int Count() const { return static_cast<int>(m_lines.size()); }

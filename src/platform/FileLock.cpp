@@ -28,8 +28,9 @@ QString failure(const QString& path, const QString& reason)
 bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 }  // namespace
 
-FileLock::FileLock(const QString& path, int timeoutMs, const QString& busyText) : m_path(path)
+FileLock::FileLock(const QString& guardedPath, int timeoutMs) : m_path(guardedPath + QStringLiteral(".lock"))
 {
+    const QString& path = m_path;
     const QByteArray name = QFile::encodeName(path);
     QElapsedTimer waited;
     waited.start();
@@ -78,7 +79,7 @@ FileLock::FileLock(const QString& path, int timeoutMs, const QString& busyText) 
         }
         ::close(fd);
         if (waited.elapsed() > timeoutMs)
-            throw EFileError(busyText);
+            throw EFileError(QStringLiteral("Файл «%1» занят другой копией программы").arg(guardedPath));
         QThread::msleep(2);
     }
 }

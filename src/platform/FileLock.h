@@ -9,9 +9,10 @@
 // in a way that could block, and is refused with a message naming it.
 class FileLock {
 public:
-    // Waits up to timeoutMs while another copy holds the lock. Throws EFileError: busyText
-    // when the wait ends, else a Russian message naming the lock file.
-    FileLock(const QString& path, int timeoutMs, const QString& busyText);
+    // Locks guardedPath through the lock file beside it (guardedPath + ".lock"), waiting up to
+    // timeoutMs while another copy holds it. Throws EFileError: that the file is busy when the
+    // wait ends, else a Russian message naming the lock file.
+    explicit FileLock(const QString& guardedPath, int timeoutMs = 10000);
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;

@@ -26,8 +26,6 @@
 
 namespace {
 const QString kStorageName = QStringLiteral("formstorage.conf");
-// Another copy of the program saving its windows at the same moment.
-constexpr int kLockTimeoutMs = 10000;
 
 QString storagePath() { return Folders::userPath(kStorageName); }
 
@@ -208,8 +206,7 @@ void FormStorage::Save() const
     const QString path = storagePath();
     TextFile::checkSaveTarget(path);
     // One copy's read, change and write after another's.
-    const FileLock lock(path + QStringLiteral(".lock"), kLockTimeoutMs,
-                        QStringLiteral("Файл «%1» занят другой копией программы").arg(path));
+    const FileLock lock(path);
     const WorkingCopy copy(storedBytes(path));
     QVariantMap values;
     for (const QString& name : m_controls) {

@@ -185,23 +185,22 @@ QByteArray readBytes(const QString& path, qint64 maxBytes)
     QByteArray cached;
     if (cachedBytes(path, stamp, maxBytes, cached))
         return cached;
-    const QFileInfo info(path);
-    if (!info.exists())
+    if (!stamp.exists())
         throw EFileError(QStringLiteral("Файл «%1» не найден").arg(path));
     // A folder, a FIFO or a device (also behind a link) is never read as a data file.
-    if (!info.isFile())
+    if (!stamp.regular)
         throw EFileError(QStringLiteral("«%1» не является обычным файлом").arg(path));
-    if (info.size() > maxBytes)
+    if (stamp.size > maxBytes)
         throw EFileError(QStringLiteral("Файл «%1» слишком велик: %2 байт, допустимо не больше %3")
-                             .arg(path).arg(info.size()).arg(maxBytes));
+                             .arg(path).arg(stamp.size).arg(maxBytes));
     QFile f(path);
     errno = 0;
     if (!f.open(QIODevice::ReadOnly))
         throw EFileError(QStringLiteral("Не удаётся открыть файл «%1»: %2").arg(path, failureReason(errno, f)));
     // Read at most one byte more than allowed: a file that grew meanwhile is refused too. The
     // buffer is the size the file has (a small file read often gets no buffer of the limit).
-    QByteArray bytes = f.read(std::min(info.size(), maxBytes) + 1);
-    if (bytes.size() > info.size() && bytes.size() <= maxBytes && f.error() == QFileDevice::NoError)
+    QByteArray bytes = f.read(std::min<qint64>(stamp.size, maxBytes) + 1);
+    if (bytes.size() > stamp.size && bytes.size() <= maxBytes && f.error() == QFileDevice::NoError)
         bytes += f.read(maxBytes + 1 - bytes.size());
     if (f.error() != QFileDevice::NoError)
         throw EFileError(QStringLiteral("Не удаётся прочитать файл «%1»: %2").arg(path, f.errorString()));

@@ -39,7 +39,7 @@ void TMGridFrm::Fill(const AspectGrid::Table& table)
             GridStyle::SetCell(MGrid, r + 1, c + 1, cell.text());
             QTableWidgetItem* item = MGrid->item(r + 1, c + 1);
             item->setBackground(cell.colored ? QBrush(Colors::toQColor(cell.color)) : QBrush());
-            item->setForeground(cell.colored ? QBrush(Colors::toQColor(cell.textColor)) : QBrush());
+            item->setForeground(cell.colored ? QBrush(Colors::toQColor(cell.textColor())) : QBrush());
         }
     }
     GridStyle::FitColumns(MGrid, this);

@@ -1,12 +1,10 @@
 #include "SkyMapStepCalc.h"
 
-#include "Calc_sweRu.h"
 #include "ChartList.h"
 #include "Convert.h"
 #include "CryptUtils.h"
 #include "DateValue.h"
 #include "Errors.h"
-#include "StringFn.h"
 
 #include <algorithm>
 #include <cmath>

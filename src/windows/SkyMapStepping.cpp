@@ -342,7 +342,6 @@ void TSkyMapStepping::Run(Routine routine, int direction)
     m_last = routine;
     // The side panel lists the ring drawn last: the stepped chart, or the second ring.
     m_sky->DrawPlanetSidePanel();
-    m_sky->RefreshImages();
     // A body the ephemeris cannot give is reported once, not at every step.
     const QString warning = g_stepReports.join(QLatin1Char('\n'));
     if (!warning.isEmpty() && warning != m_lastWarning && !m_replaying)

@@ -18,6 +18,19 @@
 
 TSpravFrm* SpravFrm = nullptr;
 
+namespace {
+// The text of a record in a column of the grid: country, city, longitude, latitude.
+QString columnText(const Sprav::CityRecord& r, int column)
+{
+    switch (column) {
+    case 0: return r.country;
+    case 1: return r.city;
+    case 2: return r.lon;
+    default: return r.lat;
+    }
+}
+}  // namespace
+
 // The grid's rows: the records that pass the atlas filter.
 class CityTableModel : public QAbstractTableModel {
 public:
@@ -29,12 +42,7 @@ public:
         if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_atlas.Visible().size())
             return {};
         const Sprav::CityRecord& r = m_atlas.Record(m_atlas.Visible().at(index.row()));
-        switch (index.column()) {
-        case 0: return r.country;
-        case 1: return r.city;
-        case 2: return r.lon;
-        default: return r.lat;
-        }
+        return columnText(r, index.column());
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
@@ -156,7 +164,7 @@ void TSpravFrm::MeasureColumns()
         texts.reserve(m_atlas.Count());
         for (int i = 0; i < m_atlas.Count(); ++i) {
             const Sprav::CityRecord& r = m_atlas.Record(i);
-            texts << (c == 0 ? r.country : c == 1 ? r.city : c == 2 ? r.lon : r.lat);
+            texts << columnText(r, c);
         }
         std::vector<bool> seen(0x10000, false);
         int widestChar = 0;

@@ -25,7 +25,6 @@ TTestUnitFrm::TTestUnitFrm(QWidget* parent) : QDialog(parent)
     Button3 = new QPushButton(QStringLiteral("Button3"), this);
     Button4 = new QPushButton(QStringLiteral("Button4"), this);
     TargetDate = new TDateEdit(SystemClock::today(), this);
-    TargetDate->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     val_chinese = new QLabel(this);
     BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
     BitBtn2 = new QPushButton(QStringLiteral("Отмена"), this);

@@ -80,8 +80,6 @@ TKartBase::TKartBase(QWidget* parent, bool natal) : QDialog(parent), m_natal(nat
 
     DateEdit11 = new TDateEdit(QDate(1980, 1, 1), this);
     DateEdit11->setObjectName(QStringLiteral("DateEdit11"));
-    DateEdit11->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    DateEdit11->setCalendarPopup(true);
     DateEdit11->setMinimumWidth(110);
     DateEdit11->setMinimumDate(QDate(1, 1, 1));
     DateEdit11->setMaximumDate(QDate(9999, 12, 31));

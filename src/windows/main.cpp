@@ -8,7 +8,6 @@
 #include "ProductInfo.h"
 #include "SkyMap.h"
 #include "StrList.h"
-#include "SystemClock.h"
 #include "ErrorGuard.h"
 #include "ChinaZodiak.h"
 #include "FengStars.h"
@@ -570,13 +569,13 @@ void TMainFrm::ShowCompassChart()
     WheelDirection = ReadChartSwitch(3);
     TSkyMapFrm* sky = EnsureChartWindow();
     sky->CalcRadixIni();
-    const QString natalPath = ChartDataFile::userFilePath(ChartDataFile::NatalFileName);
 
     // Everything is computed from the natal data before anything is drawn; the computation
     // leaves the natal lines in RadixResultList.
     ArabicPoints::Result points;
     CalcArabicPoints(&points);
-    const ChartDataFile::Moment m = ChartDataFile::readMoment(RadixResultList);
+    const TStrList natal = RadixResultList;
+    const ChartDataFile::Moment m = ChartDataFile::readMoment(natal);
     const double turn = Compass::Turn(points.fourthCusp);
     CompassList.Clear();
     for (int k = 1; k <= ArabicPoints::PointCount; ++k)
@@ -595,7 +594,7 @@ void TMainFrm::ShowCompassChart()
     if (!result.Reports.isEmpty() && !m_replaying)
         Messages::warning(result.Reports.join(QLatin1Char('\n')), this);
 
-    ChartDataFile::loadDataFile(RadixResultList, natalPath);
+    RadixResultList.Assign(natal);
     setChartMoment(m);
     FinishChart(sky, DateValue::encodeDateTime(m.year, m.month, m.day, m.hour, m.minute, 0));
 }

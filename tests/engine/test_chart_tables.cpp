@@ -321,7 +321,7 @@ TEST_F(AspectTable, EveryCellColourCarriesReadableText)
     const AspectGrid::Table t = AspectGrid::Compute(inner, inner, own, 2);
     ASSERT_TRUE(t.cells[0][1].colored);
     EXPECT_EQ(t.cells[0][1].color, clBlue);
-    EXPECT_EQ(t.cells[0][1].textColor, clWhite);
-    EXPECT_EQ(t.cells[0][0].textColor, clBlack);
-    EXPECT_GE(AspectGrid::ContrastRatio(t.cells[0][1].textColor, t.cells[0][1].color), 4.5);
+    EXPECT_EQ(t.cells[0][1].textColor(), clWhite);
+    EXPECT_EQ(t.cells[0][0].textColor(), clBlack);
+    EXPECT_GE(AspectGrid::ContrastRatio(t.cells[0][1].textColor(), t.cells[0][1].color), 4.5);
 }

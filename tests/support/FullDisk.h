@@ -1,11 +1,10 @@
 #pragma once
 // A user folder on a full disk: a tmpfs of 256 KB mounted for the test and filled up. Only root
 // can mount one (as CI runs); elsewhere the test is skipped.
-#include "Folders.h"
+#include "TestHome.h"
 
 #include <QByteArray>
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -16,26 +15,16 @@ protected:
     {
         if (::geteuid() != 0)
             GTEST_SKIP() << "a full disk needs a small tmpfs, which only root can mount: skipped";
-        ASSERT_TRUE(m_mount.isValid());
         if (::mount("tmpfs", QFile::encodeName(m_mount.path()).constData(), "tmpfs", 0, "size=256k") != 0)
             GTEST_SKIP() << "cannot mount a tmpfs here: skipped";
         m_mounted = true;
-        m_old = qgetenv("ORBISCA_HOME");
-        qputenv("ORBISCA_HOME", QFile::encodeName(m_mount.path()));
-        Folders::setDataDirOverride(QStringLiteral(ORBISCA_SOURCE_DATA));
     }
     void TearDown() override
     {
-        if (!m_mounted)
-            return;
-        Folders::setDataDirOverride(QString());
-        if (m_old.isEmpty())
-            qunsetenv("ORBISCA_HOME");
-        else
-            qputenv("ORBISCA_HOME", m_old);
-        ::umount(QFile::encodeName(m_mount.path()).constData());
+        if (m_mounted)
+            ::umount(QFile::encodeName(m_mount.path()).constData());
     }
-    QString file(const QString& name) const { return m_mount.filePath(name); }
+    QString file(const QString& name) const { return m_mount.file(name); }
     // Fills the disk to the last byte.
     void fill()
     {
@@ -56,7 +45,6 @@ protected:
         QFile::remove(file("filler2"));
     }
 
-    QTemporaryDir m_mount;
+    TestHome m_mount;  // the user folder the tmpfs is mounted on
     bool m_mounted = false;
-    QByteArray m_old;
 };
