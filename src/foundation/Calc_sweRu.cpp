@@ -3,7 +3,7 @@
 #include "Convert.h"
 #include "Errors.h"
 #include "Folders.h"
-#include "Messages.h"
+#include "Notices.h"
 #include "StrFunct.h"
 #include "StringFn.h"
 #include "Zyqini.h"
@@ -136,7 +136,7 @@ void reportUnreadableSwitch(const QString& text)
     if (told.contains(text))
         return;
     told.insert(text);
-    Messages::warning(text);
+    Notices::tell(text);
 }
 
 int switchDefault(const QString& section, const QString& key, const QString& value, int def)

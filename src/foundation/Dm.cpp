@@ -3,7 +3,7 @@
 #include "Convert.h"
 #include "Errors.h"
 #include "Folders.h"
-#include "Messages.h"
+#include "Notices.h"
 
 #include <QSet>
 
@@ -46,7 +46,7 @@ void TDMFrm::DataModuleCreate()
         requireFields(aspectclr, {name});
     const QStringList problems = MissingRows();
     if (!problems.isEmpty())
-        Messages::warning(problems.join(QLatin1Char('\n')));
+        Notices::tell(problems.join(QLatin1Char('\n')));
 }
 
 QStringList TDMFrm::MissingRows()

@@ -8,6 +8,7 @@ QString g_lastError;
 
 void report(const QString& text)
 {
+    Messages::showTold();  // what was told before the failure comes first
     g_lastError = text;
     Messages::error(text);
 }
@@ -17,27 +18,42 @@ OrbiscaApplication::OrbiscaApplication(int& argc, char** argv) : QApplication(ar
 
 bool OrbiscaApplication::notify(QObject* receiver, QEvent* event)
 {
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const EOrbiscaError& e) {
-        report(e.message());
-    } catch (const std::exception& e) {
-        report(QStringLiteral("Ошибка: %1").arg(QString::fromLocal8Bit(e.what())));
+    // What was told below the windows is shown once the outermost event is handled, so a
+    // message box never opens in the middle of a paint or a layout.
+    static int depth = 0;
+    struct Depth {
+        Depth() { ++depth; }
+        ~Depth() { --depth; }
+    };
+    bool handled = false;
+    {
+        Depth inside;
+        try {
+            handled = QApplication::notify(receiver, event);
+        } catch (const EOrbiscaError& e) {
+            report(e.message());
+        } catch (const std::exception& e) {
+            report(QStringLiteral("Ошибка: %1").arg(QString::fromLocal8Bit(e.what())));
+        }
     }
-    return false;
+    if (depth == 0)
+        Messages::showTold();
+    return handled;
 }
 
 bool RunCommand(const std::function<void()>& command)
 {
+    bool done = false;
     try {
         command();
-        return true;
+        done = true;
     } catch (const EOrbiscaError& e) {
         report(e.message());
     } catch (const std::exception& e) {
         report(QStringLiteral("Ошибка: %1").arg(QString::fromLocal8Bit(e.what())));
     }
-    return false;
+    Messages::showTold();
+    return done;
 }
 
 QString OrbiscaApplication::lastError() { return g_lastError; }

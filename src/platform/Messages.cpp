@@ -1,5 +1,7 @@
 #include "Messages.h"
 
+#include "Notices.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -39,8 +41,26 @@ bool confirm(const QString& text, QWidget* parent)
     return box.exec() == QMessageBox::Yes;
 }
 
+void showTold(QWidget* parent)
+{
+    for (const QString& text : Notices::take())
+        warning(text, parent);
+}
+
 void setSilent(bool silent) { g_silent = silent; }
-QString lastMessage() { return g_last; }
-void clearLastMessage() { g_last.clear(); }
+
+QString lastMessage()
+{
+    const QStringList told = Notices::take();
+    if (!told.isEmpty())
+        g_last = told.last();
+    return g_last;
+}
+
+void clearLastMessage()
+{
+    Notices::take();
+    g_last.clear();
+}
 
 }  // namespace Messages

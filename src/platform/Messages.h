@@ -11,7 +11,11 @@ void warning(const QString& text, QWidget* parent = nullptr);
 void error(const QString& text, QWidget* parent = nullptr);
 bool confirm(const QString& text, QWidget* parent = nullptr);  // "Да" / "Нет"
 
-// Under tests no box is shown: the texts are collected instead.
+// Shows, as warnings, what the code below the windows has told (Notices) and not yet been shown.
+void showTold(QWidget* parent = nullptr);
+
+// Under tests no box is shown: the texts are collected instead. The last message counts what
+// was told below the windows and not yet shown.
 void setSilent(bool silent);
 QString lastMessage();
 void clearLastMessage();

@@ -8,7 +8,7 @@
 #include "Dm.h"
 #include "Errors.h"
 #include "Folders.h"
-#include "Messages.h"
+#include "Notices.h"
 #include "StrList.h"
 #include "TestHome.h"
 #include "TextFile.h"
@@ -141,18 +141,16 @@ TEST(BadFiles, SettingsFile)
         const QString path = home.file("zyq3astro.ini");
         ASSERT_TRUE(place(path, c.bytes, c.special));
         const auto before = snapshot(home.path());
-        Messages::clearLastMessage();
+        Notices::take();
         EXPECT_EQ(ReadChartSwitch(c.n), c.want);
+        const QString told = Notices::take().join(QLatin1Char('\n'));
         if (c.message) {
-            EXPECT_TRUE(Messages::lastMessage().contains(QString::fromUtf8(c.message)) &&
-                        Messages::lastMessage().contains(path))
-                << Messages::lastMessage().toStdString();
+            EXPECT_TRUE(told.contains(QString::fromUtf8(c.message)) && told.contains(path)) << told.toStdString();
         } else {
-            EXPECT_EQ(Messages::lastMessage(), QString());
+            EXPECT_EQ(told, QString());
         }
-        Messages::clearLastMessage();
         EXPECT_EQ(ReadChartSwitch(c.n), c.want);
-        EXPECT_EQ(Messages::lastMessage(), QString()) << "told once, not at every chart";
+        EXPECT_EQ(Notices::take(), QStringList()) << "told once, not at every chart";
         EXPECT_EQ(snapshot(home.path()), before);
     }
 }
@@ -194,7 +192,7 @@ TEST(BadFiles, AspectTables)
             const QString path = home.file(table);
             ASSERT_TRUE(place(path, c.bytes, c.special));
             const auto before = snapshot(home.path());
-            Messages::clearLastMessage();
+            Notices::take();
             QString error;
             try {
                 TDMFrm dm;
@@ -203,7 +201,7 @@ TEST(BadFiles, AspectTables)
             } catch (const EOrbiscaError& e) {
                 error = e.message();
             }
-            const QString told = c.opens ? Messages::lastMessage() : error;
+            const QString told = c.opens ? Notices::take().join(QLatin1Char('\n')) : error;
             EXPECT_TRUE(told.contains(QString::fromUtf8(c.message)) && told.contains(path)) << told.toStdString();
             if (c.opens && table == AspectTableName) {
                 EXPECT_TRUE(error.contains("нет ни одной строки")) << "the chart says so too";
@@ -236,11 +234,10 @@ TEST(BadFiles, AspectTablesLackingFieldsOrRows)
             t.post();
         }
     }
-    Messages::clearLastMessage();
+    Notices::take();
     TDMFrm dm;
-    EXPECT_TRUE(Messages::lastMessage().contains(shown) && Messages::lastMessage().contains("1, 2, 3") &&
-                Messages::lastMessage().contains("25, 26:"))
-        << Messages::lastMessage().toStdString();
+    const QString told = Notices::take().join(QLatin1Char('\n'));
+    EXPECT_TRUE(told.contains(shown) && told.contains("1, 2, 3") && told.contains("25, 26:")) << told.toStdString();
     EXPECT_TRUE(dm.IsPlanetShown(27, 1));
     EXPECT_FALSE(dm.IsPlanetShown(5, 1));
 }

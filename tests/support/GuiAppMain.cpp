@@ -1,7 +1,8 @@
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
-// Text drawing needs a GUI application (offscreen in the tests).
+// The main of the test programs below the widgets: text drawing and fonts need a GUI
+// application (offscreen in the tests), and nothing here may need a QApplication.
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
