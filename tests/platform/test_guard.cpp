@@ -1,6 +1,7 @@
 #include "ErrorGuard.h"
 #include "Errors.h"
 #include "Messages.h"
+#include "Notices.h"
 
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -15,4 +16,34 @@ TEST(ErrorGuard, AnErrorEscapingAnEventHandlerIsShownAndTheLoopGoesOn)
     EXPECT_EQ(OrbiscaApplication::lastError(), QStringLiteral("«abc» не является целым числом"));
     EXPECT_EQ(Messages::lastMessage(), OrbiscaApplication::lastError());
     EXPECT_TRUE(later);
+}
+
+TEST(ErrorGuard, WhatIsToldBelowTheWindowsIsShownByTheCommandAndAfterTheEvent)
+{
+    const QString told = QStringLiteral("В файле «zyq3astro.ini» значение не читается: взято значение по умолчанию 0");
+    Messages::clearLastMessage();
+    EXPECT_TRUE(RunCommand([&] { Notices::tell(told); }));
+    EXPECT_EQ(Notices::take(), QStringList()) << "shown when the command ends";
+    EXPECT_EQ(Messages::lastMessage(), told);
+
+    // Told before a failure: shown first, the error last.
+    const QString failure = QStringLiteral("«x» не является целым числом");
+    EXPECT_FALSE(RunCommand([&] {
+        Notices::tell(told);
+        throw EConvertError(failure);
+    }));
+    EXPECT_EQ(Notices::take(), QStringList());
+    EXPECT_EQ(Messages::lastMessage(), failure);
+
+    // Told inside an event handler: shown once the event is handled.
+    Messages::clearLastMessage();
+    QStringList pendingAfter;
+    QTimer::singleShot(0, [&] { Notices::tell(told); });
+    QTimer::singleShot(10, [&] {
+        pendingAfter = Notices::take();
+        QCoreApplication::quit();
+    });
+    QCoreApplication::exec();
+    EXPECT_EQ(pendingAfter, QStringList());
+    EXPECT_EQ(Messages::lastMessage(), told);
 }
