@@ -125,17 +125,23 @@ TEST(BadFiles, AShortChartDataFileKeepsTheBirth)
     birth[ChartDataFile::Name] = QStringLiteral("Петров");
     QStringList unreadable = birth.mid(0, 18);
     unreadable[ChartDataFile::Year] = "19x7";
+    // As this program writes the file, and as the Windows system did (Windows-1251, no mark).
+    QStringEncoder cp1251("windows-1251");
+    auto windowsBytes = [&](const QStringList& l) -> QByteArray { return cp1251(l.join("\r\n") + "\r\n"); };
+    auto ourBytes = [](const QStringList& l) { return "\xEF\xBB\xBF" + linesBytes(l); };
     const struct {
         const char* name;
         QStringList lines;
+        QByteArray bytes;
         bool link;
         bool oldCopy;  // a copy from an earlier start is there already
     } cases[] = {
-        {"the flag line missing", birth.mid(0, 18), false, false},
-        {"the flag line missing, through a link", birth.mid(0, 18), true, false},
-        {"only the date and time", birth.mid(0, 6), false, false},
-        {"a line that does not read", unreadable, false, false},
-        {"a line that does not read, through a link", unreadable, true, true},
+        {"the flag line missing", birth.mid(0, 18), ourBytes(birth.mid(0, 18)), false, false},
+        {"the flag line missing, through a link", birth.mid(0, 18), ourBytes(birth.mid(0, 18)), true, false},
+        {"the flag line missing, a file of the Windows system", birth.mid(0, 18), windowsBytes(birth.mid(0, 18)), false, false},
+        {"only the date and time", birth.mid(0, 6), ourBytes(birth.mid(0, 6)), false, false},
+        {"a line that does not read", unreadable, windowsBytes(unreadable), false, false},
+        {"a line that does not read, through a link", unreadable, ourBytes(unreadable), true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,12 +149,14 @@ TEST(BadFiles, AShortChartDataFileKeepsTheBirth)
         QTemporaryDir outside;
         const QString natal = home.file("zyq_radix_db.ini");
         const QString target = c.link ? outside.filePath("natal.ini") : natal;
-        const QByteArray bytes = linesBytes(c.lines);
+        const QByteArray& bytes = c.bytes;
         ASSERT_TRUE(writeRaw(target, bytes));
-        if (c.link)
+        if (c.link) {
             ASSERT_TRUE(QFile::link(target, natal));
-        if (c.oldCopy)
+        }
+        if (c.oldCopy) {
             ASSERT_TRUE(writeRaw(natal + ".bak", "an earlier copy"));
+        }
 
         const QStringList notices = ChartDataFile::ensureDefaultFiles(QDate(2026, 12, 16));
         ASSERT_EQ(notices.size(), 1);
@@ -171,8 +179,9 @@ TEST(BadFiles, AShortChartDataFileKeepsTheBirth)
             EXPECT_TRUE(notices[0].contains(QStringLiteral("«%1»").arg(copy)) && notices[0].contains("19x7"))
                 << notices[0].toStdString();
             EXPECT_EQ(now, ChartDataFile::defaultNatalLines(QDate(2026, 12, 16)));
-            if (c.oldCopy)
+            if (c.oldCopy) {
                 EXPECT_EQ(readRaw(natal + ".bak"), "an earlier copy");
+            }
         }
     }
 }
