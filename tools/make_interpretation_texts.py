@@ -19,7 +19,7 @@ tools/texts/<kind>/<file>.txt, one file per body or house:
 
   planet_zodiac/NN_name.txt   body NN (00..14) in the signs      keys 1..12
   planet_houses/NN_name.txt   body NN in the houses              keys 1..12
-  houses_zodiac/house_HH.txt  house HH (01..12) with each sign on its cusp   keys 1..12
+  houses_zodiac/house_HH.txt  house HH (01..12) with each sign in it        keys 1..12
   house_rulers/house_JJ.txt   the ruler of house JJ in each house            keys 1..12
   aspects/RR_name.txt         body RR (00..09) in aspect with body i, group k  keys i.k
 
@@ -29,7 +29,10 @@ into one paragraph. Lines starting with "#" are comments.
 
 The tool checks that every key has its section, that no section is empty, repeated, shorter
 than 60 or longer than 150 words, or holds a square bracket (the files' markers), and that no
-sentence of 40 characters or more stands in two sections. Then it writes the five files
+sentence of 40 characters or more stands in two sections. The sections of the angular houses
+(1, 4, 7 and 10) are read both for the sign on the cusp and for a later sign that fills the
+greater part of the house, so they speak of the sign in the house and never name the angle or
+the cusp as standing in it. Then it writes the five files
 (UTF-8 with a byte-order mark, CR LF) and reads every section back.
 
 Needs only python3. Run from anywhere: python3 tools/make_interpretation_texts.py
@@ -59,6 +62,13 @@ KINDS = {
     "house_rulers": (12, lambda n: [str(h) for h in range(1, 13)]),
     "aspects": (10, ASPECT_KEYS),
 }
+
+
+# The angular houses and the words that would name their angle (or cusp) as standing in the sign.
+ANGULAR_HOUSES = (1, 4, 7, 10)
+ANGLE_WORDS = re.compile(
+    r"асцендент|десцендент|куспид|восход|надир|середин\w* неба|глубин\w* неба"
+    r"|основани\w* (?:карты|гороскопа)|(?<!\w)(?:МС|MC|IC)(?!\w)", re.IGNORECASE)
 
 
 class Fail(Exception):
@@ -131,6 +141,14 @@ def check_sections(where, sections, expected=None):
     return problems
 
 
+def angle_problems(kind, owner, where, sections):
+    """The sections of an angular house that name the angle or the cusp."""
+    if kind != "houses_zodiac" or owner not in ANGULAR_HOUSES:
+        return []
+    return [f"{where} @{key}: names the angle ({m.group(0)}), not the sign in the house"
+            for key, text in sections.items() for m in [ANGLE_WORDS.search(text)] if m]
+
+
 def repeated_sentences(all_sections):
     """all_sections: {(where, key): text}. The sentences of LONG_SENTENCE characters or more
     that stand in two sections (or twice in one), each with the sections it stands in."""
@@ -161,7 +179,9 @@ def load_all(require_complete):
             except Fail as e:
                 problems.append(str(e))
                 continue
-            problems += check_sections(os.path.relpath(path, TEXTS), owners[owner], keys_of(owner))
+            rel = os.path.relpath(path, TEXTS)
+            problems += check_sections(rel, owners[owner], keys_of(owner))
+            problems += angle_problems(kind, owner, rel, owners[owner])
         first = 0 if kind in ("planet_zodiac", "planet_houses", "aspects") else 1
         wanted = set(range(first, first + count))
         if require_complete and set(owners) != wanted:
@@ -278,6 +298,7 @@ def check_only(paths):
             rel = os.path.relpath(path, TEXTS)
             if os.path.abspath(path) in wanted:
                 problems += check_sections(rel, secs, keys_of(owner_of(path)))
+                problems += angle_problems(kind, owner_of(path), rel, secs)
             for key, text in secs.items():
                 flat[(rel, key)] = text
     mine = {os.path.relpath(p, TEXTS) for p in wanted}

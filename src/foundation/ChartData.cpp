@@ -10,6 +10,7 @@
 #include "TextFile.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <cmath>
 #include <cstdlib>
 
@@ -172,51 +173,94 @@ QStringList completeNatal(QStringList lines)
 QStringList defaultNatalLines(const QDate& today) { return completeNatal(withDate(defaultLines(), today)); }
 
 namespace {
-enum class FileState { Absent, Usable, Replace };
+// The lines every reader of a chart data file computes with read (ERangeError, EConvertError).
+void checkReadable(const QStringList& lines)
+{
+    TStrList l;
+    l.Assign(lines);
+    readMoment(l);
+    readPlace(l);
+    readHouseSystem(l);
+    for (int line = ZoneHoursLine; line <= NorthSouth; ++line)
+        intLine(l, line);
+    sexLine(l);
+    zoneHoursNatal(l);
+    zoneMinutesNatal(l);
+}
 
-// A chart data file that is present but empty or too short to be read counts as absent (a
-// start on a full disk once left empty files). A file that cannot be read at all (too large,
-// no regular file) is left to its readers, which say why.
-FileState stateOf(const QString& path, QString& notice)
+// A free name beside path for the copy of a file that is replaced: "….bak", then "….bak2" ….
+QString backupPath(const QString& path)
+{
+    QString copy = path + QStringLiteral(".bak");
+    for (int n = 2; QFileInfo(copy).exists() || QFileInfo(copy).isSymLink(); ++n)
+        copy = path + QStringLiteral(".bak%1").arg(n);
+    return copy;
+}
+
+// Makes the chart data file at path usable by its readers. A missing or empty file gets the
+// default lines (a start on a full disk once left empty files). A file too short to be read
+// (fewer than 19 lines) keeps every line it has: it is completed from the defaults in the lines
+// it lacks when the lines it has read; when they do not, its bytes are first copied beside it
+// and the copy is named in the notice. A file that cannot be read at all (too large, no regular
+// file) is left to its readers, which say why. Returns the notice; empty when nothing was said.
+QString ensureFile(const QString& path, const QStringList& defaults, int count)
 {
     const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
-        return FileState::Absent;
+    if (!info.exists() && !info.isSymLink()) {
+        TextFile::writeLines(path, defaults);
+        return {};
+    }
+    QByteArray bytes;
     QStringList lines;
     try {
-        lines = TextFile::readLines(path, TextFile::kMaxSmallFileBytes);
+        bytes = TextFile::readBytes(path, TextFile::kMaxSmallFileBytes);
+        lines = TextFile::splitLines(TextFile::decode(bytes));
     } catch (const EFileError&) {
-        return FileState::Usable;
+        return {};
     }
     if (lines.size() >= TransitLineCount)
-        return FileState::Usable;
-    notice = lines.isEmpty()
-        ? QStringLiteral("Файл «%1» был пуст и заменён данными по умолчанию").arg(path)
-        : QStringLiteral("Файл «%1» был слишком коротким (строк: %2 из %3) и заменён данными по умолчанию")
-              .arg(path).arg(lines.size()).arg(int(TransitLineCount));
-    return FileState::Replace;
+        return {};
+    if (lines.isEmpty()) {
+        TextFile::writeLines(path, defaults);
+        return QStringLiteral("Файл «%1» был пуст и заменён данными по умолчанию").arg(path);
+    }
+    const QString shortBy = QStringLiteral("Файл «%1» был слишком коротким (строк: %2 из %3)")
+                                .arg(path).arg(lines.size()).arg(int(TransitLineCount));
+    // Lines 19..21 of the natal file follow its own zone (line 12).
+    QStringList completed = lines + defaults.mid(lines.size(), TransitLineCount - lines.size());
+    if (count == NatalLineCount)
+        completed = completeNatal(completed);
+    try {
+        checkReadable(completed);
+    } catch (const EOrbiscaError& e) {
+        // The reason without the readers' name for lines in memory: the notice names the file.
+        QString reason = e.message();
+        if (const QString bare = sourceOf(TStrList()); reason.startsWith(bare))
+            reason = reason.mid(bare.size()).remove(QRegularExpression(QStringLiteral("^[,:] ")));
+        const QString copy = backupPath(path);
+        TextFile::writeBytes(copy, bytes);
+        TextFile::writeLines(path, defaults);
+        return shortBy + QStringLiteral(", и его строки не читаются (%1). Он сохранён как «%2» и заменён данными по умолчанию")
+                             .arg(reason, copy);
+    }
+    TextFile::writeLines(path, completed);
+    return shortBy + QStringLiteral(" и дополнен данными по умолчанию в недостающих строках");
 }
 }  // namespace
 
 QStringList ensureDefaultFiles(const QDate& today)
 {
     QStringList notices;
-    QStringList minit = defaultLines();
     const QString natal = Folders::userPath(NatalFileName);
-    QString notice;
-    if (stateOf(natal, notice) != FileState::Usable) {
-        minit = withDate(minit, today);
-        TextFile::writeLines(natal, completeNatal(minit));
-        if (!notice.isEmpty())
-            notices << notice;
-    }
     const QString transit = Folders::userPath(TransitFileName);
-    notice.clear();
-    if (stateOf(transit, notice) != FileState::Usable) {
-        TextFile::writeLines(transit, minit);
+    // The transit file gets today's date only when the natal file is new too.
+    const QFileInfo natalInfo(natal);
+    const bool natalNew = !natalInfo.exists() && !natalInfo.isSymLink();
+    for (const QString& notice : {ensureFile(natal, defaultNatalLines(today), NatalLineCount),
+                                  ensureFile(transit, natalNew ? withDate(defaultLines(), today) : defaultLines(),
+                                             TransitLineCount)})
         if (!notice.isEmpty())
             notices << notice;
-    }
     return notices;
 }
 

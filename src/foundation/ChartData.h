@@ -78,9 +78,12 @@ QStringList defaultNatalLines(const QDate& today);
 // Writes the default natal and transit files into the user folder where they are missing:
 // the natal file with today's date; the transit file with the default lines as they stand
 // (today's date when the natal file was missing too, else 1 January 1990). A file that is
-// present but empty or too short to be read (fewer than 19 lines) counts as missing; the
-// notices returned say which files were replaced. Each file is written whole or not at all
-// (EFileError).
+// present but empty gets the defaults too. A file too short to be read (fewer than 19 lines)
+// keeps the lines it has: it is completed from the defaults in the lines it lacks when the
+// lines it has read; when they do not, it is first copied beside itself ("zyq_radix_db.ini.bak",
+// else ".bak2" …) and then replaced by the defaults. A link is written through, its target
+// kept or completed the same way. The notices returned say what was done to which file, naming
+// the copy. Each file is written whole or not at all (EFileError).
 QStringList ensureDefaultFiles(const QDate& today);
 
 // Loads a chart data file, refused over 1 MB (EFileError).

@@ -3,26 +3,22 @@
 #include "Errors.h"
 #include "FileLock.h"
 #include "Folders.h"
+#include "IniFile.h"
 #include "Messages.h"
 #include "TextFile.h"
 
-#include <QAbstractSpinBox>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
-#include <QFile>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QSettings>
 #include <QSpinBox>
-#include <QTemporaryDir>
+#include <QVariant>
 #include <QWidget>
 
-#include <cerrno>
+#include <algorithm>
 
 namespace {
 const QString kStorageName = QStringLiteral("formstorage.conf");
@@ -32,88 +28,123 @@ QString storagePath() { return Folders::userPath(kStorageName); }
 // The radio buttons of a group box, in their order.
 QList<QRadioButton*> radios(QGroupBox* box) { return box->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly); }
 
-// The bytes of the stored file, read with the checks of every user file (no regular file, a
-// link to nothing, too large: EFileError); empty when there is none yet.
-QByteArray storedBytes(const QString& path)
+// The checks of every user file before the stored file is read: no regular file, a link to
+// nothing (EFileError). The size limit is the reader's.
+void checkReadable(const QString& path)
 {
     const QString kind = TextFile::specialKind(path);
     if (!kind.isEmpty())
         throw EFileError(QStringLiteral("Не удаётся прочитать файл «%1»: %2").arg(path, TextFile::notRegularReason(kind)));
-    if (!QFileInfo::exists(path))
-        return {};
-    return TextFile::readBytes(path, TextFile::kMaxSmallFileBytes);
 }
 
-// The stored lines QSettings is given: its own kinds of values only. The values kept are texts
-// and numbers; a value written as a serialized object ("@Variant(…)", "@ByteArray(…)"; a text
-// of ours that starts with "@" is written "@@") is none of ours, and QSettings would decode
-// any object it names, pictures among them. Those lines are dropped; `dropped` tells.
-QByteArray ownValuesOnly(const QByteArray& bytes, bool& dropped)
+IniFile storageFile(const QString& path) { return IniFile(path, IniFile::PlainText::Utf8); }
+
+// The stored file keeps the form it has always had, so the files of earlier versions read:
+// the ini form of Qt's settings files. Section and key names keep letters, digits, "_", "-"
+// and "."; any other character is written %XX (or %UXXXX beyond Latin-1).
+QString escapedName(const QString& name)
 {
-    dropped = false;
-    QByteArray kept;
-    kept.reserve(bytes.size());
-    for (const QByteArray& line : bytes.split('\n')) {
-        const int eq = line.indexOf('=');
-        const QByteArray value = eq < 0 ? QByteArray() : line.mid(eq + 1).trimmed();
-        if (value.startsWith('@') && !value.startsWith("@@")) {
-            dropped = true;
+    QString out;
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' || u == '-' || u == '.')
+            out += c;
+        else if (u == '/')
+            out += QLatin1Char('\\');
+        else if (u < 0x100)
+            out += QStringLiteral("%%1").arg(int(u), 2, 16, QLatin1Char('0')).toUpper();
+        else
+            out += QStringLiteral("%U%1").arg(int(u), 4, 16, QLatin1Char('0')).toUpper();
+    }
+    return out;
+}
+
+bool isHexDigit(QChar c)
+{
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f')) ||
+           (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+}
+
+// A value as that form writes a text: a text that starts with "@" gets a second one; a
+// backslash, a quotation mark and control characters are escaped (\n, \r, \t, \xH); a text
+// with blanks at either end or with ",", ";", "=" or a quotation mark is quoted.
+QString escapedValue(const QString& text)
+{
+    const QString v = text.startsWith(QLatin1Char('@')) ? QLatin1Char('@') + text : text;
+    QString out;
+    bool hexBefore = false;  // after \xH a hex digit would be read as part of the code
+    for (const QChar c : v) {
+        const char16_t u = c.unicode();
+        const bool hex = hexBefore && isHexDigit(c);
+        hexBefore = false;
+        if (u == '\\' || u == '"')
+            out += QLatin1Char('\\') + c;
+        else if (u == '\n')
+            out += QStringLiteral("\\n");
+        else if (u == '\r')
+            out += QStringLiteral("\\r");
+        else if (u == '\t')
+            out += QStringLiteral("\\t");
+        else if (u < 0x20 || u == 0x7F || hex) {
+            out += QStringLiteral("\\x") + QString::number(int(u), 16);
+            hexBefore = true;
+        } else
+            out += c;
+    }
+    const bool quote = !v.isEmpty() && (v.front().isSpace() || v.back().isSpace() || v.contains(QLatin1Char(',')) ||
+                                        v.contains(QLatin1Char(';')) || v.contains(QLatin1Char('=')) || v.contains(QLatin1Char('"')));
+    return quote ? QLatin1Char('"') + out + QLatin1Char('"') : out;
+}
+
+// A stored value back to its text: quotes removed, escapes decoded (\a \b \f \n \r \t \v \" \'
+// \\ \?, \x with hex digits, \ with octal digits), blanks outside quotes at either end
+// dropped. Sets `ours` to false for a value of another kind (a serialized object, "@…"),
+// which is not taken: the form would decode any object it names, pictures among them.
+QString valueText(const QString& raw, bool& ours)
+{
+    QString out;
+    qsizetype kept = 0;  // the text up to here stays; unquoted blanks after it are dropped
+    bool quoted = false;
+    const qsizetype n = raw.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = raw.at(i);
+        if (c == QLatin1Char('"')) {
+            quoted = !quoted;
+            kept = out.size();
             continue;
         }
-        kept += line;
-        kept += '\n';
+        if (c != QLatin1Char('\\')) {
+            if (!quoted && c.isSpace() && out.isEmpty())
+                continue;
+            out += c;
+            if (quoted || !c.isSpace())
+                kept = out.size();
+            continue;
+        }
+        if (++i >= n)
+            break;
+        const QChar e = raw.at(i);
+        static const QString kNamed = QStringLiteral("abfnrtv\"'\\?");
+        static const QString kMeant = QStringLiteral("\a\b\f\n\r\t\v\"'\\?");
+        if (const qsizetype at = kNamed.indexOf(e); at >= 0) {
+            out += kMeant.at(at);
+        } else if (e == QLatin1Char('x') || (e >= QLatin1Char('0') && e <= QLatin1Char('7'))) {
+            const int base = e == QLatin1Char('x') ? 16 : 8;
+            uint code = 0;
+            qsizetype j = e == QLatin1Char('x') ? i + 1 : i;
+            for (; j < n && (base == 16 ? isHexDigit(raw.at(j)) : raw.at(j) >= QLatin1Char('0') && raw.at(j) <= QLatin1Char('7')); ++j)
+                code = std::min<uint>(code * base + uint(QString(raw.at(j)).toInt(nullptr, 16)), 0xFFFF);
+            out += QChar(char16_t(code));
+            i = j - 1;
+        } else {
+            out += e;
+        }
+        kept = out.size();
     }
-    return kept;
+    out.truncate(kept);
+    ours = !out.startsWith(QLatin1Char('@')) || out.startsWith(QStringLiteral("@@"));
+    return ours && out.startsWith(QLatin1Char('@')) ? out.mid(1) : out;
 }
-
-// A private copy of the stored file for QSettings, in a folder of its own under the temporary
-// folder. QSettings never opens the user's file: a FIFO there would block it, and a save cut
-// short by a full disk would leave it empty without a word (its status says nothing then).
-class WorkingCopy {
-public:
-    explicit WorkingCopy(const QByteArray& bytes)
-    {
-        if (!m_dir.isValid())
-            throw EFileError(QStringLiteral("Не удаётся создать временную папку для файла «%1»: %2")
-                                 .arg(storagePath(), m_dir.errorString()));
-        put(path(), ownValuesOnly(bytes, m_dropped));
-        m_dropped = m_dropped || bytes.contains('\0');
-    }
-    // The stored file held what QSettings never writes: a zero byte (where it stops reading
-    // without a word) or a serialized object.
-    bool damaged() const { return m_dropped; }
-    QString path() const { return m_dir.filePath(kStorageName); }
-    // A second name in the same folder, which no QSettings has seen.
-    QString checkPath() const { return m_dir.filePath(QStringLiteral("check.conf")); }
-    // What QSettings left in the copy.
-    QByteArray bytes() const
-    {
-        QFile f(path());
-        QByteArray bytes;
-        if (f.open(QIODevice::ReadOnly))
-            bytes = f.read(TextFile::kMaxSmallFileBytes + 1);
-        if (f.error() != QFileDevice::NoError || bytes.size() > TextFile::kMaxSmallFileBytes)
-            throw EFileError(failure(storagePath()));
-        return bytes;
-    }
-    // A private file: written plainly (not synced, nor kept as read), every write checked.
-    static void put(const QString& path, const QByteArray& bytes)
-    {
-        QFile f(path);
-        errno = 0;
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() || !f.flush())
-            throw EFileError(TextFile::writeFailure(path, errno, f));
-    }
-    QString failure(const QString& stored) const
-    {
-        return QStringLiteral("Не удаётся записать файл «%1»: его временная копия в папке «%2» записалась не вся")
-            .arg(stored, m_dir.path());
-    }
-
-private:
-    QTemporaryDir m_dir;
-    bool m_dropped = false;
-};
 
 void tellOnce(const QString& text)
 {
@@ -124,52 +155,59 @@ void tellOnce(const QString& text)
     Messages::warning(text);
 }
 
-// The value a control keeps; an invalid QVariant for a control that keeps none.
-QVariant valueOf(QWidget* w)
+// The text a control keeps; a null text for a control that keeps none.
+QString valueOf(QWidget* w)
 {
     if (auto* date = qobject_cast<QDateEdit*>(w))
         return date->date().toString(date->displayFormat());
     if (auto* edit = qobject_cast<QLineEdit*>(w))
-        return edit->text();
+        return edit->text().isNull() ? QStringLiteral("") : edit->text();
     if (auto* combo = qobject_cast<QComboBox*>(w))
-        return combo->currentIndex();
+        return QString::number(combo->currentIndex());
     if (auto* spin = qobject_cast<QSpinBox*>(w))
-        return spin->value();
+        return QString::number(spin->value());
     if (auto* dspin = qobject_cast<QDoubleSpinBox*>(w))
-        return dspin->value();
+        return QVariant(dspin->value()).toString();  // the shortest text that reads back the same
     if (auto* check = qobject_cast<QCheckBox*>(w))
-        return check->isChecked();
+        return check->isChecked() ? QStringLiteral("true") : QStringLiteral("false");
     if (auto* box = qobject_cast<QGroupBox*>(w)) {
         const QList<QRadioButton*> items = radios(box);
         for (int i = 0; i < items.size(); ++i)
             if (items[i]->isChecked())
-                return i;
+                return QString::number(i);
     }
     return {};
 }
 
-void setValue(QWidget* w, const QVariant& v)
+// Sets a control from its kept text; a text that is no value of its kind leaves it as it is.
+void setValue(QWidget* w, const QString& v)
 {
+    bool ok = false;
     if (auto* date = qobject_cast<QDateEdit*>(w)) {
-        const QDate d = QDate::fromString(v.toString(), date->displayFormat());
+        const QDate d = QDate::fromString(v, date->displayFormat());
         if (d.isValid())
             date->setDate(d);
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-        edit->setText(v.toString());
+        edit->setText(v);
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-        const int i = v.toInt();
-        if (i >= -1 && i < combo->count())
+        const int i = v.toInt(&ok);
+        if (ok && i >= -1 && i < combo->count())
             combo->setCurrentIndex(i);
     } else if (auto* spin = qobject_cast<QSpinBox*>(w)) {
-        spin->setValue(v.toInt());
+        const int i = v.toInt(&ok);
+        if (ok)
+            spin->setValue(i);
     } else if (auto* dspin = qobject_cast<QDoubleSpinBox*>(w)) {
-        dspin->setValue(v.toDouble());
+        const double d = v.toDouble(&ok);
+        if (ok)
+            dspin->setValue(d);
     } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
-        check->setChecked(v.toBool());
+        if (v == QLatin1String("true") || v == QLatin1String("false") || v == QLatin1String("1") || v == QLatin1String("0"))
+            check->setChecked(v == QLatin1String("true") || v == QLatin1String("1"));
     } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
         const QList<QRadioButton*> items = radios(box);
-        const int i = v.toInt();
-        if (i >= 0 && i < items.size())
+        const int i = v.toInt(&ok);
+        if (ok && i >= 0 && i < items.size())
             items[i]->setChecked(true);
     }
 }
@@ -184,17 +222,24 @@ void FormStorage::Restore() const
 {
     const QString path = storagePath();
     try {
-        const QByteArray bytes = storedBytes(path);
-        if (bytes.isEmpty())
-            return;
-        const WorkingCopy copy(bytes);
-        QSettings s(copy.path(), QSettings::NativeFormat);
-        s.beginGroup(m_section);
-        for (const QString& name : m_controls)
-            if (s.contains(name))
-                setValue(m_form->findChild<QWidget*>(name), s.value(name));
-        // Known once the file has been read, at the first value asked for.
-        if (s.status() == QSettings::FormatError || copy.damaged())
+        checkReadable(path);
+        bool wellFormed = true;
+        const QList<QPair<QString, QString>> stored = storageFile(path).readSectionValues(escapedName(m_section), &wellFormed);
+        bool allOurs = true;
+        for (const QString& name : m_controls) {
+            const QString key = escapedName(name);
+            for (const auto& [k, raw] : stored) {
+                if (k != key)
+                    continue;
+                bool ours = true;
+                const QString text = valueText(raw, ours);
+                if (ours)
+                    setValue(m_form->findChild<QWidget*>(name), text);
+                allOurs = allOurs && ours;
+                break;
+            }
+        }
+        if (!wellFormed || !allOurs)
             tellOnce(QStringLiteral("Файл «%1» повреждён: значения полей окон прочитаны не все").arg(path));
     } catch (const EFileError& e) {
         tellOnce(e.message() + QStringLiteral("\nПоля окон заполнены значениями по умолчанию"));
@@ -205,34 +250,15 @@ void FormStorage::Save() const
 {
     const QString path = storagePath();
     TextFile::checkSaveTarget(path);
-    // One copy's read, change and write after another's.
+    // One window's read, change and write after another's.
     const FileLock lock(path);
-    const WorkingCopy copy(storedBytes(path));
-    QVariantMap values;
+    checkReadable(path);
+    QList<QPair<QString, QString>> values;
     for (const QString& name : m_controls) {
-        const QVariant v = valueOf(m_form->findChild<QWidget*>(name));
-        if (v.isValid())
-            values.insert(name, v);
+        const QString v = valueOf(m_form->findChild<QWidget*>(name));
+        if (!v.isNull())
+            values.append({escapedName(name), escapedValue(v)});
     }
-    {
-        QSettings s(copy.path(), QSettings::NativeFormat);
-        s.beginGroup(m_section);
-        for (auto it = values.cbegin(); it != values.cend(); ++it)
-            s.setValue(it.key(), it.value());
-        s.endGroup();
-        s.sync();
-        if (s.status() == QSettings::AccessError)
-            throw EFileError(copy.failure(path));
-    }
-    // QSettings can report success for a save a full disk cut short: what it wrote must read
-    // back with every value, under a name it has not seen (it keeps what it read by name).
-    const QByteArray bytes = copy.bytes();
-    WorkingCopy::put(copy.checkPath(), bytes);
-    QSettings check(copy.checkPath(), QSettings::NativeFormat);
-    check.beginGroup(m_section);
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        if (check.value(it.key()).toString() != it.value().toString())
-            throw EFileError(copy.failure(path));
     // The checked save of every user file: a full disk or a read-only folder leaves the old file.
-    TextFile::writeBytes(path, bytes);
+    storageFile(path).writeValues(escapedName(m_section), values);
 }

@@ -6,10 +6,10 @@ class QWidget;
 
 // The form storage: keeps the values of a window's named controls between runs (line edits
 // and date edits by their text, combo boxes and radio groups by their item index, spin boxes
-// by their value, check boxes by their check). The values live in QSettings in its native
-// format, in the file "formstorage.conf" of the user folder, one group per window. The file is
-// read and saved through the checks of every user file: QSettings itself only ever sees a
-// private copy of it.
+// by their value, check boxes by their check). The values live in the file "formstorage.conf"
+// of the user folder, one section per window, in the ini form of Qt's settings files (so the
+// files of earlier versions read). The file is read by the program's own ini reader and saved
+// whole through the checked save of every user file; no copy of it is made anywhere else.
 class FormStorage {
 public:
     FormStorage(QWidget* form, QString section, QStringList controls);

@@ -217,17 +217,18 @@ void TKartBase::SetItemIndex(QGroupBox* group, int index)
 KartEntry::Fields TKartBase::Fields() const
 {
     KartEntry::Fields f;
-    f.name = Fio->text();
-    f.date = DateEdit11->text();
-    f.hour = hour->text();
-    f.minute = minute->text();
-    f.second = second->text();
-    f.latDeg = lat_deg->text();
-    f.latMin = lat_min->text();
-    f.latSec = lat_sec->text();
-    f.lonDeg = lon_deg->text();
-    f.lonMin = lon_min->text();
-    f.lonSec = lon_sec->text();
+    using KartEntry::TakenText;
+    f.name = TakenText(Fio->text());
+    f.date = TakenText(DateEdit11->text());
+    f.hour = TakenText(hour->text());
+    f.minute = TakenText(minute->text());
+    f.second = TakenText(second->text());
+    f.latDeg = TakenText(lat_deg->text());
+    f.latMin = TakenText(lat_min->text());
+    f.latSec = TakenText(lat_sec->text());
+    f.lonDeg = TakenText(lon_deg->text());
+    f.lonMin = TakenText(lon_min->text());
+    f.lonSec = TakenText(lon_sec->text());
     f.northSouth = ItemIndex(RGNS);
     f.eastWest = ItemIndex(RGEW);
     f.timeScale = std::max(0, ItemIndex(RGUTET));
@@ -283,9 +284,13 @@ bool TKartBase::eventFilter(QObject* watched, QEvent* event)
 
 void TKartBase::Button1Click()
 {
+    const KartEntry::Fields fields = Fields();
+    // The name as taken is the one kept for the next opening too.
+    if (Fio->text() != fields.name)
+        Fio->setText(fields.name);
     QStringList lines;
     try {
-        lines = KartEntry::BuildLines(Fields(), m_natal);
+        lines = KartEntry::BuildLines(fields, m_natal);
     } catch (const KartEntry::EEntryError& e) {
         // Nothing is written and the chart state stays as it was.
         Messages::warning(e.message(), this);

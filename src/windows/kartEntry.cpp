@@ -28,6 +28,20 @@ bool leadingMinus(const QString& text) { return text.trimmed().startsWith(QLatin
 
 }  // namespace
 
+QString TakenText(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+            continue;  // the LF that follows stands for the pair
+        const bool breaks = c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+        out += breaks ? QLatin1Char(' ') : c;
+    }
+    return out;
+}
+
 QStringList BuildLines(const Fields& f, bool natal)
 {
     using namespace ChartDataFile;
@@ -71,7 +85,7 @@ QStringList BuildLines(const Fields& f, bool natal)
     QStringList lines{n(ut.day),    n(ut.month), n(ut.year),  n(ut.hour), n(ut.minute), n(ut.second),
                       n(lonOut),    n(lonMin),   n(lonSec),   n(latOut),  n(latMin),    n(latSec),
                       n(zh),        n(f.timeScale), n(west ? 1 : 0), n(south ? 1 : 0),
-                      n(f.houseSystem < 1 ? 0 : f.houseSystem), f.name, QStringLiteral("1")};
+                      n(f.houseSystem < 1 ? 0 : f.houseSystem), TakenText(f.name), QStringLiteral("1")};
     if (natal)
         lines << n(f.sex) << n(zh) << n(zm);
     return lines;

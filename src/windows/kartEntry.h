@@ -36,9 +36,14 @@ struct Fields {
     double zoneHours = 3, zoneMinutes = 0;
 };
 
+// A text as it is taken from a field into a line of a chart data file: every line break and
+// control character becomes a blank (a CR LF pair one blank), so the text stays one line.
+QString TakenText(const QString& text);
+
 // The 22 natal lines (natal = true) or the 19 transit lines. A place is west when its degrees
 // carry a minus or the west item is chosen, and is then written with both: negative degrees
-// (where there are any) and the west flag; the same for south. Throws EEntryError.
+// (where there are any) and the west flag; the same for south. The name is written as
+// TakenText gives it. Throws EEntryError.
 QStringList BuildLines(const Fields& f, bool natal);
 
 // The universal moment of the lines (lines 0..4, seconds 0) as a date value.

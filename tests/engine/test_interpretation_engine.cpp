@@ -351,4 +351,45 @@ TEST(ShippedTexts, EveryKeyHasItsSection)
             }
 }
 
+// The report reads a house's section for the sign on its cusp and also for a later sign that
+// fills the greater part of it, so the sections of the four angular houses speak of the sign in
+// the house, its matters and its classical ruler, and never name the angle or the cusp as
+// standing in that sign.
+TEST(ShippedTexts, AngularHousesSpeakOfTheSignInTheHouse)
+{
+    TestHome home;
+    struct House {
+        int house;
+        const char* matters;  // how the section names its house
+    };
+    const House houses[] = {{1, "перв"}, {4, "четвёрт"}, {7, "седьм"}, {10, "десят"}};
+    const char* signs[] = {"Овен|Овн", "Тел[еь]ц", "Близнец", "Рак", "Лев|Льв", "Дев",
+                           "Вес[ыа]", "Скорпион", "Стрел[еь]ц", "Козерог", "Водоле", "Рыб"};
+    const QHash<int, QString> rulers = {{0, "Солнц"}, {1, "Лун"},    {2, "Меркури"}, {3, "Венер"},
+                                        {4, "Марс"},  {5, "Юпитер"}, {6, "Сатурн"}};
+    const QRegularExpression angle(
+        QStringLiteral("асцендент|десцендент|куспид|восход|надир|середин\\w* неба|глубин\\w* неба"
+                       "|основани\\w* (?:карты|гороскопа)|(?<!\\w)(?:МС|MC|IC)(?!\\w)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    QSet<QString> seen;
+    for (const House& h : houses)
+        for (int s = 1; s <= 12; ++s) {
+            const int key = QStringLiteral("%1%1%2").arg(h.house).arg(s).toInt();
+            QStringList out;
+            calc::AppendTextSection(out, key, QStringLiteral("HousesZodiac.txt"));
+            const QString text = out.join(QLatin1Char(' ')).simplified();
+            SCOPED_TRACE(std::to_string(key) + ": " + text.left(80).toStdString());
+            ASSERT_FALSE(text.isEmpty());
+            const QRegularExpressionMatch named = angle.match(text);
+            EXPECT_FALSE(named.hasMatch()) << "names the angle: " << named.captured().toStdString();
+            EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8(signs[s - 1])))) << "its sign";
+            EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8(h.matters), QRegularExpression::CaseInsensitiveOption)))
+                << "its house";
+            const int ruler = calc::SignRuler((s - 1) * 30 + 15, QStringLiteral("0"));
+            EXPECT_TRUE(text.contains(rulers.value(ruler))) << "its ruler, body " << ruler;
+            EXPECT_FALSE(seen.contains(text)) << "a text of its own";
+            seen << text;
+        }
+}
+
 }  // namespace

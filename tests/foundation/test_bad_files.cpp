@@ -112,6 +112,80 @@ TEST(BadFiles, ChartDataFile)
     }
 }
 
+// A natal file a few lines short keeps its birth: completed in the lines it lacks where the
+// lines it has read, else copied beside it (named in the notice) before the defaults replace it.
+// Through a link the target is written the same way and the link stays.
+TEST(BadFiles, AShortChartDataFileKeepsTheBirth)
+{
+    QStringList birth = ChartDataFile::defaultNatalLines(QDate(1977, 3, 5));
+    birth[ChartDataFile::Hour] = "7";
+    birth[ChartDataFile::LonDeg] = "-74";
+    birth[ChartDataFile::ZoneHoursLine] = "-5";
+    birth[ChartDataFile::HouseSystem] = "1";
+    birth[ChartDataFile::Name] = QStringLiteral("Петров");
+    QStringList unreadable = birth.mid(0, 18);
+    unreadable[ChartDataFile::Year] = "19x7";
+    // As this program writes the file, and as the Windows system did (Windows-1251, no mark).
+    QStringEncoder cp1251("windows-1251");
+    auto windowsBytes = [&](const QStringList& l) -> QByteArray { return cp1251(l.join("\r\n") + "\r\n"); };
+    auto ourBytes = [](const QStringList& l) { return "\xEF\xBB\xBF" + linesBytes(l); };
+    const struct {
+        const char* name;
+        QStringList lines;
+        QByteArray bytes;
+        bool link;
+        bool oldCopy;  // a copy from an earlier start is there already
+    } cases[] = {
+        {"the flag line missing", birth.mid(0, 18), ourBytes(birth.mid(0, 18)), false, false},
+        {"the flag line missing, through a link", birth.mid(0, 18), ourBytes(birth.mid(0, 18)), true, false},
+        {"the flag line missing, a file of the Windows system", birth.mid(0, 18), windowsBytes(birth.mid(0, 18)), false, false},
+        {"only the date and time", birth.mid(0, 6), ourBytes(birth.mid(0, 6)), false, false},
+        {"a line that does not read", unreadable, windowsBytes(unreadable), false, false},
+        {"a line that does not read, through a link", unreadable, ourBytes(unreadable), true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestHome home;
+        QTemporaryDir outside;
+        const QString natal = home.file("zyq_radix_db.ini");
+        const QString target = c.link ? outside.filePath("natal.ini") : natal;
+        const QByteArray& bytes = c.bytes;
+        ASSERT_TRUE(writeRaw(target, bytes));
+        if (c.link) {
+            ASSERT_TRUE(QFile::link(target, natal));
+        }
+        if (c.oldCopy) {
+            ASSERT_TRUE(writeRaw(natal + ".bak", "an earlier copy"));
+        }
+
+        const QStringList notices = ChartDataFile::ensureDefaultFiles(QDate(2026, 12, 16));
+        ASSERT_EQ(notices.size(), 1);
+        EXPECT_TRUE(notices[0].contains(natal)) << notices[0].toStdString();
+        EXPECT_EQ(QFileInfo(natal).isSymLink(), c.link);
+        const QStringList now = TextFile::readLines(target);
+        ASSERT_EQ(now.size(), 22);
+        if (c.lines != unreadable) {
+            // The user's lines stand; only the lines missing come from the defaults.
+            EXPECT_EQ(now.mid(0, c.lines.size()), c.lines);
+            EXPECT_EQ(now.mid(ChartDataFile::Flag), QStringList({"1", "0", now[ChartDataFile::ZoneHoursLine], "0"}))
+                << "line 20 follows the file's own zone";
+            EXPECT_EQ(now[ChartDataFile::Name], c.lines.size() > ChartDataFile::Name ? QStringLiteral("Петров")
+                                                                                      : QStringLiteral("Новый пользователь"));
+            EXPECT_TRUE(notices[0].contains("дополнен")) << notices[0].toStdString();
+            EXPECT_FALSE(QFileInfo::exists(natal + ".bak"));
+        } else {
+            const QString copy = natal + (c.oldCopy ? ".bak2" : ".bak");
+            EXPECT_EQ(readRaw(copy), bytes) << "the old file is kept whole";
+            EXPECT_TRUE(notices[0].contains(QStringLiteral("«%1»").arg(copy)) && notices[0].contains("19x7"))
+                << notices[0].toStdString();
+            EXPECT_EQ(now, ChartDataFile::defaultNatalLines(QDate(2026, 12, 16)));
+            if (c.oldCopy) {
+                EXPECT_EQ(readRaw(natal + ".bak"), "an earlier copy");
+            }
+        }
+    }
+}
+
 // ---- the settings file ----
 
 TEST(BadFiles, SettingsFile)

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -233,4 +234,56 @@ TEST_F(FullDisk, FormStorageSaveFailsWithTheFileNamedAndTheOldValuesStay)
     again.storage(QStringLiteral("first")).Restore();
     EXPECT_TRUE(again.changed()) << "the values saved before";
     ASSERT_EQ(::mount("tmpfs", QFile::encodeName(m_mount.path()).constData(), "tmpfs", MS_REMOUNT, "size=256k"), 0);
+}
+
+// The stored file keeps the form Qt's settings files have: a file written by earlier versions
+// (through QSettings) gives every value, every text survives a save and reopening, and what is
+// saved reads the same through QSettings.
+TEST(FormStorage, FilesOfEarlierVersionsReadAndEveryTextSurvives)
+{
+    TestHome home;
+    const QString path = home.file("formstorage.conf");
+    {
+        QSettings old(path, QSettings::NativeFormat);
+        old.beginGroup(QStringLiteral("Другое окно"));
+        old.setValue(QStringLiteral("Поле"), 1);
+        old.endGroup();
+        old.beginGroup(QStringLiteral("first"));
+        old.setValue("Edit", QStringLiteral("Иванов"));
+        old.setValue("Date", QStringLiteral("09.03.1987"));
+        old.setValue("Combo", 2);
+        old.setValue("Spin", -7);
+        old.setValue("Real", 2.25);
+        old.setValue("Check", false);
+        old.setValue("Group", 1);
+    }
+    Form earlier;
+    Messages::clearLastMessage();
+    earlier.storage(QStringLiteral("first")).Restore();
+    EXPECT_TRUE(earlier.changed());
+    EXPECT_EQ(Messages::lastMessage(), QString());
+
+    const QString texts[] = {
+        QStringLiteral("  blanks at both ends  "), QStringLiteral("a,b;c=d"), QStringLiteral("\"quoted\" and \\ back"),
+        QStringLiteral("@at"), QStringLiteral("@@two"), QStringLiteral("Пётр Иванович"), QStringLiteral("tab\tand\x01" "d"),
+        QStringLiteral("line\r\nbreak"), QStringLiteral(""), QStringLiteral("%U0413 and %20"),
+    };
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        {
+            QSettings old(path, QSettings::NativeFormat);
+            old.setValue(QStringLiteral("first/Edit"), text);
+        }
+        Form f;
+        f.storage(QStringLiteral("first")).Restore();
+        EXPECT_EQ(f.edit->text(), text) << "written by QSettings";
+        f.edit->setText(text + QStringLiteral("!"));
+        f.storage(QStringLiteral("first")).Save();
+        Form again;
+        again.storage(QStringLiteral("first")).Restore();
+        EXPECT_EQ(again.edit->text(), text + QStringLiteral("!"));
+        QSettings check(path, QSettings::NativeFormat);
+        EXPECT_EQ(check.value(QStringLiteral("first/Edit")).toString(), text + QStringLiteral("!")) << "read by QSettings";
+        EXPECT_EQ(check.value(QStringLiteral("Другое окно/Поле")).toInt(), 1) << "another window's values stay";
+    }
 }

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -303,7 +304,8 @@ TEST_F(ReportCommands, EachCommandShowsItsReport)
     const QString houses = runAndClose("ToolButton19");
     EXPECT_TRUE(houses.startsWith(Reports::SeparatorLine() + "\n\n") && houses.contains(QStringLiteral("Солнц")));
     const QString cusps = runAndClose("ToolButton21");
-    EXPECT_TRUE(cusps.contains(QStringLiteral("Асцендент")) || cusps.contains(QStringLiteral("Перв")));
+    EXPECT_TRUE(cusps.startsWith(Reports::SeparatorLine() + "\n\n") &&
+                cusps.contains(QRegularExpression(QStringLiteral("перв(ом|ый) дом"))));
     const QString aspects = runAndClose("ToolButton22");
     EXPECT_TRUE(aspects.contains(" SUN  ( "));
     EXPECT_EQ(runAndClose("ToolButton22"), aspects) << "a second run shows the text once";

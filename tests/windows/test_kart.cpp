@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -21,7 +22,11 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using KartEntry::Field;
 
@@ -283,6 +288,69 @@ TEST_F(DataEntry, FieldsAreKeptBetweenOpenings)
     TkarttransitFrm transit;
     EXPECT_EQ(transit.lat_deg->text(), "55");
     EXPECT_EQ(transit.Fio->text(), QStringLiteral("Транзит"));
+}
+
+// A pasted name with a line break is taken as one line: the natal file keeps its 22 lines, the
+// next start says nothing, and the name kept for the next opening is the one written.
+TEST_F(DataEntry, ANameWithALineBreakIsTakenAsOneLine)
+{
+    for (const char* lineBreak : {"\r", "\n", "\r\n"}) {
+        SCOPED_TRACE(QByteArray(lineBreak).toPercentEncoding().toStdString());
+        {
+            Tkartfrm form;
+            form.Fio->setText(QStringLiteral("Петров") + QString::fromLatin1(lineBreak) + QStringLiteral("Иван\t"));
+            form.Button1Click();
+            EXPECT_EQ(form.result(), QDialog::Accepted);
+        }
+        const QStringList natal = TextFile::readLines(home->file("zyq_radix_db.ini"));
+        ASSERT_EQ(natal.size(), 22);
+        EXPECT_EQ(natal[17], QStringLiteral("Петров Иван "));
+        EXPECT_EQ(natal[18], "1");
+
+        window.reset();
+        QApplication::processEvents();
+        Messages::clearLastMessage();
+        start();
+        EXPECT_EQ(Messages::lastMessage(), QString()) << "the next start";
+        EXPECT_EQ(SkyMapFrm->Label85->text(), "01.01.1980 09:00:00");
+        Tkartfrm again;
+        EXPECT_EQ(again.Fio->text(), QStringLiteral("Петров Иван "));
+    }
+}
+
+// The form values are read and written in the user folder alone: with a temporary folder of
+// its own, nothing is created there while data entry is open, nor when it closes.
+TEST_F(DataEntry, NoCopyOfTheFieldsIsMadeOutsideTheUserFolder)
+{
+    QTemporaryDir tmp;
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    const int watch = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(tmp.path()).constData(), IN_CREATE | IN_MOVED_TO), 0);
+    auto createdSince = [&] {
+        char events[4096];
+        return ::read(watch, events, sizeof events) > 0;
+    };
+    auto empty = [&] { return QDir(tmp.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System); };
+    {
+        Tkartfrm form;
+        form.show();
+        QApplication::processEvents();
+        EXPECT_FALSE(createdSince()) << "while the window opened";
+        EXPECT_TRUE(empty());
+        form.Fio->setText(QStringLiteral("Анна"));
+        form.reject();
+    }
+    EXPECT_FALSE(createdSince()) << "when it closed";
+    EXPECT_TRUE(empty());
+    ::close(watch);
+    qputenv("TMPDIR", oldTmp);
+    if (oldTmp.isEmpty())
+        qunsetenv("TMPDIR");
+    Tkartfrm again;
+    EXPECT_EQ(again.Fio->text(), QStringLiteral("Анна"));
+    EXPECT_TRUE(QFileInfo::exists(home->file("formstorage.conf")));
 }
 
 TEST_F(DataEntry, CommandsOpenTheWindowsModally)
