@@ -27,7 +27,7 @@ extern std::uint16_t TimeScaleIndex, LonDir, LatDir, HouseSystemIndex, ChartLine
 extern int EpheFlags;
 extern int SweCalcResult;
 extern std::array<double, 6> BodyCoords;
-extern std::array<double, 37> HouseCusps;
+extern std::array<double, 37> HouseCusps;  // 1..12 of the last house set (see Swe::HouseResult)
 extern std::array<double, 10> AscMc;
 extern std::array<double, 3> GeoPos;
 extern QString SweErrorText;
