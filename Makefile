@@ -2,7 +2,7 @@
 # make test  - install what is missing, build, run the tests
 BUILD ?= build
 PACKAGES = cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev libgl-dev \
-           libswe-dev swe-basic-data libshp-dev libgtest-dev libgmock-dev libbenchmark-dev \
+           libswe-dev swe-basic-data swe-standard-data libshp-dev libgtest-dev libgmock-dev libbenchmark-dev \
            fonts-dejavu-core qt6-translations-l10n
 
 .PHONY: all deps configure build run test clean

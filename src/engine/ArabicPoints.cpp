@@ -91,23 +91,23 @@ Result Compute(const TStrList& chartData)
     cusps.Assign(chartData);
     CalcChartList(cusps, HouseCuspsMode, 1, ShowAllItems);
 
-    // The Sun's side of the horizon and the Ascendant itself (cusp 1 is not the Ascendant in
-    // every house system) at the moment and place just computed, the Ascendant as a DegMin
-    // value like the cusps of the chart lines.
+    // The Sun's side of the horizon and the Ascendant and midheaven themselves (cusps 1 and
+    // 10 are not the angles in every house system) at the moment and place just computed, as
+    // DegMin values like the cusps of the chart lines.
     const ChartDataFile::Place place = ChartDataFile::readPlace(chartData);
     const QChar letter = HouseLetterOf(HouseSystemIndex);
     const QString code = ModeCodeOfZodiac(ZodiacIndex);
     const int sunAbove = IsAboveHorizonAt(ChartJD, 0, letter, code, place.longitude(), place.latitude());
-    const double ascendant = RoundTo(
-        Convert::toDouble(FormatDegMin(CalcHouseCuspAt(ChartJD, letter, code, AscendantIndex, place.longitude(),
-                                                       place.latitude()))),
-        4);
+    const Swe::HouseResult angles = CalcHouseSetAt(ChartJD, letter, code, place.longitude(), place.latitude());
+    const auto asDegMin = [](double lon) { return RoundTo(Convert::toDouble(FormatDegMin(lon)), 4); };
+    const double ascendant = asDegMin(angles.ascmc[0]);
+    const double midheaven = asDegMin(angles.ascmc[1]);
 
     std::array<double, WorkCount> w{};
     for (int b = Sun; b <= Pluto; ++b)
         w[std::size_t(b)] = positionOf(bodies, b, 2, QString::fromUtf16(kBodyNames[std::size_t(b)]));
     w[Asc] = ascendant;
-    w[MC] = positionOf(cusps, FirstCuspId + 9, 4, QStringLiteral("Дом 10"));
+    w[MC] = midheaven;
     w[Cusp8] = positionOf(cusps, FirstCuspId + 7, 4, QStringLiteral("Дом 8"));
     const double cusp4 = positionOf(cusps, FirstCuspId + 3, 4, QStringLiteral("Дом 4"));
 

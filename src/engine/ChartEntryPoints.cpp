@@ -4,6 +4,7 @@
 #include "ChartList.h"
 #include "Folders.h"
 #include "StrList.h"
+#include "calc.h"
 
 #include <QFileInfo>
 
@@ -89,6 +90,11 @@ TChartResult radix(const TWheelPolicy& p, TChartImage& image, const Loader& load
 {
     TChartResult result{RadixResultList, {}};
     radixLists(load, filterColumn, true, result.Reports);
+    if (drawHouses == 1) {
+        // The caption names the system of the cusps drawn now.
+        const HouseSystemUsed houses = LastHouseSystem();
+        calc::SetShownHouseSystem(houses.asked, houses.used);
+    }
     const int r = TWheelGeometry(image).R - 80;
     std::vector<RingItem> bodies = ringItems(PlanetWorkList, r, plainAngle(p), bodyGlyph);
     std::vector<RingItem> fortune = ringItems(FortuneWorkList, r, plainAngle(p), fortuneGlyph);

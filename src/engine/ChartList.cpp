@@ -23,6 +23,7 @@ namespace {
 double fracPart(double x) { return x - std::trunc(x); }
 
 QHash<int, QSet<int>>* g_shownReading = nullptr;  // while a TShownItemsReading lives
+HouseSystemUsed g_lastHouseSystem;
 
 // The items shown in a filter column, read from the table once per computation (or once while
 // a TShownItemsReading lives).
@@ -147,6 +148,7 @@ TStrList& CalcChartList(TStrList& dataList, int mode, int allHouses, int filterC
         const QSet<int> shown = allHouses == 0 ? shownItems(filterColumn) : QSet<int>();
         // One house computation gives the twelve cusps.
         const Swe::HouseResult houses = CalcHouseSetAt(ChartJD, letter, code, lon, lat, reports);
+        g_lastHouseSystem = {houseSystem, houses.systemUsed};
         for (int n = 1; n <= 12; ++n) {
             if (allHouses == 0 && !shown.contains(n + FirstCuspId - 1))
                 continue;
@@ -160,15 +162,20 @@ TStrList& CalcChartList(TStrList& dataList, int mode, int allHouses, int filterC
     case BodiesMode: {
         QSet<int> shown;
         bool shownRead = false;
+        bool outsideFiles = false;
+        QStringList missing;  // bodies left out for reasons of their own
         for (int id = 0; id < int(ChartBodyNumbers.size()); ++id) {
             const int body = ChartBodyNumbers[id];
             double bodyLon = 0, speed = 0;
             try {
-                bodyLon = CalcBody(ChartJD, body, code, 1, letter);
-                speed = CalcBody(ChartJD, body, QStringLiteral("Def"), 4, letter);
+                bodyLon = CalcBody(ChartJD, body, code, 1, letter, &outsideFiles);
+                speed = CalcBodySpeed(ChartJD, body, letter);
             } catch (const EEphemerisError& e) {
                 // Left out of the chart, never shown at 0 Aries.
-                AddChartReport(reports, QStringLiteral("%1 не показан: %2").arg(BodyNamesEn[id], e.message()));
+                if (e.outsideFiles())
+                    outsideFiles = true;
+                else
+                    missing << e.message() + QStringLiteral(": на карте его нет");
                 continue;
             }
             const QString name = Swe::PlanetName(body);
@@ -183,6 +190,11 @@ TStrList& CalcChartList(TStrList& dataList, int mode, int allHouses, int filterC
                 dataList.Add(QString::number(id) + QStringLiteral(" - ") + name + QStringLiteral("             =  ") +
                              position + QStringLiteral(" | ") + FormatDegMin(bodyLon));
         }
+        // Outside the files one text tells every body missing.
+        if (outsideFiles)
+            missing = QStringList{OutsideFilesReport(ChartJD, code)};
+        for (const QString& text : missing)
+            AddChartReport(reports, text);
         break;
     }
     case FortuneMode: {
@@ -190,16 +202,20 @@ TStrList& CalcChartList(TStrList& dataList, int mode, int allHouses, int filterC
             break;
         double asc = 0, sun = 0, moon = 0;
         bool dayBirth = false;
+        bool outsideFiles = false;
         try {
             // The Ascendant itself: in some systems cusp 1 lies elsewhere.
             asc = CalcHouseCuspAt(ChartJD, letter, code, AscendantIndex, lon, lat, reports);
-            sun = CalcBody(ChartJD, 0, code, 0, letter);
-            moon = CalcBody(ChartJD, 1, code, 0, letter);
+            sun = CalcBody(ChartJD, 0, code, 0, letter, &outsideFiles);
+            moon = CalcBody(ChartJD, 1, code, 0, letter, &outsideFiles);
             dayBirth = IsAboveHorizonAt(ChartJD, 0, letter, code, lon, lat, reports) == 1;
         } catch (const EEphemerisError& e) {
-            AddChartReport(reports, QStringLiteral("Pars Fortunae не показан: %1").arg(e.message()));
+            AddChartReport(reports, e.outsideFiles() ? OutsideFilesReport(ChartJD, code)
+                                                     : QStringLiteral("Pars Fortunae не показан: %1").arg(e.message()));
             break;
         }
+        if (outsideFiles)
+            AddChartReport(reports, OutsideFilesReport(ChartJD, code));
         const double fortune = dayBirth ? ArcSum(asc, moon, sun) : ArcSum(asc, sun, moon);
         dataList.Add(QStringLiteral("27 - Pars Fortunae  = ") + positionText(fortune) + QStringLiteral(" | ") +
                      FormatDegMin(fortune));
@@ -210,6 +226,8 @@ TStrList& CalcChartList(TStrList& dataList, int mode, int allHouses, int filterC
     }
     return dataList;
 }
+
+HouseSystemUsed LastHouseSystem() { return g_lastHouseSystem; }
 
 int LineItemNumber(const QString& line)
 {

@@ -37,6 +37,15 @@ QString FormatDegMin(double lon);
 TStrList& CalcChartList(TStrList& dataList, int mode, int allHouses, int filterColumn,
                         QStringList* reports = nullptr);
 
+// The house system of the last house cusps CalcChartList computed: the index asked (data
+// line 16; -1 before any) and the letter of the system the cusps are in, which differs where
+// the library fell back to Porphyry.
+struct HouseSystemUsed {
+    int asked = -1;
+    QChar used;
+};
+HouseSystemUsed LastHouseSystem();
+
 // While one lives, CalcChartList reads which items are shown once for each filter column, so
 // that the lists of one chart come from one reading of the table.
 class TShownItemsReading {

@@ -89,15 +89,62 @@ double CalcHouseCusp(double jd, QChar houseLetter, const QString& modeCode, int 
                            reports);
 }
 
-double CalcBody(double jd, int body, const QString& modeCode, int index, QChar)
+double CalcBody(double jd, int body, const QString& modeCode, int index, QChar, bool* outsideFiles)
 {
     EpheFlags = EpheFlagsOf(modeCode);
     const Swe::BodyResult r = Swe::CalcUt(jd, body, EpheFlags);
     if (!r.ok)
-        throw EEphemerisError(r.error);
+        throw EEphemerisError(r.error, r.outsideFiles);
+    if (outsideFiles && r.outsideFiles)
+        *outsideFiles = true;
     if (index >= 1 && index <= 6)
         return r.coords[index - 1];
     return r.coords[0];
+}
+
+double CalcBodySpeed(double jd, int body, QChar houseLetter)
+{
+    try {
+        return CalcBody(jd, body, QStringLiteral("Def"), 4, houseLetter);
+    } catch (const EEphemerisError&) {
+        // The built-in theory covers 3000 BC to 3000 AD only; the files reach further.
+        const Swe::BodyResult r = Swe::CalcUt(jd, body, SEFLG_SWIEPH_ + SEFLG_SPEED_);
+        if (!r.ok)
+            throw;
+        return r.coords[3];
+    }
+}
+
+QString OutsideFilesReport(double jd, const QString& modeCode)
+{
+    const int flags = EpheFlagsOf(modeCode);
+    QStringList computed, builtIn, missing;
+    for (const int body : ChartBodyNumbers) {
+        const Swe::BodyResult r = Swe::CalcUt(jd, body, flags);
+        const QString name = Swe::PlanetName(body);
+        if (!r.ok)
+            missing << name;
+        else {
+            computed << name;
+            if (r.outsideFiles)
+                builtIn << name;
+        }
+    }
+    const QString years = Swe::EphemerisYearsText();
+    QString text = years.isEmpty()
+                       ? QStringLiteral("Файлы эфемерид не найдены")
+                       : QStringLiteral("Файлы эфемерид охватывают годы %1, дата карты лежит вне их").arg(years);
+    const QString list = QStringLiteral(", ");
+    if (computed.isEmpty())
+        text += QStringLiteral(": на карте только дома");
+    else if (!builtIn.isEmpty())
+        text += QStringLiteral(": положения тел вычислены по встроенной приближённой теории") +
+                (missing.isEmpty() ? QString() : QStringLiteral(", без %1").arg(missing.join(list)));
+    else if (computed.size() < missing.size())
+        text += QStringLiteral(": на карте только дома и %1").arg(computed.join(list));
+    else
+        text += QStringLiteral(": на карте нет %1").arg(missing.join(list));
+    return text;
 }
 
 int HousePositionAt(double jd, int body, QChar houseLetter, const QString& modeCode, double lon, double lat,
@@ -125,7 +172,7 @@ double BodyAltitudeAt(double jd, int body, double lon, double lat)
 {
     const Swe::BodyResult r = Swe::CalcUt(jd, body, SEFLG_SWIEPH_ + SEFLG_EQUATORIAL_);
     if (!r.ok)
-        throw EEphemerisError(r.error);
+        throw EEphemerisError(r.error, r.outsideFiles);
     double geo[3] = {lon, lat, 0};
     double equatorial[3] = {r.coords[0], r.coords[1], r.coords[2]};
     double horizontal[3] = {};

@@ -7,7 +7,16 @@
 #include <QStringList>
 
 // A body the ephemeris cannot compute (its data file is missing, the date outside its range).
-class EEphemerisError : public EOrbiscaError { using EOrbiscaError::EOrbiscaError; };
+class EEphemerisError : public EOrbiscaError {
+public:
+    explicit EEphemerisError(const QString& text, bool outsideFiles = false)
+        : EOrbiscaError(text), m_outsideFiles(outsideFiles) {}
+    // The date lies outside the ephemeris files (or they are missing).
+    bool outsideFiles() const { return m_outsideFiles; }
+
+private:
+    bool m_outsideFiles;
+};
 
 // What a chart computation has to report (a body left out, houses computed in another system
 // than the one asked for) goes to the list its caller hands in, each text once; a null list
@@ -40,8 +49,19 @@ Swe::HouseResult CalcHouseSetAt(double jd, QChar houseLetter, const QString& mod
 
 // Coordinate Index (1..6: longitude, latitude, distance and their speeds) of a body at JD;
 // any other Index gives the longitude. Sets EpheFlags, BodyCoords and SweCalcResult.
-// Throws EEphemerisError when the library cannot compute the body.
-double CalcBody(double jd, int body, const QString& modeCode, int index, QChar houseLetter);
+// Throws EEphemerisError when the library cannot compute the body. *outsideFiles, when
+// given, is set when the files do not reach the date and the library's built-in theory
+// gave the value.
+double CalcBody(double jd, int body, const QString& modeCode, int index, QChar houseLetter,
+                bool* outsideFiles = nullptr);
+// The body's daily speed in longitude by the "Def" flags (the built-in theory); where that
+// theory does not reach the date, from the files.
+double CalcBodySpeed(double jd, int body, QChar houseLetter);
+
+// The one text for a chart whose date the ephemeris files do not cover: the years they
+// cover and what the chart shows instead. The same for every moment that gives the same
+// picture, so that stepping does not tell it again.
+QString OutsideFilesReport(double jd, const QString& modeCode);
 
 // The house (1..12) of a body; a body exactly on a cusp belongs to the house before it.
 int HousePosition(double jd, int body, QChar houseLetter, const QString& modeCode, double lonDeg, double lonMin,

@@ -17,16 +17,43 @@ namespace calc {
 
 namespace {
 IChartWindowLabels* g_labels = nullptr;
-}
+int g_shownAsked = -1;  // no chart shown yet
+QChar g_shownUsed;
 
-void SetChartWindowLabels(IChartWindowLabels* labels) { g_labels = labels; }
+QString shownHouseSystemName()
+{
+    if (g_shownAsked < 0 || g_shownAsked >= int(HouseSystemNames.size()))
+        return QString();
+    const QString asked = HouseSystemNames[std::size_t(g_shownAsked)];
+    if (g_shownUsed == HouseSystemLetters.at(g_shownAsked))
+        return asked;
+    // The library's only fallback is Porphyry.
+    return QStringLiteral("%1 (вместо %2)").arg(FallbackHouseSystemName, asked);
+}
+}  // namespace
+
+void SetChartWindowLabels(IChartWindowLabels* labels)
+{
+    g_labels = labels;
+    g_shownAsked = -1;
+}
 IChartWindowLabels* ChartWindowLabels() { return g_labels; }
+
+void SetShownHouseSystem(int askedIndex, QChar usedLetter)
+{
+    g_shownAsked = askedIndex;
+    g_shownUsed = usedLetter;
+    if (g_labels)
+        ShowZodiacCaption();
+}
 
 QString ZodiacCaptionText()
 {
     ZodiacIndex = ReadChartSwitch(1);
     AyanamsaIndex = ReadChartSwitch(2);
-    QString house = ReadIniValue(QStringLiteral("SYSTEMA"), QStringLiteral("HOUSE"));
+    QString house = shownHouseSystemName();
+    if (house.isEmpty())
+        house = ReadIniValue(QStringLiteral("SYSTEMA"), QStringLiteral("HOUSE"));
     if (house.isEmpty())
         house = QStringLiteral("Placidus");
     const QString br = QStringLiteral("\n\r");

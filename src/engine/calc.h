@@ -18,12 +18,20 @@ public:
 // Small services of the chart engine that windows of every kind call.
 namespace calc {
 
-// The window that shows the labels; nullptr while there is none.
+// The window that shows the labels; nullptr while there is none. A new window (or none) has
+// no chart on it yet: the house system shown is forgotten.
 void SetChartWindowLabels(IChartWindowLabels* labels);
 IChartWindowLabels* ChartWindowLabels();
 
+// The house system of the cusps the natal ring of the chart window shows: the index asked
+// (0..14) and the letter of the system the cusps were computed in. Set by the drawing entry
+// points of the natal ring, which then write the caption again.
+void SetShownHouseSystem(int askedIndex, QChar usedLetter);
+
 // The caption text for the current settings (zodiac, house system, ayanamsa); sets
-// ZodiacIndex and AyanamsaIndex. Empty for a zodiac switch other than 0 or 1.
+// ZodiacIndex and AyanamsaIndex. Empty for a zodiac switch other than 0 or 1. The house
+// system is the one of the cusps shown («Порфирий (вместо Placidus)» where the library fell
+// back); before any chart, the settings' "HOUSE" ("Placidus" when empty).
 QString ZodiacCaptionText();
 // Writes ZodiacCaptionText() to the chart window's caption label; for a zodiac switch other
 // than 0 or 1, or while no chart window exists, no label changes.

@@ -1,6 +1,7 @@
 #include "calc_rulers.h"
 
 #include "Calc_sweRu.h"
+#include "ChartList.h"
 #include "Convert.h"
 
 #include <swephexp.h>
@@ -90,8 +91,10 @@ QString HouseSignNumbers(double cusp, double nextCusp)
     const int span = s2 - s1;
     int result = s1;
     if (span == 1) {
+        // The two parts in degrees: 180 - 162.59 is 17°01', not 17.41.
         const double f = 30.0 * s1;
-        result = (f - cusp > nextCusp - f) ? SignNumber(cusp) : SignNumber(nextCusp);
+        const double before = f - ChartEngine::DegMinToDeg(cusp), after = ChartEngine::DegMinToDeg(nextCusp) - f;
+        result = before > after ? SignNumber(cusp) : SignNumber(nextCusp);
         if (result > 12)
             result -= 12;
     } else if (span >= 2) {

@@ -29,7 +29,8 @@ QString HouseRulerName(double cusp, double nextCusp);
 
 // The number (as decimal text) of the sign that stands for a house: its only sign, the sign
 // that holds the larger part of a house over two signs (the later one on equal parts), or the
-// sign that lies whole inside a larger house.
+// sign that lies whole inside a larger house. The cusps are DegMin values as the chart lines
+// hold them; the parts are compared in degrees.
 QString HouseSignNumbers(double cusp, double nextCusp);
 
 }  // namespace calc

@@ -8,9 +8,13 @@
 #include "StringFn.h"
 #include "Zyqini.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <swephexp.h>
 
 int ZodiacIndex = 0;
@@ -94,6 +98,14 @@ int HouseSystemIndexOfName(const QString& name)
         if (HouseSystemNames[i] == name)
             return i;
     return -1;
+}
+
+const QString FallbackHouseSystemName = QStringLiteral("Порфирий");
+
+QString HouseSystemNameOfLetter(QChar letter)
+{
+    const int i = HouseSystemLetters.indexOf(letter);
+    return i >= 0 ? HouseSystemNames[std::size_t(i)] : QString(letter);
 }
 
 namespace {
@@ -205,6 +217,55 @@ bool SetSidMode(int ayanamsaIndex)
     return true;
 }
 
+namespace {
+
+// A year of the proleptic Gregorian calendar as the astronomers count it (0 is 1 BC).
+QString yearText(int year)
+{
+    return year > 0 ? QStringLiteral("%1 г.").arg(year) : QStringLiteral("%1 г. до н. э.").arg(1 - year);
+}
+
+QString yearsText(int first, int last)
+{
+    return QStringLiteral("с %1 по %2").arg(yearText(first), yearText(last));
+}
+
+int yearOfJd(double jd)
+{
+    int y = 0, m = 0, d = 0;
+    double h = 0;
+    swe_revjul(jd, SE_GREG_CAL, &y, &m, &d, &h);
+    return y;
+}
+
+QString bodyNameOf(int body)
+{
+    char buf[AS_MAXCH] = {};
+    swe_get_planet_name(body, buf);
+    return QString::fromLatin1(buf);
+}
+
+// The library's own text is never shown: what went wrong, in Russian, naming no file.
+QString failureText(int body, const QString& libraryText, bool outsideFiles)
+{
+    const QString name = bodyNameOf(body);
+    // A body whose theory holds between two Julian days only (Chiron).
+    static const QRegularExpression limits(QStringLiteral("JD\\s*(-?[0-9.]+)\\s*-\\s*JD\\s*(-?[0-9.]+)"));
+    const QRegularExpressionMatch m = limits.match(libraryText);
+    if (m.hasMatch())
+        return QStringLiteral("Положение %1 вычисляется только для лет %2")
+            .arg(name, yearsText(yearOfJd(m.captured(1).toDouble()), yearOfJd(m.captured(2).toDouble())));
+    if (outsideFiles) {
+        const QString years = EphemerisYearsText();
+        return years.isEmpty() ? QStringLiteral("Положения %1 нет: файлы эфемерид не найдены").arg(name)
+                               : QStringLiteral("Положения %1 на эту дату нет: файлы эфемерид охватывают годы %2")
+                                     .arg(name, years);
+    }
+    return QStringLiteral("Положение %1 на эту дату не вычисляется").arg(name);
+}
+
+}  // namespace
+
 BodyResult CalcUt(double jdUt, int body, int flags)
 {
     BodyResult r;
@@ -215,14 +276,59 @@ BodyResult CalcUt(double jdUt, int body, int flags)
     SweErrorText = QString::fromLatin1(serr);
     r.flagsReturned = rc;
     r.ok = rc >= 0;
+    const bool fromFiles = (flags & SEFLG_SWIEPH_) != 0;
     if (r.ok) {
         std::copy(std::begin(xx), std::end(xx), r.coords.begin());
         std::copy(std::begin(xx), std::end(xx), BodyCoords.begin());
-        r.error = SweErrorText;
+        // The library falls back to its built-in theory where the files do not reach.
+        r.outsideFiles = fromFiles && (rc & SEFLG_SWIEPH_) == 0;
     } else {
-        r.error = QStringLiteral("Не удаётся вычислить положение тела %1: %2").arg(body).arg(SweErrorText);
+        const bool limited = SweErrorText.contains(QLatin1String("restricted"));
+        r.outsideFiles = fromFiles && !limited;
+        r.error = failureText(body, SweErrorText, r.outsideFiles);
     }
     return r;
+}
+
+QString EphemerisYearsText()
+{
+    // Each planet ("sepl") or Moon ("semo") file covers 600 years from its start: "_18" 1800,
+    // "m54" -5400 (5401 BC).
+    static const QRegularExpression fileName(QStringLiteral("^se(pl|mo)([_m])(\\d\\d)\\.se1$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    std::map<int, int> kinds;  // block start -> bit 1 planets, bit 2 Moon
+    for (const QString& dir : Folders::ephePath().split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        for (const QString& f : QDir(dir).entryList(QDir::Files)) {
+            const QRegularExpressionMatch m = fileName.match(f);
+            if (!m.hasMatch())
+                continue;
+            const int start = (m.captured(2) == QLatin1String("m") ? -1 : 1) * m.captured(3).toInt() * 100;
+            kinds[start] |= m.captured(1).compare(QLatin1String("pl"), Qt::CaseInsensitive) == 0 ? 1 : 2;
+        }
+    }
+    std::vector<int> starts;
+    for (const auto& [start, k] : kinds)
+        if (k == 3)
+            starts.push_back(start);
+    // Runs of adjacent files; the one holding 1800 wins, else the longest.
+    int bestFirst = 0, bestLast = 0, bestLength = 0;
+    bool bestHoldsPresent = false;
+    for (std::size_t i = 0; i < starts.size();) {
+        std::size_t j = i;
+        while (j + 1 < starts.size() && starts[j + 1] == starts[j] + 600)
+            ++j;
+        const int first = starts[i], last = starts[j] + 599;
+        const bool holdsPresent = first <= 1800 && 1800 <= last;
+        const int length = int(j - i + 1);
+        if ((holdsPresent && !bestHoldsPresent) || (holdsPresent == bestHoldsPresent && length > bestLength)) {
+            bestFirst = first;
+            bestLast = last;
+            bestLength = length;
+            bestHoldsPresent = holdsPresent;
+        }
+        i = j + 1;
+    }
+    return bestLength == 0 ? QString() : yearsText(bestFirst, bestLast);
 }
 
 HouseResult HousesEx(double jdUt, int flags, double lat, double lon, QChar houseLetter)
@@ -231,16 +337,26 @@ HouseResult HousesEx(double jdUt, int flags, double lat, double lon, QChar house
     double cusps[37] = {};
     double ascmc[10] = {};
     const int rc = swe_houses_ex(jdUt, flags, lat, lon, houseLetter.toLatin1(), cusps, ascmc);
-    std::copy(std::begin(cusps), std::end(cusps), r.cusps.begin());
-    std::copy(std::begin(ascmc), std::end(ascmc), r.ascmc.begin());
-    std::copy(std::begin(cusps), std::end(cusps), HouseCusps.begin());
-    std::copy(std::begin(ascmc), std::end(ascmc), AscMc.begin());
     r.ok = rc >= 0;
     // The library falls back to Porphyry where the system asked for has no solution.
     r.systemUsed = r.ok ? houseLetter : QLatin1Char('O');
+    if (r.systemUsed == QLatin1Char('G')) {
+        // The 36 sectors run backwards through the zodiac from the Ascendant; house k begins
+        // where sector 1 + (36 - 3(k - 1)) mod 36 begins.
+        for (int k = 1; k <= 12; ++k)
+            r.cusps[std::size_t(k)] = cusps[1 + (36 - 3 * (k - 1)) % 36];
+    } else {
+        for (int k = 1; k <= 12; ++k)
+            r.cusps[std::size_t(k)] = cusps[k];
+    }
+    std::copy(std::begin(ascmc), std::end(ascmc), r.ascmc.begin());
+    HouseCusps = r.cusps;
+    AscMc = r.ascmc;
     if (!r.ok)
-        r.warning = QStringLiteral("Система домов «%1» не вычисляется на широте %2°; дома построены по системе Порфирия")
-                        .arg(houseLetter).arg(Convert::fromDouble(std::round(lat * 100) / 100, true));
+        r.warning = QStringLiteral("Система домов «%1» не строится на широте %2°: дома построены по системе «%3»")
+                        .arg(HouseSystemNameOfLetter(houseLetter))
+                        .arg(Convert::fromDouble(std::round(lat * 100) / 100, true))
+                        .arg(FallbackHouseSystemName);
     return r;
 }
 

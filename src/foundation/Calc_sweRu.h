@@ -27,7 +27,7 @@ extern std::uint16_t TimeScaleIndex, LonDir, LatDir, HouseSystemIndex, ChartLine
 extern int EpheFlags;
 extern int SweCalcResult;
 extern std::array<double, 6> BodyCoords;
-extern std::array<double, 37> HouseCusps;
+extern std::array<double, 37> HouseCusps;  // 1..12 of the last house set (see Swe::HouseResult)
 extern std::array<double, 10> AscMc;
 extern std::array<double, 3> GeoPos;
 extern QString SweErrorText;
@@ -57,6 +57,11 @@ extern const std::array<int, 15> ChartBodyNumbers;
 QChar HouseLetterOf(int houseSystemIndex);
 // The index of a house-system name of the data-entry list; -1 when unknown.
 int HouseSystemIndexOfName(const QString& name);
+// The name of a house-system letter as the data-entry list shows it ("Placidus"); the
+// library's own fallback 'O' where it was not asked for is named «Порфирий».
+QString HouseSystemNameOfLetter(QChar letter);
+// The name of the library's fallback system, where the one asked has no solution.
+extern const QString FallbackHouseSystemName;  // «Порфирий»
 
 // Position of a longitude, rounded to the minute: degrees in the sign right-aligned in 3
 // characters, the sign's glyph string and the minutes as 2 digits (" 12 A 30" style).
@@ -84,20 +89,31 @@ struct BodyResult {
     bool ok = false;
     std::array<double, 6> coords{};  // longitude, latitude, distance and their speeds
     int flagsReturned = 0;
-    QString error;  // Russian text when !ok (or the library's warning when ok)
+    // Asked from the files but the date lies outside them (or they are missing): computed by
+    // the library's built-in theory (ok), or not at all (!ok).
+    bool outsideFiles = false;
+    QString error;  // Russian text when !ok, naming neither a file nor the library's text
 };
 // swe_calc_ut; fills BodyCoords, SweCalcResult and SweErrorText too.
 BodyResult CalcUt(double jdUt, int body, int flags);
 
+// The years the planet and Moon files of the ephemeris folders cover, in Russian
+// («с 5401 г. до н. э. по 5399 г.»); the run of files around the present era, else the
+// longest run; empty when there are none.
+QString EphemerisYearsText();
+
 struct HouseResult {
     bool ok = false;          // false when the library fell back to another system
     QChar systemUsed;         // the system the cusps are in
+    // Cusps 1..12 in zodiacal order. For the Gauquelin sectors these are the twelve houses of
+    // every third sector boundary (sectors 1, 34, 31, ..., 4), the library's 36 sectors running
+    // backwards through the zodiac; the rest of the array is 0.
     std::array<double, 37> cusps{};
     std::array<double, 10> ascmc{};
     QString warning;          // Russian text when the system differs from the one asked
 };
-// swe_houses_ex; fills HouseCusps and AscMc too. Latitude and longitude in decimal degrees,
-// north and east positive.
+// swe_houses_ex; fills HouseCusps and AscMc too (the cusps as in HouseResult). Latitude and
+// longitude in decimal degrees, north and east positive.
 HouseResult HousesEx(double jdUt, int flags, double lat, double lon, QChar houseLetter);
 
 QString PlanetName(int body);  // fills PlanetNameBuf

@@ -1,5 +1,6 @@
 #pragma once
 #include <QObject>
+#include <QString>
 
 class QGroupBox;
 class QLabel;
@@ -28,6 +29,9 @@ public:
     // Draws the chart of the last stepping button again, at the moment it shows (after a
     // resize); reports nothing.
     void Replay();
+    // What a chart command has just told the user about its chart: a step that has the same
+    // to tell does not tell it again.
+    void NoteShownWarning(const QString& text) { m_lastWarning = text; }
 
     // "Хорар", "Натал", "Транзит", "Профекции", "Дирекции".
     QToolButton *SpeedButton11 = nullptr, *SpeedButton12 = nullptr;  // horary back / forward

@@ -7,6 +7,7 @@
 #include "FourPillars.h"
 #include "ProductInfo.h"
 #include "SkyMap.h"
+#include "SkyMapStepping.h"
 #include "StrList.h"
 #include "ErrorGuard.h"
 #include "ChinaZodiak.h"
@@ -430,6 +431,21 @@ TSkyMapFrm* TMainFrm::EnsureChartWindow()
     return sky;
 }
 
+namespace {
+// What a chart command has to tell about its chart (a redraw after a resize tells nothing
+// again); a step of the chart window that has the same to tell stays silent.
+void tellChartReports(TSkyMapFrm* sky, const QStringList& reports, bool replaying, QWidget* parent)
+{
+    if (replaying)
+        return;
+    const QString text = reports.join(QLatin1Char('\n'));
+    if (!text.isEmpty())
+        Messages::warning(text, parent);
+    if (sky->Stepping)
+        sky->Stepping->NoteShownWarning(text);
+}
+}  // namespace
+
 void TMainFrm::DrawChartStep(TSkyMapFrm* sky, const QString& fileName)
 {
     // The caption names the zodiac and houses of the chart drawn now.
@@ -449,8 +465,7 @@ void TMainFrm::DrawChartStep(TSkyMapFrm* sky, const QString& fileName)
                   : calc5classic::DrawAspectsBetween(image, RadixResultList, RadixResultList, 114);
     }
     sky->RefreshImages();
-    if (!reports.isEmpty() && !m_replaying)
-        Messages::warning(reports.join(QLatin1Char('\n')), this);
+    tellChartReports(sky, reports, m_replaying, this);
 }
 
 void TMainFrm::FinishChart(TSkyMapFrm* sky, double momentUt)
@@ -591,8 +606,7 @@ void TMainFrm::ShowCompassChart()
     calc5classic::DrawNumberedMarkers(image, 7, CompassList, turn, result.Glyphs);
     ChartDataFile::SaveAndReload(result.List, ChartDataFile::RadixScratchName, RadixResultList);
     sky->RefreshImages();
-    if (!result.Reports.isEmpty() && !m_replaying)
-        Messages::warning(result.Reports.join(QLatin1Char('\n')), this);
+    tellChartReports(sky, result.Reports, m_replaying, this);
 
     RadixResultList.Assign(natal);
     setChartMoment(m);

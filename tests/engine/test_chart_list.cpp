@@ -11,6 +11,7 @@
 #include <swephexp.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -57,16 +58,20 @@ Direct direct(const ChartInput& c, int flags, int sidMode = -1)
     return {swe_julday(c.year, c.month, c.day, hour, SE_GREG_CAL), flags, lon, lat};
 }
 
+// The library's 36 Gauquelin sectors run backwards through the zodiac: house n begins where
+// sector 1 + (36 - 3(n - 1)) mod 36 begins (sectors 1, 34, 31, ..., 4).
 QStringList directCusps(const Direct& d, char letter)
 {
     double cusps[37] = {}, ascmc[10] = {};
-    swe_houses_ex(d.jd, d.flags, d.lat, d.lon, letter, cusps, ascmc);
+    const bool fellBack = swe_houses_ex(d.jd, d.flags, d.lat, d.lon, letter, cusps, ascmc) < 0;
     QStringList out;
-    for (int n = 1; n <= 12; ++n)
+    for (int n = 1; n <= 12; ++n) {
+        const double c = letter == 'G' && !fellBack ? cusps[1 + (36 - 3 * (n - 1)) % 36] : cusps[n];
         out << QStringLiteral("%1 - House %2       = %3 | %4")
                    .arg(n + 14)
                    .arg(n)
-                   .arg(expectedPosition(cusps[n], false), expectedDegMin(cusps[n]));
+                   .arg(expectedPosition(c, false), expectedDegMin(c));
+    }
     return out;
 }
 
@@ -107,6 +112,47 @@ TEST_F(ChartList, GoldenChartMatchesTheLibraryForEveryHouseSystem)
     EXPECT_EQ(ChartLonDeg, 37);
     EXPECT_DOUBLE_EQ(ChartJD, d.jd);
     EXPECT_EQ(EpheFlags, SEFLG_SPEED + SEFLG_MOSEPH);  // the last call was a speed
+}
+
+// 10:30 at Moscow on 15 December 1990: in every system the twelve cusps go once round the
+// zodiac in its order, and a body's house is the one between the cusps around it. The
+// library's Gauquelin sectors run the other way (cusps 284°, 278°, ... and a twelfth house
+// of 297°).
+TEST_F(ChartList, CuspsGoRoundTheZodiacInItsOrderInEverySystem)
+{
+    using ChartEngine::DegMinToDeg;
+    ChartInput c;
+    c.day = 15; c.month = 12; c.hour = 7; c.minute = 30;
+    const double lon = 37 + 35 / 60.0, lat = 55.75;
+    for (int h = 0; h < 15; ++h) {
+        SCOPED_TRACE(testing::Message() << "system " << HouseSystemLetters.at(h).toLatin1());
+        c.house = h;
+        TStrList data = chartList(c);
+        CalcChartList(data, 0, 1, 1);
+        ASSERT_EQ(data.Count(), 12);
+        std::vector<double> cusp;
+        for (const QString& line : data.Lines()) {
+            double v = 0;
+            ASSERT_TRUE(ChartEngine::LinePosition(line, 2, v));
+            cusp.push_back(DegMinToDeg(v));
+        }
+        double round = 0;
+        for (int i = 0; i < 12; ++i) {
+            const double house = AngleFrom(cusp[std::size_t(i)], cusp[std::size_t((i + 1) % 12)]);
+            EXPECT_GT(house, 0) << "house " << i + 1;
+            EXPECT_LT(house, 180) << "house " << i + 1;
+            round += house;
+        }
+        EXPECT_NEAR(round, 360, 0.05);
+        const QChar letter = HouseSystemLetters.at(h);
+        for (const int body : {0, 1, 5, 9}) {
+            const double at = CalcBody(ChartJD, body, QStringLiteral("STrop"), 1, letter);
+            const int k = HousePositionAt(ChartJD, body, letter, QStringLiteral("STrop"), lon, lat);
+            const double start = cusp[std::size_t(k - 1)];
+            EXPECT_LT(AngleFrom(start, at), AngleFrom(start, cusp[std::size_t(k % 12)]) + 0.01)
+                << "body " << body << " in house " << k;
+        }
+    }
 }
 
 TEST_F(ChartList, WesternSouthernAndSiderealCharts)
@@ -160,10 +206,20 @@ TEST_F(ChartList, PolarLatitudeGivesTwelveCuspsAndFortune)
     const Direct d = direct(polar, SEFLG_TRUEPOS | SEFLG_SWIEPH);
     EXPECT_EQ(data.Lines(), directCusps(d, 'O'));  // the library's Porphyry fallback
     ASSERT_EQ(reports.size(), 1) << "reported once, not once per cusp";
-    EXPECT_TRUE(reports[0].contains(QStringLiteral("Порфирия")));
+    EXPECT_EQ(reports[0],
+              QStringLiteral("Система домов «Placidus» не строится на широте 78,22°: дома построены по системе «Порфирий»"));
     data = chartList(polar);
     EXPECT_EQ(CalcChartList(data, 2, 1, 1, &reports).Count(), 1);
     EXPECT_EQ(reports.size(), 1) << "the same text is not added twice";
+
+    // The Gauquelin sectors fall back the same way there.
+    polar.house = 12;
+    reports.clear();
+    data = chartList(polar);
+    CalcChartList(data, 0, 1, 1, &reports);
+    EXPECT_EQ(data.Lines(), directCusps(d, 'O'));
+    EXPECT_EQ(reports, QStringList{QStringLiteral("Система домов «36 Gauquelin sectors» не строится на широте 78,22°: "
+                                                  "дома построены по системе «Порфирий»")});
 
     ChartInput moscow;
     reports.clear();
@@ -172,20 +228,45 @@ TEST_F(ChartList, PolarLatitudeGivesTwelveCuspsAndFortune)
     EXPECT_TRUE(reports.isEmpty());
 }
 
-TEST_F(ChartList, BodyTheLibraryCannotComputeIsLeftOutAndReported)
+// The standard ephemeris files cover 5401 BC to 5399 AD, Chiron's theory 675 to 4650 AD and
+// the library's built-in theory (which gives the speeds) 3000 BC to 3000 AD. Where a body is
+// missing, a Russian text says why, once, naming no file and quoting no English of the
+// library; outside the files the chart shows the houses and the one body computed without them.
+TEST_F(ChartList, DatesTheEphemerisDoesNotCoverAreToldOnceInRussian)
 {
-    // Chiron's file covers 1800..2400; in 3000 the library has no data for it, while the
-    // planets fall back to the analytical theory.
-    ChartInput far;
-    far.year = 3000;
-    TStrList data = chartList(far);
-    QStringList reports;
-    CalcChartList(data, 1, 1, 1, &reports);
-    EXPECT_EQ(data.Count(), 14);
-    for (const QString& line : data.Lines())
-        EXPECT_FALSE(line.startsWith(QStringLiteral("12 - "))) << line.toStdString();
-    ASSERT_EQ(reports.size(), 1);
-    EXPECT_TRUE(reports[0].startsWith(QStringLiteral("Chiron не показан"))) << reports[0].toStdString();
+    struct Case {
+        int year;
+        int bodies;
+        bool fortune;
+        const char* report;  // the one text; empty for none
+    };
+    const Case cases[] = {
+        {1700, 15, true, ""},
+        {2500, 15, true, ""},
+        {3500, 15, true, ""},  // past the built-in theory the speeds come from the files
+        {5000, 14, true, "Положение Chiron вычисляется только для лет с 675 г. по 4650 г.: на карте его нет"},
+        {6500, 1, false,
+         "Файлы эфемерид охватывают годы с 5401 г. до н. э. по 5399 г., дата карты лежит вне их: "
+         "на карте только дома и mean Apogee"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year);
+        ChartInput far;
+        far.year = c.year;
+        QStringList reports;
+        TStrList bodies = chartList(far);
+        CalcChartList(bodies, 1, 1, 1, &reports);
+        EXPECT_EQ(bodies.Count(), c.bodies);
+        bool chiron = false;
+        for (const QString& line : bodies.Lines())
+            chiron = chiron || line.startsWith(QStringLiteral("12 - Chiron"));
+        EXPECT_EQ(chiron, c.bodies == 15);
+        TStrList fortune = chartList(far);
+        EXPECT_EQ(CalcChartList(fortune, 2, 1, 1, &reports).Count(), c.fortune ? 1 : 0);
+        TStrList cusps = chartList(far);
+        EXPECT_EQ(CalcChartList(cusps, 0, 1, 1, &reports).Count(), 12);
+        EXPECT_EQ(reports, QString::fromUtf8(c.report).isEmpty() ? QStringList() : QStringList{QString::fromUtf8(c.report)});
+    }
 }
 
 TEST_F(ChartList, ModesAndHiddenItems)

@@ -77,10 +77,11 @@ TEST_F(ArabicPointsTest, DayAndNightBirthsUseTheirFormulasOnTheNatalPositions)
     }
 }
 
-// Day or night by the Sun against the horizon and "A" the Ascendant itself, in every house
-// system: 09:00 UT on 15 December 1990 at Moscow is day, 15:00 UT night, and 13:00 UT on
-// 15 June (the Sun 40° high) is day in the Gauquelin sectors too.
-TEST_F(ArabicPointsTest, DayOrNightAndTheAscendantAreTheSameInEveryHouseSystem)
+// Day or night by the Sun against the horizon, "A" the Ascendant and "МС" the midheaven
+// themselves, in every house system: 09:00 UT on 15 December 1990 at Moscow is day, 15:00 UT
+// night, and 13:00 UT on 15 June (the Sun 40° high) is day in the Gauquelin sectors too. In
+// equal, Vehlow, whole-sign and Morinus houses cusp 10 is not the midheaven.
+TEST_F(ArabicPointsTest, DayOrNightAndTheAnglesAreTheSameInEveryHouseSystem)
 {
     using namespace ChartEngine;
     struct Moment { int day, month, hour; bool dayBirth; };
@@ -95,8 +96,13 @@ TEST_F(ArabicPointsTest, DayOrNightAndTheAscendantAreTheSameInEveryHouseSystem)
             const double asc = CalcHouseCuspAt(ChartJD, HouseSystemLetters.at(h), QStringLiteral("STrop"),
                                                AscendantIndex, 37 + 35 / 60.0, 55.75);
             EXPECT_NEAR(DegMinToDeg(r.work[12]), asc, 0.02);
+            const double mc = CalcHouseCuspAt(ChartJD, HouseSystemLetters.at(h), QStringLiteral("STrop"),
+                                              AscendantIndex + 1, 37 + 35 / 60.0, 55.75);
+            EXPECT_NEAR(DegMinToDeg(r.work[13]), mc, 0.02);
             const double sun = itemPosition(in, BodiesMode, 0, 2), moon = itemPosition(in, BodiesMode, 1, 2);
             EXPECT_NEAR(DegMinToDeg(r.value(1)), m.dayBirth ? byHand(r.work[12], moon, sun) : byHand(r.work[12], sun, moon),
+                        0.011);
+            EXPECT_NEAR(DegMinToDeg(r.value(13)), m.dayBirth ? byHand(r.work[13], moon, sun) : byHand(r.work[13], sun, moon),
                         0.011);
         }
     }

@@ -130,7 +130,7 @@ TEST_F(EntryPoints, ReportsComeWithTheResultOfEachCall)
     const TChartResult first = calc5classic::CalcDrawRadix(image, QStringLiteral("polar.ini"), 1, 1);
     EXPECT_EQ(&first.List, &RadixResultList);
     ASSERT_EQ(first.Reports.size(), 1) << "one text for every cusp computation of the chart";
-    EXPECT_TRUE(first.Reports[0].contains(QStringLiteral("Порфирия")));
+    EXPECT_TRUE(first.Reports[0].endsWith(QStringLiteral("«Порфирий»")));
     const TChartResult second = calc5zyq::CalcDrawTransit(image, chartList(polar), 66, 1, 2);
     EXPECT_EQ(second.Reports, first.Reports);
     // The next chart starts with nothing to report.

@@ -174,7 +174,10 @@ TEST(SignRulers, HouseRulerAndHouseSign)
     EXPECT_EQ(calc::HouseRulerName(10, 160), "") << "five signs";
     struct Case { double cusp, next; const char* sign; };
     for (const Case& c : {Case{20, 45, "2"}, Case{25, 32, "1"}, Case{20, 40, "2"}, Case{10, 75, "2"},
-                          Case{358, 20, "1"}, Case{345, 10, "12"}, Case{340, 50, "1"}, Case{100, 110, "4"}})
+                          Case{358, 20, "1"}, Case{345, 10, "12"}, Case{340, 50, "1"}, Case{100, 110, "4"},
+                          // DegMin cusps, the parts in degrees: Libra's 17°37' against Virgo's 17°01',
+                          // and equal parts of 17°30' (not 17.70 against 17.30)
+                          Case{162.59, 197.37, "7"}, Case{162.30, 197.30, "7"}, Case{162.29, 197.30, "6"}})
         EXPECT_EQ(calc::HouseSignNumbers(c.cusp, c.next), c.sign) << c.cusp << " " << c.next;
 }
 

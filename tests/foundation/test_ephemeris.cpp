@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <swephexp.h>
 
 // 1 January 1990 12:00 UT.
 constexpr double kJd = 2447893.0;
@@ -31,6 +32,18 @@ TEST(Ephemeris, FailuresAreReportedNotUsed)
     const Swe::BodyResult bad = Swe::CalcUt(kJd, 99999, SEFLG_SWIEPH_);  // an asteroid file nobody has
     EXPECT_FALSE(bad.ok);
     EXPECT_FALSE(bad.error.isEmpty());
+    EXPECT_FALSE(bad.error.contains(QStringLiteral(".se1"))) << "no file name: " << bad.error.toStdString();
+
+    // The standard files reach from 5401 BC to 5399 AD; the basic ones only 1800..2399.
+    EXPECT_EQ(Swe::EphemerisYearsText(), QStringLiteral("с 5401 г. до н. э. по 5399 г."));
+    const Swe::BodyResult early = Swe::CalcUt(Swe::JulDay(1700, 1, 1, 12), 0, SEFLG_SWIEPH_);
+    EXPECT_TRUE(early.ok);
+    EXPECT_FALSE(early.outsideFiles) << "from the files, not the built-in theory";
+    const Swe::BodyResult far = Swe::CalcUt(Swe::JulDay(6500, 1, 1, 12), 0, SEFLG_SWIEPH_);
+    EXPECT_FALSE(far.ok);
+    EXPECT_TRUE(far.outsideFiles);
+    EXPECT_EQ(far.error, QStringLiteral("Положения Sun на эту дату нет: файлы эфемерид охватывают годы с 5401 г. до н. э. "
+                                        "по 5399 г."));
 
     const Swe::HouseResult ok = Swe::HousesEx(kJd, 0, 55.75, 37.58, 'P');
     EXPECT_TRUE(ok.ok);
@@ -41,7 +54,28 @@ TEST(Ephemeris, FailuresAreReportedNotUsed)
     const Swe::HouseResult polar = Swe::HousesEx(kJd, 0, 70.0, 25.0, 'P');
     EXPECT_FALSE(polar.ok);
     EXPECT_EQ(polar.systemUsed, 'O');
-    EXPECT_TRUE(polar.warning.contains(QStringLiteral("Порфирия")));
+    EXPECT_EQ(polar.warning,
+              QStringLiteral("Система домов «Placidus» не строится на широте 70°: дома построены по системе «Порфирий»"));
+}
+
+// The library fills 36 Gauquelin sectors backwards through the zodiac; the twelve houses are
+// every third sector boundary in zodiacal order: sectors 1, 34, 31, ..., 4.
+TEST(Ephemeris, GauquelinSectorsGiveTwelveHousesInZodiacalOrder)
+{
+    TestHome home;
+    Swe::SetEphePath();
+    const double jd = Swe::JulDay(1990, 12, 15, 7.5);
+    double sectors[37] = {}, ascmc[10] = {};
+    ASSERT_GE(swe_houses_ex(jd, 0, 55.75, 37 + 35 / 60.0, 'G', sectors, ascmc), 0);
+    const Swe::HouseResult g = Swe::HousesEx(jd, 0, 55.75, 37 + 35 / 60.0, 'G');
+    ASSERT_TRUE(g.ok);
+    const int sectorOfHouse[13] = {0, 1, 34, 31, 28, 25, 22, 19, 16, 13, 10, 7, 4};
+    for (int k = 1; k <= 12; ++k) {
+        EXPECT_EQ(g.cusps[std::size_t(k)], sectors[sectorOfHouse[k]]) << "house " << k;
+        EXPECT_EQ(HouseCusps[std::size_t(k)], g.cusps[std::size_t(k)]);
+    }
+    EXPECT_NEAR(g.cusps[1], g.ascmc[0], 1e-9) << "house 1 begins at the Ascendant";
+    EXPECT_NEAR(g.cusps[10], g.ascmc[1], 1e-9) << "house 10 begins at the midheaven";
 }
 
 TEST(Ephemeris, SiderealModesAndAngleDifference)

@@ -205,7 +205,11 @@ TEST_F(Shell, ChartReportsHousesInAnotherSystem)
     TextFile::writeLines(home->file("zyq_radix_db.ini"), natal);
     Messages::clearLastMessage();
     window->Action("ToolButton2")->trigger();
-    EXPECT_TRUE(Messages::lastMessage().contains(QStringLiteral("Порфирия"))) << Messages::lastMessage().toStdString();
+    EXPECT_EQ(Messages::lastMessage(),
+              QStringLiteral("Система домов «Placidus» не строится на широте 78,75°: дома построены по системе «Порфирий»"));
+    // The caption names the system the cusps on the wheel are in, and the one asked.
+    EXPECT_EQ(SkyMapFrm->Label1->text(),
+              QStringLiteral("Тропический\nЭклиптикальная\nГеоцентрическая\nПорфирий (вместо Placidus)"));
 
     // A resize draws the chart again without asking the user again.
     Messages::clearLastMessage();
@@ -352,20 +356,27 @@ TEST_F(Shell, SidePanelFitsTheSmallestChartWindowAndItsLongestName)
     }
 }
 
+// The caption names the house system of the chart on the wheel: the default natal file of a
+// fresh user folder, and the first horary chart made from it, are Regiomontanus (line 16 = 3)
+// whatever the settings' "HOUSE" says.
 TEST_F(Shell, CaptionShowsTheSwitchesOfEachChartAsPlainLines)
 {
     start();
-    EXPECT_EQ(SkyMapFrm->Label1->text(), QStringLiteral("Тропический\nЭклиптикальная\nГеоцентрическая\nPlacidus"));
+    EXPECT_EQ(SkyMapFrm->Label1->text(), QStringLiteral("Тропический\nЭклиптикальная\nГеоцентрическая\nRegiomontanus"));
     WriteIniValue(QStringLiteral("Зодиак"), QStringLiteral("Индекс"), QStringLiteral("1"));
     WriteIniValue(QStringLiteral("Айанамса"), QStringLiteral("Индекс"), QStringLiteral("2"));
     window->Action("ToolButton5")->trigger();  // any chart command, here the horary one
-    EXPECT_EQ(SkyMapFrm->ZodiacCaption(), QStringLiteral("Сидерический\n\rЭклиптикальная\n\rГеоцентрическая\n\rPlacidus\n\r"
+    EXPECT_EQ(SkyMapFrm->ZodiacCaption(), QStringLiteral("Сидерический\n\rЭклиптикальная\n\rГеоцентрическая\n\rRegiomontanus\n\r"
                                                          "Айанамса Раман"));
     EXPECT_EQ(SkyMapFrm->Label1->text(),
-              QStringLiteral("Сидерический\nЭклиптикальная\nГеоцентрическая\nPlacidus\nАйанамса Раман"));
+              QStringLiteral("Сидерический\nЭклиптикальная\nГеоцентрическая\nRegiomontanus\nАйанамса Раман"));
     WriteIniValue(QStringLiteral("Зодиак"), QStringLiteral("Индекс"), QStringLiteral("0"));
+    QStringList natal = ChartDataFile::defaultNatalLines(QDate(1990, 1, 1));
+    natal[16] = "12";
+    TextFile::writeLines(home->file("zyq_radix_db.ini"), natal);
     window->Action("ToolButton2")->trigger();
-    EXPECT_TRUE(SkyMapFrm->Label1->text().startsWith(QStringLiteral("Тропический\n")));
+    EXPECT_EQ(SkyMapFrm->Label1->text(),
+              QStringLiteral("Тропический\nЭклиптикальная\nГеоцентрическая\n36 Gauquelin sectors"));
 }
 
 TEST_F(Shell, AboutBoxIsAFixedDialogFrameWithoutCaptionText)

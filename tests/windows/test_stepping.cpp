@@ -149,6 +149,34 @@ TEST_F(Stepping, NatalAndHoraryTabsStepFromTheirCharts)
     EXPECT_EQ(NatalStepDate, encodeDateTime(1977, 3, 5, 7, 20, 0));
 }
 
+// A birth in 6500 lies past the ephemeris files: the natal command tells it once, and
+// stepping the chart, which shows the same, does not tell it again.
+TEST_F(Stepping, ADateOutsideTheEphemerisIsToldOncePerCommandNotAtEachStep)
+{
+    QStringList natal = ChartDataFile::defaultNatalLines(QDate(6500, 3, 5));
+    TextFile::writeLines(home->file("zyq_radix_db.ini"), natal);
+    Messages::clearLastMessage();
+    window->Action("ToolButton2")->trigger();
+    EXPECT_EQ(Messages::lastMessage(),
+              QStringLiteral("Файлы эфемерид охватывают годы с 5401 г. до н. э. по 5399 г., дата карты лежит вне их: "
+                             "на карте только дома и mean Apogee"));
+    Messages::clearLastMessage();
+    NatalStepDate = encodeDateTime(6500, 3, 5, 12, 0, 0);
+    TSkyMapStepping::SetUnit(steps().RadioGroup3, Minutes);
+    for (int i = 0; i < 3; ++i)
+        steps().SpeedButton10->click();
+    EXPECT_EQ(SkyMapFrm->Label85->text(), "05.03.6500 12:15:00");
+    EXPECT_TRUE(Messages::lastMessage().isEmpty()) << Messages::lastMessage().toStdString();
+
+    // Back inside the files and out again: a new command tells it again.
+    TextFile::writeLines(home->file("zyq_radix_db.ini"), ChartDataFile::defaultNatalLines(QDate(1990, 3, 5)));
+    window->Action("ToolButton2")->trigger();
+    EXPECT_TRUE(Messages::lastMessage().isEmpty()) << Messages::lastMessage().toStdString();
+    TextFile::writeLines(home->file("zyq_radix_db.ini"), natal);
+    window->Action("ToolButton2")->trigger();
+    EXPECT_TRUE(Messages::lastMessage().startsWith(QStringLiteral("Файлы эфемерид охватывают годы")));
+}
+
 TEST_F(Stepping, ProfectionsAndDirectionsDrawTheSecondRing)
 {
     const double natal = encodeDateTime(2026, 12, 16, 12, 0, 0);  // the default natal file
