@@ -97,7 +97,7 @@ Result Compute(const TStrList& chartData)
     const ChartDataFile::Place place = ChartDataFile::readPlace(chartData);
     const QChar letter = HouseLetterOf(HouseSystemIndex);
     const QString code = ModeCodeOfZodiac(ZodiacIndex);
-    const int sunAbove = IsAboveHorizonAt(ChartJD, 0, letter, code, place.longitude(), place.latitude());
+    const int sunAbove = IsAboveHorizonAt(ChartJD, 0, place.longitude(), place.latitude());
     const Swe::HouseResult angles = CalcHouseSetAt(ChartJD, letter, code, place.longitude(), place.latitude());
     const auto asDegMin = [](double lon) { return RoundTo(Convert::toDouble(FormatDegMin(lon)), 4); };
     const double ascendant = asDegMin(angles.ascmc[0]);

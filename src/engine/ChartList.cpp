@@ -208,7 +208,7 @@ TStrList& CalcChartList(TStrList& dataList, int mode, int allHouses, int filterC
             asc = CalcHouseCuspAt(ChartJD, letter, code, AscendantIndex, lon, lat, reports);
             sun = CalcBody(ChartJD, 0, code, 0, letter, &outsideFiles);
             moon = CalcBody(ChartJD, 1, code, 0, letter, &outsideFiles);
-            dayBirth = IsAboveHorizonAt(ChartJD, 0, letter, code, lon, lat, reports) == 1;
+            dayBirth = IsAboveHorizonAt(ChartJD, 0, lon, lat) == 1;
         } catch (const EEphemerisError& e) {
             AddChartReport(reports, e.outsideFiles() ? OutsideFilesReport(ChartJD, code)
                                                      : QStringLiteral("Pars Fortunae не показан: %1").arg(e.message()));

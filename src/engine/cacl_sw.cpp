@@ -180,16 +180,15 @@ double BodyAltitudeAt(double jd, int body, double lon, double lat)
     return horizontal[1];
 }
 
-int IsAboveHorizonAt(double jd, int body, QChar, const QString&, double lon, double lat, QStringList*)
+int IsAboveHorizonAt(double jd, int body, double lon, double lat)
 {
     return BodyAltitudeAt(jd, body, lon, lat) > 0 ? 1 : 0;
 }
 
-int IsAboveHorizon(double jd, int body, QChar houseLetter, const QString& modeCode, double lonDeg, double lonMin,
-                   double latDeg, double latMin, QStringList* reports)
+int IsAboveHorizon(double jd, int body, QChar, const QString&, double lonDeg, double lonMin, double latDeg,
+                   double latMin, QStringList*)
 {
-    return IsAboveHorizonAt(jd, body, houseLetter, modeCode, placeValue(lonDeg, lonMin), placeValue(latDeg, latMin),
-                            reports);
+    return IsAboveHorizonAt(jd, body, placeValue(lonDeg, lonMin), placeValue(latDeg, latMin));
 }
 
 double NormalizeAngle(double x, double modulus)

@@ -76,8 +76,7 @@ double BodyAltitudeAt(double jd, int body, double lon, double lat);
 // positions of some systems do not follow the horizon).
 int IsAboveHorizon(double jd, int body, QChar houseLetter, const QString& modeCode, double lonDeg, double lonMin,
                    double latDeg, double latMin, QStringList* reports = nullptr);
-int IsAboveHorizonAt(double jd, int body, QChar houseLetter, const QString& modeCode, double lon, double lat,
-                     QStringList* reports = nullptr);
+int IsAboveHorizonAt(double jd, int body, double lon, double lat);
 
 // A + B - C on the circle.
 double ArcSum(double a, double b, double c);

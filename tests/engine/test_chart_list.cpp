@@ -364,7 +364,7 @@ TEST_F(ChartList, DayOrNightFollowsTheHorizonInEveryHouseSystem)
             ASSERT_TRUE(fortune == day || fortune == night) << minutes << ": " << fortune.toStdString();
             if (fortune == day)
                 dayMinutes << minutes;
-            const int above = IsAboveHorizonAt(d.jd, 0, QChar(letter), QStringLiteral("STrop"), d.lon, d.lat);
+            const int above = IsAboveHorizonAt(d.jd, 0, d.lon, d.lat);
             EXPECT_EQ(above == 1, fortune == day) << minutes;
         }
         ASSERT_FALSE(dayMinutes.isEmpty());
