@@ -8,6 +8,7 @@ namespace Messages {
 namespace {
 bool g_silent = false;
 QString g_last;
+int g_count = 0;
 
 QString caption() { return QStringLiteral("Zyq Orbisca"); }
 
@@ -16,6 +17,7 @@ bool canShow() { return !g_silent && qobject_cast<QApplication*>(QCoreApplicatio
 void show(QMessageBox::Icon icon, const QString& text, QWidget* parent)
 {
     g_last = text;
+    ++g_count;
     if (!canShow())
         return;
     QMessageBox box(icon, caption(), text, QMessageBox::Ok, parent);
@@ -31,6 +33,7 @@ void error(const QString& text, QWidget* parent) { show(QMessageBox::Critical, t
 bool confirm(const QString& text, QWidget* parent)
 {
     g_last = text;
+    ++g_count;
     if (!canShow())
         return true;
     QMessageBox box(QMessageBox::Question, caption(), text, QMessageBox::Yes | QMessageBox::No, parent);
@@ -42,5 +45,6 @@ bool confirm(const QString& text, QWidget* parent)
 void setSilent(bool silent) { g_silent = silent; }
 QString lastMessage() { return g_last; }
 void clearLastMessage() { g_last.clear(); }
+int messageCount() { return g_count; }
 
 }  // namespace Messages

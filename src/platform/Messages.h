@@ -15,5 +15,7 @@ bool confirm(const QString& text, QWidget* parent = nullptr);  // "Да" / "Не
 void setSilent(bool silent);
 QString lastMessage();
 void clearLastMessage();
+// How many texts were told since the program started (a test counts what one command says).
+int messageCount();
 
 }  // namespace Messages
