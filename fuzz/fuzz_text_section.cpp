@@ -1,5 +1,5 @@
 // A text file with numbered sections: sections by number and by markers, read twice (the
-// second time from the file as kept).
+// second time from the file as kept), then by the reader that needs its section.
 #include "Errors.h"
 #include "FuzzHome.h"
 #include "StrList.h"
@@ -21,6 +21,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             calc::AppendTextSection(list, 1, name);
         }
     } catch (const EOrbiscaError&) {
+    }
+    for (int n : {0, 1, 115}) {
+        try {
+            QStringList memo;
+            calc::AppendRequiredTextSection(memo, n, name);
+        } catch (const EFileError&) {
+        }
     }
     return 0;
 }

@@ -121,8 +121,8 @@ QString TimeText(double value)
 QStringList ReadSection(const QString& fileName, int n)
 {
     QStringList lines;
-    calc::AppendTextSection(lines, n, fileName);
-    // The rest of the marker's line, and the empty line of a missing or empty section.
+    calc::AppendRequiredTextSection(lines, n, fileName);
+    // The rest of the marker's line, and the empty line of an empty section.
     if (!lines.isEmpty() && lines.first().trimmed().isEmpty())
         lines.removeFirst();
     if (!lines.isEmpty() && lines.last().isEmpty())

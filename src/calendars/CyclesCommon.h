@@ -54,8 +54,9 @@ inline const QString NoTime = QStringLiteral("—");
 
 // Section n of a sectioned text file of the program (the user folder first, then the data
 // folder): the lines between the marker "[n]" and the first marker "[n+1]" after it, without
-// the rest of the marker's line and the line break before the next marker. Empty when either
-// marker is missing. EFileError when the file is missing.
+// the rest of the marker's line and the line break before the next marker; empty for a section
+// with no text between its markers. EFileError naming the file when it is missing or empty, or
+// when either marker is missing: a window never shows an empty page without a word.
 QStringList ReadSection(const QString& fileName, int n);
 
 }  // namespace Cycles

@@ -3,6 +3,7 @@
 #include "CyclesWidgets.h"
 #include "DateValue.h"
 #include "ErrorGuard.h"
+#include "Folders.h"
 #include "Messages.h"
 #include "StrList.h"
 
@@ -104,6 +105,8 @@ void TPlanetHourFrm::FormShow()
 {
     PageControl1->setCurrentIndex(0);
     Place->setPlace(Cycles::LoadNatalPlace());
+    // The rulers come from the table loaded with the place: one broken hour is told at once.
+    PlanetHours::CheckRulerTable(DataFileList, Folders::findFile(PlanetHours::RulerTableName));
     const double start = PlanetHours::StartDate(Cycles::NowUt(), sunTimeUt(), zone());
     m_showing = true;
     TargetDate->setDate(DateValue::toQDate(start));

@@ -4,6 +4,7 @@
 #include "Convert.h"
 #include "StrList.h"
 #include "SunTime.h"
+#include "TextFile.h"
 #include "calc.h"
 #include "calc_calendar.h"
 
@@ -57,6 +58,24 @@ QString ruler(const TStrList& table, int weekday, int hour)
     return hour - 1 < table.Count() ? calc::ListItemField(table, weekday, hour - 1) : QString();
 }
 }  // namespace
+
+void CheckRulerTable(const TStrList& table, const QString& path)
+{
+    if (table.Text().trimmed().isEmpty())
+        throw TextFile::emptyFileError(path);
+    for (int hour = 1; hour <= 24; ++hour)
+        for (int weekday = 1; weekday <= 7; ++weekday) {
+            const QString name = ruler(table, weekday, hour);
+            if (FindNumPlanet(name) == 0)
+                throw EFileError(QStringLiteral("Таблица «%1» повреждена, строка %2: правитель %3-го часа дня недели %4 %5")
+                                     .arg(path)
+                                     .arg(hour)
+                                     .arg(hour)
+                                     .arg(weekday)
+                                     .arg(name.trimmed().isEmpty() ? QStringLiteral("не указан")
+                                                                   : QuoteValue(name) + QStringLiteral(" не планета")));
+        }
+}
 
 Day Compute(double targetDate, const SunTimeFn& sunTimeUt, const Cycles::ZoneOffset& zone, double nowUt,
             const TStrList& table)

@@ -54,6 +54,12 @@ struct Day {
 Day Compute(double targetDate, const SunTimeFn& sunTimeUt, const Cycles::ZoneOffset& zone, double nowUt,
             const TStrList& table);
 
+inline const QString RulerTableName = QStringLiteral("planethour.ini");
+// Checks the ruler table read from path: throws EFileError naming the file when it is empty,
+// or when one of its 24 hour lines lacks the ruler of a weekday or names no planet that
+// FindNumPlanet knows (the hour would show no ruler or no description).
+void CheckRulerTable(const TStrList& table, const QString& path);
+
 // The date the window opens with: today, or yesterday while today's sunrise is still ahead.
 double StartDate(double nowUt, const SunTimeFn& sunTimeUt, const Cycles::ZoneOffset& zone);
 

@@ -765,8 +765,7 @@ double TFourPillarsFrm::CalcSeasonTerm()
 {
     Memo1->clear();
     const SolarTerms::Term term = SolarTerms::CalcSeasonTerm(targetDateValue());
-    const QString text = calc::SectionFileText(QStringLiteral("season.txt"));
-    Memo1->setPlainText(SolarTerms::SeasonPageLines(text, term.number).join(QLatin1Char('\n')));
+    Memo1->setPlainText(SolarTerms::SeasonPage(term.number).join(QLatin1Char('\n')));
     return term.angle;
 }
 

@@ -80,14 +80,20 @@ QString SectionText(const QString& fileText, int n)
     return calc::TextBetween(calc::SectionMarker(n), calc::SectionMarker(n + 1), fileText);
 }
 
-QStringList SeasonPageLines(const QString& fileText, int term)
+namespace {
+QStringList pageOfSection(const QString& section)
 {
-    QStringList lines = TextFile::splitLines(SectionText(fileText, term));
+    QStringList lines = TextFile::splitLines(section);
     if (!lines.isEmpty())
         lines.removeFirst();
     if (!lines.isEmpty())
         lines[0] = lines[0].toUpper();
     return lines;
 }
+}  // namespace
+
+QStringList SeasonPageLines(const QString& fileText, int term) { return pageOfSection(SectionText(fileText, term)); }
+
+QStringList SeasonPage(int term) { return pageOfSection(calc::RequiredSectionText(term, SeasonFileName)); }
 
 }  // namespace SolarTerms

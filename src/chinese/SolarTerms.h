@@ -36,4 +36,10 @@ QString SectionText(const QString& fileText, int n);
 // dropped and the title in capitals.
 QStringList SeasonPageLines(const QString& fileText, int term);
 
+inline const QString SeasonFileName = QStringLiteral("season.txt");
+// The page of a term from "season.txt" (user folder first, then the data folder), as
+// SeasonPageLines gives it. Throws EFileError naming the file when it is missing or empty or
+// has no section for the term.
+QStringList SeasonPage(int term);
+
 }  // namespace SolarTerms

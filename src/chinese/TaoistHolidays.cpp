@@ -23,7 +23,7 @@ int number(const QString& text, int low, int high, const QString& what)
 
 }  // namespace
 
-QStringList LoadHolidayLines() { return TextFile::readLines(Folders::requireFile(FileName), kMaxFileBytes); }
+QStringList LoadHolidayLines() { return TextFile::readNonEmptyLines(Folders::requireFile(FileName), kMaxFileBytes); }
 
 HolidayLine ParseHolidayLine(const QString& line)
 {

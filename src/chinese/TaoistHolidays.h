@@ -15,7 +15,8 @@ inline const QString FileName = QStringLiteral("holiday.ini");
 constexpr qint64 kMaxFileBytes = 64 * 1024;
 
 // The lines of "holiday.ini" (user folder first, then the data folder). Throws EFileError naming
-// the file when it is missing, is no regular file, or is larger than kMaxFileBytes.
+// the file when it is missing, is no regular file, is larger than kMaxFileBytes, or holds no
+// line but blanks.
 QStringList LoadHolidayLines();
 
 struct HolidayLine {

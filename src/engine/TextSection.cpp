@@ -1,5 +1,6 @@
 #include "TextSection.h"
 
+#include "Errors.h"
 #include "FileStamp.h"
 #include "Folders.h"
 #include "StrList.h"
@@ -9,18 +10,27 @@
 
 namespace calc {
 
+namespace {
+// Where the search for the text between two markers ended (an empty marker counts as missing).
+enum class Found { Text, NoMarker1, NoMarker2 };
+Found findBetween(const QString& marker1, const QString& marker2, const QString& text, QString& between)
+{
+    const qsizetype start = marker1.isEmpty() ? -1 : text.indexOf(marker1);
+    if (start < 0)
+        return Found::NoMarker1;
+    const qsizetype from = start + marker1.size();
+    const qsizetype end = marker2.isEmpty() ? -1 : text.indexOf(marker2, from);
+    if (end < 0)
+        return Found::NoMarker2;
+    between = text.mid(from, end - from);
+    return Found::Text;
+}
+}  // namespace
+
 QString TextBetween(const QString& marker1, const QString& marker2, const QString& text)
 {
-    if (marker1.isEmpty() || marker2.isEmpty())
-        return QString();
-    const qsizetype start = text.indexOf(marker1);
-    if (start < 0)
-        return QString();
-    const qsizetype from = start + marker1.size();
-    const qsizetype end = text.indexOf(marker2, from);
-    if (end < 0)
-        return QString();
-    return text.mid(from, end - from);
+    QString between;
+    return findBetween(marker1, marker2, text, between) == Found::Text ? between : QString();
 }
 
 QString SectionMarker(qint64 n) { return QStringLiteral("[%1]").arg(n); }
@@ -74,16 +84,53 @@ QString SectionFileText(const QString& fileName)
     return whole;
 }
 
+namespace {
+// A section's text as memo lines: one empty line for an empty text.
+void appendLines(QStringList& strings, const QString& found)
+{
+    if (found.isEmpty())
+        strings.append(QString());
+    else
+        strings.append(TextFile::splitLines(found));
+}
+}  // namespace
+
 void AppendTextBetween(QStringList& strings, const QString& marker1, const QString& marker2,
                        const QString& fileName)
 {
+    appendLines(strings, TextBetween(marker1, marker2, SectionFileText(fileName)));
+}
+
+QString RequiredTextBetween(const QString& marker1, const QString& marker2, const QString& fileName)
+{
     const QString whole = SectionFileText(fileName);
-    const QString found = TextBetween(marker1, marker2, whole);
-    if (found.isEmpty()) {
-        strings.append(QString());
-        return;
-    }
-    strings.append(TextFile::splitLines(found));
+    QString between;
+    const Found found = findBetween(marker1, marker2, whole, between);
+    if (found == Found::Text)
+        return between;
+    // Said as the file's path: a user's copy or the shipped file.
+    const QString path = Folders::findFile(fileName);
+    if (whole.trimmed().isEmpty())
+        throw TextFile::emptyFileError(path);
+    if (found == Found::NoMarker1)
+        throw EFileError(QStringLiteral("В файле «%1» нет раздела %2").arg(path, marker1));
+    throw EFileError(QStringLiteral("В файле «%1» раздел %2 не закрыт меткой %3").arg(path, marker1, marker2));
+}
+
+QString RequiredSectionText(int n, const QString& fileName)
+{
+    return RequiredTextBetween(SectionMarker(n), SectionMarker(qint64(n) + 1), fileName);
+}
+
+void AppendRequiredTextBetween(QStringList& strings, const QString& marker1, const QString& marker2,
+                               const QString& fileName)
+{
+    appendLines(strings, RequiredTextBetween(marker1, marker2, fileName));
+}
+
+void AppendRequiredTextSection(QStringList& strings, int n, const QString& fileName)
+{
+    appendLines(strings, RequiredSectionText(n, fileName));
 }
 
 void AppendTextBetween(TStrList& strings, const QString& marker1, const QString& marker2, const QString& fileName)

@@ -39,4 +39,19 @@ void AppendTextSection(TStrList& strings, int n, const QString& fileName);
 // The markers of section n.
 QString SectionMarker(qint64 n);
 
+// For a reader that needs its text: the text between the two markers of a section file (user
+// folder first, then the data folder), which must be there. Throws EFileError naming the file
+// when the file holds nothing but blanks, when it has no marker1, or when no marker2 follows
+// it; a section that is empty between its two markers is no error. EFileError also when the
+// file cannot be read.
+QString RequiredTextBetween(const QString& marker1, const QString& marker2, const QString& fileName);
+// The same for section n: the markers "[n]" and "[n+1]".
+QString RequiredSectionText(int n, const QString& fileName);
+
+// AppendTextBetween and AppendTextSection for a reader that needs the text: the same lines,
+// and the errors of RequiredTextBetween; nothing is appended then.
+void AppendRequiredTextBetween(QStringList& strings, const QString& marker1, const QString& marker2,
+                               const QString& fileName);
+void AppendRequiredTextSection(QStringList& strings, int n, const QString& fileName);
+
 }  // namespace calc

@@ -10,6 +10,7 @@ namespace Messages {
 namespace {
 bool g_silent = false;
 QString g_last;
+int g_count = 0;
 
 QString caption() { return QStringLiteral("Zyq Orbisca"); }
 
@@ -18,6 +19,7 @@ bool canShow() { return !g_silent && qobject_cast<QApplication*>(QCoreApplicatio
 void show(QMessageBox::Icon icon, const QString& text, QWidget* parent)
 {
     g_last = text;
+    ++g_count;
     if (!canShow())
         return;
     QMessageBox box(icon, caption(), text, QMessageBox::Ok, parent);
@@ -33,6 +35,7 @@ void error(const QString& text, QWidget* parent) { show(QMessageBox::Critical, t
 bool confirm(const QString& text, QWidget* parent)
 {
     g_last = text;
+    ++g_count;
     if (!canShow())
         return true;
     QMessageBox box(QMessageBox::Question, caption(), text, QMessageBox::Yes | QMessageBox::No, parent);
@@ -49,11 +52,21 @@ void showTold(QWidget* parent)
 
 void setSilent(bool silent) { g_silent = silent; }
 
-QString lastMessage()
+namespace {
+// Under tests, what was told below the windows and not yet shown counts as shown.
+void countTold()
 {
     const QStringList told = Notices::take();
-    if (!told.isEmpty())
+    if (!told.isEmpty()) {
         g_last = told.last();
+        g_count += int(told.size());
+    }
+}
+}  // namespace
+
+QString lastMessage()
+{
+    countTold();
     return g_last;
 }
 
@@ -61,6 +74,12 @@ void clearLastMessage()
 {
     Notices::take();
     g_last.clear();
+}
+
+int messageCount()
+{
+    countTold();
+    return g_count;
 }
 
 }  // namespace Messages

@@ -19,5 +19,7 @@ void showTold(QWidget* parent = nullptr);
 void setSilent(bool silent);
 QString lastMessage();
 void clearLastMessage();
+// How many texts were told since the program started (a test counts what one command says).
+int messageCount();
 
 }  // namespace Messages

@@ -232,6 +232,16 @@ QStringList readLines(const QString& path, qint64 maxBytes)
     return lines;
 }
 
+EFileError emptyFileError(const QString& path) { return EFileError(QStringLiteral("Файл «%1» пуст").arg(path)); }
+
+QStringList readNonEmptyLines(const QString& path, qint64 maxBytes)
+{
+    QStringList lines = readLines(path, maxBytes);
+    if (std::none_of(lines.cbegin(), lines.cend(), [](const QString& line) { return !line.trimmed().isEmpty(); }))
+        throw emptyFileError(path);
+    return lines;
+}
+
 void writeBytes(const QString& path, const QByteArray& bytes)
 {
     forget(path);

@@ -1,4 +1,6 @@
 #pragma once
+#include "Errors.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -23,6 +25,10 @@ QStringList splitLines(const QString& text);  // no trailing empty line for a fi
 QByteArray readBytes(const QString& path, qint64 maxBytes = kMaxTextBytes);
 QStringList readLines(const QString& path, qint64 maxBytes = kMaxTextBytes);
 QString readAll(const QString& path, qint64 maxBytes = kMaxTextBytes);
+// A file that a reader needs something from: "Файл «path» пуст" (EFileError) for one that
+// holds nothing but blanks, and readLines for one that must hold at least one such line.
+EFileError emptyFileError(const QString& path);
+QStringList readNonEmptyLines(const QString& path, qint64 maxBytes = kMaxTextBytes);
 
 // Throws EFileError when the file cannot be written; the old file then stays as it was.
 // Every write and the flush are checked before the new file replaces the old one. A path that

@@ -63,7 +63,7 @@ QStringList PlanetsInSigns(const Progress& progress)
         if (p.item < 0)
             continue;
         memo << SeparatorLine();
-        calc::AppendTextSection(memo, PlanetSignKey(p.item, calc::SignNumber(p.position)), PlanetZodiacFile);
+        calc::AppendRequiredTextSection(memo, PlanetSignKey(p.item, calc::SignNumber(p.position)), PlanetZodiacFile);
     }
     return memo;
 }
@@ -83,7 +83,7 @@ QStringList PlanetsInHouses(const Progress& progress)
             if (!calc::InHouse(c[std::size_t(h - 1)], c[std::size_t(h % 12)], p.position))
                 continue;
             memo << SeparatorLine();
-            calc::AppendTextSection(memo, PlanetHouseKey(p.item, h), PlanetHousesFile);
+            calc::AppendRequiredTextSection(memo, PlanetHouseKey(p.item, h), PlanetHousesFile);
         }
     }
     return memo;
@@ -100,9 +100,9 @@ QStringList HousesInSigns(const Progress& progress)
         memo << SeparatorLine();
         const int s1 = calc::SignNumber(cusp);
         const int s2 = calc::HouseSignNumbers(cusp, next).toInt();
-        calc::AppendTextSection(memo, HouseSignKey(h, s1), HousesZodiacFile);
+        calc::AppendRequiredTextSection(memo, HouseSignKey(h, s1), HousesZodiacFile);
         if (s2 != s1)
-            calc::AppendTextSection(memo, HouseSignKey(h, s2), HousesZodiacFile);
+            calc::AppendRequiredTextSection(memo, HouseSignKey(h, s2), HousesZodiacFile);
     }
     return memo;
 }
@@ -120,7 +120,7 @@ void AddPlanetAspectTexts(QStringList& memo, int item)
         m1.prepend(QLatin1Char('['));
         QString m2 = m1;
         m2.replace(QStringLiteral("1]"), QStringLiteral("2]"));
-        calc::AppendTextBetween(memo, m1, m2, PlanetsAspectsFile);
+        calc::AppendRequiredTextBetween(memo, m1, m2, PlanetsAspectsFile);
     }
 }
 

@@ -30,8 +30,9 @@ int HouseSignKey(int house, int sign);
 int RulerHouseKey(int ruledHouse, int placedHouse);
 
 // The four reports as memo lines. Each calls progress with step 1 and the first description,
-// then once per item. Throws EOrbiscaError when no chart was computed, EFileError for a
-// missing text file.
+// then once per item. Throws EOrbiscaError when no chart was computed, EFileError naming the
+// text file when it is missing or empty or lacks a section the report needs (the first one
+// missing is told, and the report ends there).
 QStringList PlanetsInSigns(const Progress& progress);
 QStringList PlanetsInHouses(const Progress& progress);
 QStringList HousesInSigns(const Progress& progress);

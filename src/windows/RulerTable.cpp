@@ -68,7 +68,7 @@ QStringList Describe(const Table& table, int house, const Reports::Progress& pro
             if (r.modern != name && r.classical != name)
                 continue;
             memo << QStringLiteral("Управитель %1 дома в %2 доме ").arg(j).arg(house);
-            calc::AppendTextSection(memo, Reports::RulerHouseKey(j, house), Reports::HouseRulersFile);
+            calc::AppendRequiredTextSection(memo, Reports::RulerHouseKey(j, house), Reports::HouseRulersFile);
         }
         if (progress)
             progress(i, n, QStringLiteral(" Расчитываются управители домов"));

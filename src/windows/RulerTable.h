@@ -33,7 +33,8 @@ Table Build();
 
 // The description of house h (1..12): for each body listed in the house, every house it
 // rules (as modern ruler of the cusp or classical ruler of the house) with the section of
-// "houses.txt". Progress gets step i of the number of bodies.
+// "houses.txt". Progress gets step i of the number of bodies. EFileError naming "houses.txt"
+// when it is missing or empty or lacks a section the description needs.
 QStringList Describe(const Table& table, int house, const Reports::Progress& progress);
 
 // Whether the house lists at least one body.

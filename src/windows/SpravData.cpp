@@ -23,7 +23,7 @@ Coordinate ParseCoordinate(const QString& text)
 QStringList LoadCountryList(const QString& path)
 {
     QStringList out;
-    for (const QString& line : TextFile::readLines(path, kMaxCountryListBytes))
+    for (const QString& line : TextFile::readNonEmptyLines(path, kMaxCountryListBytes))
         if (!line.trimmed().isEmpty())
             out << line.trimmed();
     return out;

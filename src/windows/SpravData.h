@@ -24,8 +24,8 @@ struct Coordinate {
 Coordinate ParseCoordinate(const QString& text);
 
 // The country list: a plain text file, one country a line (BOM-marked Unicode or
-// Windows-1251). Throws EFileError naming the file when it cannot be read, is no regular file
-// or is larger than a list of every country could be.
+// Windows-1251). Throws EFileError naming the file when it cannot be read, is no regular file,
+// is larger than a list of every country could be, or names no country.
 constexpr qint64 kMaxCountryListBytes = 256 * 1024;
 QStringList LoadCountryList(const QString& path);
 

@@ -62,14 +62,24 @@ TEST_F(CyclesTest, TheNatalPlaceTakesItsHemisphereFromTheFlagOrTheSign)
     EXPECT_THROW(Cycles::LoadNatalPlace(), EFileError);
 }
 
-TEST_F(CyclesTest, ASectionRunsFromItsMarkerToTheNextAndIsEmptyWithoutEither)
+TEST_F(CyclesTest, ASectionRunsFromItsMarkerToTheNextAndIsToldWithoutEither)
 {
-    TextFile::writeLines(home->file("Probe.txt"), {"[1]", "one", "[10]", "ten", "[11]", "[2]", "two", "lines", "[3]"});
+    TextFile::writeLines(home->file("Probe.txt"), {"[1]", "one", "[10]", "ten", "[11]", "[2]", "two", "lines", "[3]", "[4]"});
     EXPECT_EQ(Cycles::ReadSection("Probe.txt", 1), QStringList({"one", "[10]", "ten", "[11]"}));
     EXPECT_EQ(Cycles::ReadSection("Probe.txt", 2), QStringList({"two", "lines"}));
     EXPECT_EQ(Cycles::ReadSection("Probe.txt", 10), QStringList({"ten"}));
-    EXPECT_TRUE(Cycles::ReadSection("Probe.txt", 3).isEmpty());   // no [4]
-    EXPECT_TRUE(Cycles::ReadSection("Probe.txt", 12).isEmpty());  // no [12]
+    EXPECT_TRUE(Cycles::ReadSection("Probe.txt", 3).isEmpty()) << "an empty section between its markers";
+    const QString probe = home->file("Probe.txt");
+    auto error = [](int n) {
+        try {
+            Cycles::ReadSection("Probe.txt", n);
+        } catch (const EFileError& e) {
+            return e.message();
+        }
+        return QString();
+    };
+    EXPECT_EQ(error(4), QStringLiteral("В файле «%1» раздел [4] не закрыт меткой [5]").arg(probe));
+    EXPECT_EQ(error(12), QStringLiteral("В файле «%1» нет раздела [12]").arg(probe));
     EXPECT_THROW(Cycles::ReadSection("Missing.txt", 1), EFileError);
 }
 

@@ -70,7 +70,8 @@ TEST_F(ChineseBadFiles, SeasonText)
         {"a link to /dev/zero", {}, Special::DevZeroLink, "не является обычным файлом"},
         {"a folder", {}, Special::Folder, "не является обычным файлом"},
         {"over 8 MB", QByteArray(9 * 1024 * 1024, ' '), Special::None, "слишком велик"},
-        {"no sections", QByteArray("\x00\x01\xFF", 3), Special::None, nullptr},
+        {"no sections", QByteArray("\x00\x01\xFF", 3), Special::None, "нет раздела ["},
+        {"empty", "", Special::None, "пуст"},
     };
     for (const ReaderCase& c : cases)
         checkReader(c, "season.txt", [] { return openAt(0); }, writeNatal);
@@ -83,6 +84,8 @@ TEST_F(ChineseBadFiles, TaoistHolidays)
         {"a link to /dev/zero", {}, Special::DevZeroLink, "не является обычным файлом"},
         {"a folder", {}, Special::Folder, "не является обычным файлом"},
         {"over 64 KB", repeated(QStringLiteral("[15.1] Праздник фонарей %1"), 3000), Special::None, "слишком велик"},
+        {"empty", "", Special::None, "пуст"},
+        {"only blank lines", "\r\n   \r\n", Special::None, "пуст"},
         {"500 bad lines", repeated(QStringLiteral("плохая строка %1"), 500), Special::None,
          "пропущены строки:\nстрока 1 («плохая строка 1»): нет пометки вида [день.месяц]"},
     };

@@ -30,6 +30,32 @@ TEST(BadFiles, InterpretationFile)
     }
 }
 
+// A reader that needs its section says so when the file is empty or lacks the section; a
+// section empty between its markers is no error.
+TEST(BadFiles, InterpretationFileWithoutTheSectionNeeded)
+{
+    const ReaderCase cases[] = {
+        {"empty", "", Special::None, "пуст"},
+        {"only blanks and line breaks", "\xEF\xBB\xBF \r\n\t\r\n", Special::None, "пуст"},
+        {"other sections only", "[2]\r\ntwo\r\n[3]\r\n", Special::None, "нет раздела [1]"},
+        {"cut before the closing marker", "[1]\r\none\r\n", Special::None, "раздел [1] не закрыт меткой [2]"},
+        {"an empty section", "[1]\r\n[2]\r\n", Special::None, nullptr},
+        {"a FIFO", {}, Special::Fifo, "не является обычным файлом"},
+    };
+    for (const ReaderCase& c : cases)
+        checkReader(c, "PlanetZodiac.txt", [] {
+            QStringList memo;
+            return errorOf([&] { calc::AppendRequiredTextSection(memo, 1, "PlanetZodiac.txt"); });
+        });
+    // The aspect texts lie between markers of their own.
+    checkReader({"an aspect's end marker missing", "[0.1.0.1] conjunction [0.1.1.2]", Special::None,
+                 "раздел [0.1.0.1] не закрыт меткой [0.1.0.2]"},
+                "PlanetsAspects.txt", [] {
+                    QStringList memo;
+                    return errorOf([&] { calc::AppendRequiredTextBetween(memo, "[0.1.0.1]", "[0.1.0.2]", "PlanetsAspects.txt"); });
+                });
+}
+
 TEST(BadFiles, DignityTable)
 {
     const QByteArray shipped = readRaw(QStringLiteral(ORBISCA_SOURCE_DATA "/PowerInZodiac.ini"));
