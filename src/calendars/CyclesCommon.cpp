@@ -119,6 +119,14 @@ SunDayKind SunDayKindOf(double date, const Place& place)
         return SunDayKind::PolarDay;
     if (highest < kHorizon)
         return SunDayKind::PolarNight;
+    // On the first and last days the Sun grazes the horizon at one culmination, and the rising
+    // routines, with their own Sun and steps, may find no crossing: that day belongs to the
+    // polar day or night it borders.
+    constexpr double kGrazing = 1.0;
+    if (highest - kHorizon < kGrazing && highest - kHorizon <= kHorizon - lowest)
+        return SunDayKind::PolarNight;
+    if (kHorizon - lowest < kGrazing)
+        return SunDayKind::PolarDay;
     return SunDayKind::RisesAndSets;
 }
 

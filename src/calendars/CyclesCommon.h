@@ -56,7 +56,8 @@ void StoreNatalInChartState(const TStrList& lines);
 Place LoadNatalPlace();
 
 // Whether the Sun rises and sets on a day at a place, or stays above or below the horizon
-// (by its height at its culmination, against the sunrise zenith distance of 90°50').
+// (by its height at its culminations, against the sunrise zenith distance of 90°50'). A day
+// whose Sun grazes the horizon within a degree counts to the polar day or night it borders.
 enum class SunDayKind { RisesAndSets, PolarDay, PolarNight };
 SunDayKind SunDayKindOf(double date, const Place& place);
 // What the calendar windows show where the Sun does not rise or set.

@@ -179,3 +179,20 @@ TEST_F(CyclesTest, SunDayKeyboardChoiceShowsItsDescriptionsAndTheColumnsFit)
     const int sunsetEnd = QFontMetrics(w.RiseSetLb->font()).horizontalAdvance(heading.left(heading.indexOf("Заход") + 5));
     EXPECT_LE(sunsetEnd, w.RiseSetLb->viewport()->width());
 }
+
+TEST(SunDays, EveryDayWithoutSunriseAndSunsetNamesItsPolarNight)
+{
+    // Across the end of Murmansk's polar night no row shows two dashes: the days the rising
+    // routines find no crossing are the polar night's, and then the times follow.
+    SunDays::SolarCalendar c = Fixed(-1);
+    auto sun = [](int, int, double) { return 275.5; };
+    const std::vector<SunDays::Row> rows =
+        SunDays::Rows(At(2026, 12, 20), At(2026, 12, 20, 12), c, kMurmansk, Cycles::FixedZone(3, 0), sun);
+    int polar = 0;
+    for (const SunDays::Row& r : rows) {
+        EXPECT_FALSE(r.riseSetRow.endsWith("—           —")) << r.riseSetRow.toStdString();
+        polar += r.riseSetRow.endsWith(Cycles::PolarNightText);
+    }
+    EXPECT_GT(polar, 15);
+    EXPECT_LT(polar, 30);
+}
