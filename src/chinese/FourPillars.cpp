@@ -251,7 +251,10 @@ void TFourPillarsFrm::buildTopPanel(QWidget* panel)
     UseSysTimeZone = Cycles::MakeSystemZoneBox(zoneBox);
     m_zone = new Cycles::ZoneChoice(UseSysTimeZone, TimeZoneHours, TimeZoneMin,
                                     [this] { return Cycles::ToUniversal(Cycles::SystemZone(), clockMoment()); });
+    // Its caption whole: the zone box takes the room the other boxes of the row leave.
+    UseSysTimeZone->setMinimumWidth(UseSysTimeZone->sizeHint().width());
     zoneGrid->addWidget(UseSysTimeZone, 2, 0, 1, 2);
+    zoneGrid->setContentsMargins(4, 4, 4, 4);
     zoneGrid->addWidget(new QLabel(QStringLiteral("Hours:"), zoneBox), 0, 0);
     zoneGrid->addWidget(TimeZoneHours, 0, 1);
     zoneGrid->addWidget(new QLabel(QStringLiteral("Minutes:"), zoneBox), 1, 0);
@@ -272,9 +275,13 @@ void TFourPillarsFrm::buildTopPanel(QWidget* panel)
     auto* lonGrid = new QGridLayout(lonBox);
     LonDeg = spin(lonBox, "LonDeg", -180, 180, 37);
     LonDeg->setToolTip(QStringLiteral("Восточная долгота в градусах; западная со знаком минус"));
+    // The label above its field, so that the zone box beside it has room for its check box.
     lonGrid->addWidget(new QLabel(QStringLiteral("Градусы:"), lonBox), 0, 0);
-    lonGrid->addWidget(LonDeg, 0, 1);
+    lonGrid->addWidget(LonDeg, 1, 0);
     row->addWidget(lonBox);
+    for (QWidget* box : {static_cast<QWidget*>(dateBox), static_cast<QWidget*>(RGMW), static_cast<QWidget*>(lonBox)})
+        box->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    row->setStretchFactor(zoneBox, 1);
 }
 
 QLineEdit* TFourPillarsFrm::addEdit(const QString& name, QWidget* parent)

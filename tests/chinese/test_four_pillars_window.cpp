@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QListWidget>
 #include <QLabel>
 #include <QLineEdit>
@@ -368,5 +369,17 @@ TEST_F(FourPillarsWindow, TheWindowsLeaveOneChartStateInEitherOrder)
         // Santiago's sunrise on 1 January comes at about 09:40 universal time, the sunrise
         // component's zone in the tests (east of Greenwich it would come before 01:00).
         EXPECT_TRUE(a.taoRise.startsWith("01.01.2000 09:")) << a.taoRise.toStdString();
+    }
+}
+
+TEST_F(FourPillarsWindow, EveryCaptionOfTheTopPanelIsShownWhole)
+{
+    auto w = open();
+    for (QWidget* c : {static_cast<QWidget*>(w->UseSysTimeZone), static_cast<QWidget*>(w->RGMW)}) {
+        const std::string name = c->objectName().toStdString();
+        EXPECT_GE(c->width(), c->sizeHint().width()) << name;
+        // Inside its box, clear of the box's frame, and the box inside the window.
+        EXPECT_TRUE(c->parentWidget()->contentsRect().contains(c->geometry())) << name;
+        EXPECT_TRUE(w->rect().contains(QRect(c->mapTo(w.get(), QPoint(0, 0)), c->size()))) << name;
     }
 }
