@@ -1,3 +1,4 @@
+#include "DateEdit.h"
 #include "DateValue.h"
 #include "Dm.h"
 #include "ErrorGuard.h"
@@ -11,6 +12,7 @@
 
 #include <QGuiApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QScreen>
 #include <QTranslator>
 #include <memory>
@@ -19,7 +21,10 @@ int main(int argc, char* argv[])
 {
     OrbiscaApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zyq Orbisca"));
-    // The interface is Russian: Qt's own dialogs (file dialogs, standard buttons) speak it too.
+    // The interface is Russian whatever the system's language: Qt's own widgets name months
+    // and days in Russian (numbers keep the program's own form), and Qt's dialogs (file
+    // dialogs, standard buttons) speak it too.
+    QLocale::setDefault(TDateEdit::InterfaceLocale());
     QTranslator qtRussian;
     if (qtRussian.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtRussian);

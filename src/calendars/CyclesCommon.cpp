@@ -10,6 +10,7 @@
 #include "SystemClock.h"
 #include "TextSection.h"
 #include "TextFile.h"
+#include "moon.h"
 
 #include <cmath>
 
@@ -56,33 +57,9 @@ double Place::longitudeWest() const
     return west ? v : -v;
 }
 
-Place LoadNatalPlace()
+Place PlaceOfLines(const TStrList& lines)
 {
-    using namespace ChartDataFile;
-    loadDataFile(TransitResultList, userFilePath(NatalFileName));
-    DataFileList.LoadFromFile(Folders::findFile(QStringLiteral("planethour.ini")));
-    const TStrList& l = TransitResultList;
-    const Moment m = readMoment(l);
-    const ChartDataFile::Place p = readPlace(l);
-    ChartDay = static_cast<std::uint16_t>(m.day);
-    ChartMonth = static_cast<std::uint16_t>(m.month);
-    ChartYear = static_cast<std::uint16_t>(m.year);
-    ChartHour = static_cast<std::uint16_t>(m.hour);
-    ChartMinute = static_cast<std::uint16_t>(m.minute);
-    ChartSecond = static_cast<std::uint16_t>(m.second);
-    ChartLonDeg = p.signedLonDeg();
-    ChartLonMin = p.lonMin;
-    ChartLonSec = p.lonSec;
-    ChartLatDeg = p.signedLatDeg();
-    ChartLatMin = p.latMin;
-    ChartLatSec = p.latSec;
-    ZoneHours = intLine(l, ZoneHoursLine);
-    TimeScaleIndex = static_cast<std::uint16_t>(intLine(l, TimeScale));
-    LonDir = p.west ? 1 : 0;
-    LatDir = p.south ? 1 : 0;
-    HouseSystemIndex = static_cast<std::uint16_t>(readHouseSystem(l));
-    ChartLine18 = static_cast<std::uint16_t>(l.Count() > Flag ? intLine(l, Flag) : 0);
-
+    const ChartDataFile::Place p = ChartDataFile::readPlace(lines);
     Place place;
     place.latDeg = p.latDeg;
     place.latMin = p.latMin;
@@ -93,6 +70,77 @@ Place LoadNatalPlace()
     place.south = p.south;
     place.west = p.west;
     return place;
+}
+
+void StoreNatalInChartState(const TStrList& l)
+{
+    using namespace ChartDataFile;
+    // Everything is read before anything is written.
+    const Moment m = readMoment(l);
+    const ChartDataFile::Place p = readPlace(l);
+    const int zoneHours = intLine(l, ZoneHoursLine);
+    const int timeScale = intLine(l, TimeScale);
+    const int houseSystem = readHouseSystem(l);
+    const int flag = l.Count() > Flag ? intLine(l, Flag) : 0;
+    auto u16 = [](int x) { return static_cast<std::uint16_t>(x); };
+    ChartDay = u16(m.day);
+    ChartMonth = u16(m.month);
+    ChartYear = u16(m.year);
+    ChartHour = u16(m.hour);
+    ChartMinute = u16(m.minute);
+    ChartSecond = u16(m.second);
+    storePlaceInChartState(p);
+    ZoneHours = zoneHours;
+    TimeScaleIndex = u16(timeScale);
+    HouseSystemIndex = u16(houseSystem);
+    ChartLine18 = u16(flag);
+}
+
+Place LoadNatalPlace()
+{
+    using namespace ChartDataFile;
+    loadDataFile(TransitResultList, userFilePath(NatalFileName));
+    DataFileList.LoadFromFile(Folders::findFile(QStringLiteral("planethour.ini")));
+    StoreNatalInChartState(TransitResultList);
+    return PlaceOfLines(TransitResultList);
+}
+
+SunDayKind SunDayKindOf(double date, const Place& place)
+{
+    // The Sun's declination at the place's noon; its height at culmination 90° - |φ - δ|
+    // decides whether it stays above the horizon (the sunrise zenith distance of 90°50').
+    const double noonUt = std::floor(date) + 0.5 + place.longitudeWest() / 360.0;
+    const double declination = CalcSunPosition(noonUt).declination;
+    const double lat = place.latitude();
+    const double highest = 90.0 - std::fabs(lat - declination);
+    const double lowest = std::fabs(lat + declination) - 90.0;
+    constexpr double kHorizon = -50.0 / 60.0;
+    if (lowest > kHorizon)
+        return SunDayKind::PolarDay;
+    if (highest < kHorizon)
+        return SunDayKind::PolarNight;
+    // On the first and last days the Sun grazes the horizon at one culmination, and the rising
+    // routines, with their own Sun and steps, may find no crossing: that day belongs to the
+    // polar day or night it borders.
+    constexpr double kGrazing = 1.0;
+    if (highest - kHorizon < kGrazing && highest - kHorizon <= kHorizon - lowest)
+        return SunDayKind::PolarNight;
+    if (kHorizon - lowest < kGrazing)
+        return SunDayKind::PolarDay;
+    return SunDayKind::RisesAndSets;
+}
+
+QString PolarText(SunDayKind kind)
+{
+    switch (kind) {
+    case SunDayKind::PolarDay:
+        return PolarDayText;
+    case SunDayKind::PolarNight:
+        return PolarNightText;
+    case SunDayKind::RisesAndSets:
+        break;
+    }
+    return QString();
 }
 
 void SetSunTimePlace(TSunTime& sun, const Place& place)

@@ -4,6 +4,7 @@
 #include <functional>
 
 class QDateTime;
+class TStrList;
 class TSunTime;
 
 // What the planetary-hour, solar-day, lunar-day and circle-of-time windows share: the natal
@@ -39,10 +40,31 @@ struct Place {
     double longitudeWest() const;  // west positive, as the rising routines take it
 };
 
+// The place of natal data lines 6..11, 14 and 15.
+Place PlaceOfLines(const TStrList& lines);
+
+// Copies natal data lines 0..16 and 18 into the chart-state globals, all or none (the error of
+// the first bad line is thrown and nothing is written). The globals keep one meaning whichever
+// window wrote them: the degrees carry the sign of the hemisphere (west and south negative),
+// the minutes count in their direction (negative only beside 0 degrees), and LonDir and LatDir
+// hold the hemisphere of the place (1 west, 1 south), from the sign or the flag alike.
+void StoreNatalInChartState(const TStrList& lines);
+
 // Loads the natal data file into TransitResultList and "planethour.ini" into DataFileList
 // (EFileError when either is missing), copies natal lines 0..16 and 18 into the chart-state
 // globals and returns the place. EConvertError or ERangeError for a bad line.
 Place LoadNatalPlace();
+
+// Whether the Sun rises and sets on a day at a place, or stays above or below the horizon
+// (by its height at its culminations, against the sunrise zenith distance of 90°50'). A day
+// whose Sun grazes the horizon within a degree counts to the polar day or night it borders.
+enum class SunDayKind { RisesAndSets, PolarDay, PolarNight };
+SunDayKind SunDayKindOf(double date, const Place& place);
+// What the calendar windows show where the Sun does not rise or set.
+inline const QString PolarDayText = QStringLiteral("Полярный день: Солнце не заходит");
+inline const QString PolarNightText = QStringLiteral("Полярная ночь: Солнце не восходит");
+// The text of a polar day or night; empty for a day with a sunrise and a sunset.
+QString PolarText(SunDayKind kind);
 
 // A sunrise component set to a place, a zenith of 90°50' and a zone.
 void SetSunTimePlace(TSunTime& sun, const Place& place);

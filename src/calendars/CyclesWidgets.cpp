@@ -3,6 +3,7 @@
 #include "DateEdit.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QPushButton>
 #include <QFontDatabase>
@@ -14,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QScopedValueRollback>
 #include <array>
 
 namespace Cycles {
@@ -165,6 +167,55 @@ QSpinBox* MakeZoneMinutes(QWidget* parent, int value)
     s->setSingleStep(15);
     s->setValue(value);
     return s;
+}
+
+QCheckBox* MakeSystemZoneBox(QWidget* parent)
+{
+    auto* box = new QCheckBox(QStringLiteral("Испол. систем. парам."), parent);
+    box->setObjectName(QStringLiteral("UseSysTimeZone"));
+    box->setChecked(true);
+    return box;
+}
+
+ZoneChoice::ZoneChoice(QCheckBox* box, QSpinBox* hours, QSpinBox* minutes, std::function<double()> momentUt)
+    : QObject(box), m_box(box), m_hours(hours), m_minutes(minutes), m_momentUt(std::move(momentUt))
+{
+    for (QSpinBox* field : {hours, minutes})
+        connect(field, &QSpinBox::valueChanged, this, [this] {
+            if (!m_setting)
+                m_box->setChecked(false);
+        });
+    connect(box, &QCheckBox::toggled, this, [this](bool on) {
+        if (on && !m_setting)
+            refresh();
+    });
+}
+
+bool ZoneChoice::followsSystem() const { return m_box->isChecked(); }
+
+void ZoneChoice::refresh()
+{
+    if (!followsSystem())
+        return;
+    int h = 0, m = 0;
+    SplitOffset(SystemZone()(m_momentUt()), h, m);
+    const QScopedValueRollback<bool> guard(m_setting, true);
+    m_hours->setValue(h);
+    m_minutes->setValue(m);
+}
+
+ZoneOffset ZoneChoice::zone() const
+{
+    return followsSystem() ? SystemZone() : FixedZone(m_hours->value(), m_minutes->value());
+}
+
+void ZoneChoice::restoreWith(const std::function<void()>& restore)
+{
+    {
+        const QScopedValueRollback<bool> guard(m_setting, true);
+        restore();
+    }
+    refresh();
 }
 
 }  // namespace Cycles

@@ -6,6 +6,7 @@
 #include <QStyledItemDelegate>
 
 class QButtonGroup;
+class QCheckBox;
 class QDateEdit;
 class QPushButton;
 class QListWidget;
@@ -51,5 +52,32 @@ QGroupBox* MakeDateBox(QWidget* parent, QDateEdit*& date, QPushButton*& compute)
 // The zone fields: hours -12..14, minutes 0..45 in steps of 15.
 QSpinBox* MakeZoneHours(QWidget* parent, int value);
 QSpinBox* MakeZoneMinutes(QWidget* parent, int value);
+
+// The zone of a window: the check box «Испол. систем. парам.» beside the zone fields. Ticked,
+// the window follows the system zone (summer time included) and the fields show its offset at
+// the window's moment; a zone the user sets in the fields unticks it, and ticking it again
+// returns to the system zone. Neither change computes by itself.
+class ZoneChoice : public QObject {
+public:
+    // `momentUt` is the universal instant whose system-zone offset the fields show.
+    ZoneChoice(QCheckBox* box, QSpinBox* hours, QSpinBox* minutes, std::function<double()> momentUt);
+    bool followsSystem() const;
+    // While ticked, sets the fields to the system zone at the moment; else leaves them.
+    void refresh();
+    // The system zone while ticked, else the fields' zone by the zone rule.
+    ZoneOffset zone() const;
+    // Runs `restore` (the form storage setting the box and the fields) without taking its
+    // changes for the user's, then refreshes.
+    void restoreWith(const std::function<void()>& restore);
+
+private:
+    QCheckBox* m_box;
+    QSpinBox* m_hours;
+    QSpinBox* m_minutes;
+    std::function<double()> m_momentUt;
+    bool m_setting = false;
+};
+// The check box «Испол. систем. парам.» (UseSysTimeZone), ticked.
+QCheckBox* MakeSystemZoneBox(QWidget* parent);
 
 }  // namespace Cycles

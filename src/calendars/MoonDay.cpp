@@ -8,6 +8,7 @@
 #include "calc_calendar.h"
 #include "mooncomp.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -21,15 +22,13 @@
 #include <cmath>
 
 namespace {
-// The form storage: the date text, kept between openings and runs, and the zone, kept once the
-// user has set it.
-FormStorage dateStorage(QWidget* form)
+// The form storage: the date text and the zone with its check box, kept between openings and
+// runs.
+FormStorage storage(QWidget* form)
 {
-    return FormStorage(form, QStringLiteral("MoonDayFrm"), {QStringLiteral("TargetDate")});
-}
-FormStorage zoneStorage(QWidget* form)
-{
-    return FormStorage(form, QStringLiteral("MoonDayFrm"), {QStringLiteral("TimeZoneHours"), QStringLiteral("TimeZoneMin")});
+    return FormStorage(form, QStringLiteral("MoonDayFrm"),
+                       {QStringLiteral("TargetDate"), QStringLiteral("UseSysTimeZone"), QStringLiteral("TimeZoneHours"),
+                        QStringLiteral("TimeZoneMin")});
 }
 }  // namespace
 
@@ -44,14 +43,13 @@ TMoonDayFrm::TMoonDayFrm(QWidget* parent) : QDialog(parent)
 
     auto* zoneBox = new QGroupBox(QStringLiteral("Зона"), this);
     auto* zoneRow = new QHBoxLayout(zoneBox);
-    // The system's zone at this moment, unless the user has set one.
-    int zoneHours = 0, zoneMinutes = 0;
-    Cycles::SplitOffset(Cycles::SystemZone()(Cycles::NowUt()), zoneHours, zoneMinutes);
+    UseSysTimeZone = Cycles::MakeSystemZoneBox(zoneBox);
+    zoneRow->addWidget(UseSysTimeZone);
     zoneRow->addWidget(new QLabel(QStringLiteral("Hours:"), zoneBox));
-    TimeZoneHours = Cycles::MakeZoneHours(zoneBox, zoneHours);
+    TimeZoneHours = Cycles::MakeZoneHours(zoneBox, 4);
     zoneRow->addWidget(TimeZoneHours);
     zoneRow->addWidget(new QLabel(QStringLiteral("Minutes:"), zoneBox));
-    TimeZoneMin = Cycles::MakeZoneMinutes(zoneBox, zoneMinutes);
+    TimeZoneMin = Cycles::MakeZoneMinutes(zoneBox, 0);
     zoneRow->addWidget(TimeZoneMin);
     grid->addWidget(zoneBox, 1, 0);
 
@@ -91,20 +89,21 @@ TMoonDayFrm::TMoonDayFrm(QWidget* parent) : QDialog(parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(Button1, &QPushButton::clicked, this, [this] { RunCommand([this] { Button1Click(); }); });
 
-    dateStorage(this).Restore();
-    zoneStorage(this).Restore();
-    for (QSpinBox* zone : {TimeZoneHours, TimeZoneMin})
-        connect(zone, &QSpinBox::valueChanged, this, [this] { m_zoneSetByUser = true; });
+    // The fields show the system zone at the date asked for, at the present time of day; until
+    // the stored date or the opening sets it, that is today.
+    TargetDate->setDate(DateValue::toQDate(Cycles::TodayLocal()));
+    m_zone = new Cycles::ZoneChoice(UseSysTimeZone, TimeZoneHours, TimeZoneMin, [this] {
+        const double now = Cycles::NowLocal();
+        return Cycles::ToUniversal(Cycles::SystemZone(),
+                                   DateValue::fromQDate(TargetDate->date()) + (now - std::floor(now)));
+    });
+    m_zone->restoreWith([this] { storage(this).Restore(); });
 }
 
 TMoonDayFrm::~TMoonDayFrm()
 {
     // A failed save is told, never thrown out of the destructor.
-    RunCommand([this] {
-        dateStorage(this).Save();
-        if (m_zoneSetByUser)
-            zoneStorage(this).Save();
-    });
+    RunCommand([this] { storage(this).Save(); });
 }
 
 int TMoonDayFrm::MarkedRow() const { return m_marker->markedRow(); }
@@ -112,15 +111,15 @@ int TMoonDayFrm::MarkedRow() const { return m_marker->markedRow(); }
 void TMoonDayFrm::FormShow()
 {
     Place->setPlace(Cycles::LoadNatalPlace());
-    const Cycles::ZoneOffset zone = Cycles::FixedZone(TimeZoneHours->value(), TimeZoneMin->value());
-    TargetDate->setDate(DateValue::toQDate(std::floor(Cycles::ToLocal(zone, Cycles::NowUt()))));
+    TargetDate->setDate(DateValue::toQDate(std::floor(Cycles::ToLocal(m_zone->zone(), Cycles::NowUt()))));
     Button1Click();
 }
 
 void TMoonDayFrm::Button1Click()
 {
     const Cycles::Place place = Place->place();
-    const Cycles::ZoneOffset zone = Cycles::FixedZone(TimeZoneHours->value(), TimeZoneMin->value());
+    m_zone->refresh();
+    const Cycles::ZoneOffset zone = m_zone->zone();
     // The date asked for at the present time of day in the window's zone, to the minute.
     const double now = Cycles::ToLocal(zone, Cycles::NowUt());
     const double clock = std::floor((now - std::floor(now)) * 1440.0 + 1e-6) / 1440.0;

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QDateEdit;
 class QListWidget;
 class QPlainTextEdit;
@@ -14,6 +15,7 @@ class TMoon;
 namespace Cycles {
 class MarkedRowDelegate;
 class PlaceBox;
+class ZoneChoice;
 }
 
 // The lunar-day window: the lunar days of the lunation, the current one marked, the Moon's
@@ -30,6 +32,7 @@ public:
     void Button1Click();
 
     Cycles::PlaceBox* Place = nullptr;
+    QCheckBox* UseSysTimeZone = nullptr;
     QSpinBox* TimeZoneHours = nullptr;
     QSpinBox* TimeZoneMin = nullptr;
     QDateEdit* TargetDate = nullptr;
@@ -52,5 +55,5 @@ private:
     Cycles::MarkedRowDelegate* m_marker = nullptr;
     int m_currentDay = 0;
     int m_sign = 1;
-    bool m_zoneSetByUser = false;  // the zone fields changed after the window opened
+    Cycles::ZoneChoice* m_zone = nullptr;
 };

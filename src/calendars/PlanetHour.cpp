@@ -32,11 +32,13 @@ TPlanetHourFrm::TPlanetHourFrm(QWidget* parent) : QDialog(parent)
 
     auto* zoneBox = new QGroupBox(QStringLiteral("Зона"), this);
     auto* zoneRow = new QHBoxLayout(zoneBox);
-    UseSysTimeZone = new QCheckBox(QStringLiteral("Испол. систем. парам."), zoneBox);
-    UseSysTimeZone->setObjectName(QStringLiteral("UseSysTimeZone"));
-    UseSysTimeZone->setChecked(true);
+    UseSysTimeZone = Cycles::MakeSystemZoneBox(zoneBox);
     TimeZoneHours = Cycles::MakeZoneHours(zoneBox, 3);
     TimeZoneMin = Cycles::MakeZoneMinutes(zoneBox, 0);
+    // The fields show the system zone at noon of the day asked for.
+    m_zone = new Cycles::ZoneChoice(UseSysTimeZone, TimeZoneHours, TimeZoneMin, [this] {
+        return Cycles::ToUniversal(Cycles::SystemZone(), targetDate() + 0.5);
+    });
     zoneRow->addWidget(UseSysTimeZone);
     zoneRow->addWidget(TimeZoneHours);
     zoneRow->addWidget(TimeZoneMin);
@@ -81,11 +83,7 @@ TPlanetHourFrm::TPlanetHourFrm(QWidget* parent) : QDialog(parent)
     });
 }
 
-Cycles::ZoneOffset TPlanetHourFrm::zone() const
-{
-    return UseSysTimeZone->isChecked() ? Cycles::SystemZone()
-                                       : Cycles::FixedZone(TimeZoneHours->value(), TimeZoneMin->value());
-}
+Cycles::ZoneOffset TPlanetHourFrm::zone() const { return m_zone->zone(); }
 
 double TPlanetHourFrm::targetDate() const { return DateValue::fromQDate(TargetDate->date()); }
 
@@ -121,10 +119,11 @@ void TPlanetHourFrm::Button1Click()
     const double date = targetDate();
     Label1->setText(PlanetHours::PlanetUpravitel(date, 1));
     Label2->setText(PlanetHours::PlanetUpravitel(date, 2));
+    m_zone->refresh();
     // The present moment on the clock of the zone the hours are shown in.
     const double nowUt = Cycles::NowUt();
     m_now = Cycles::ToLocal(zone(), nowUt);
-    m_day = PlanetHours::Compute(date, sunTimeUt(), zone(), nowUt, DataFileList);
+    m_day = PlanetHours::Compute(date, sunTimeUt(), zone(), nowUt, DataFileList, PlanetHours::DayKinds(Place->place()));
     Phour->clear();
     Phour->addItems(m_day.rows);
     m_marker->setMarkedRow(m_day.markedRow);

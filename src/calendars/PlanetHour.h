@@ -15,6 +15,7 @@ class QTabWidget;
 namespace Cycles {
 class MarkedRowDelegate;
 class PlaceBox;
+class ZoneChoice;
 }
 
 // The planetary-hours window: the 24 hours of a planetary day with their rulers, the current
@@ -54,6 +55,7 @@ private:
     void MemoShowPlanetHour(int index);
 
     Cycles::MarkedRowDelegate* m_marker = nullptr;
+    Cycles::ZoneChoice* m_zone = nullptr;
     PlanetHours::Day m_day;
     double m_now = 0;
     bool m_showing = false;

@@ -77,8 +77,13 @@ void CheckRulerTable(const TStrList& table, const QString& path)
         }
 }
 
+DayKindFn DayKinds(const Cycles::Place& place)
+{
+    return [place](double date) { return Cycles::SunDayKindOf(date, place); };
+}
+
 Day Compute(double targetDate, const SunTimeFn& sunTimeUt, const Cycles::ZoneOffset& zone, double nowUt,
-            const TStrList& table)
+            const TStrList& table, const DayKindFn& dayKind)
 {
     Day d;
     const double date = std::floor(targetDate);
@@ -118,13 +123,22 @@ Day Compute(double targetDate, const SunTimeFn& sunTimeUt, const Cycles::ZoneOff
                   (d.complete ? minutesText(d.dayHourSeconds) + QStringLiteral(" мин.") : Cycles::NoTime)
            << QStringLiteral("Длит. ночного часа   :  ") +
                   (d.complete ? minutesText(d.nightHourSeconds) + QStringLiteral(" мин.") : Cycles::NoTime)
-           << QStringLiteral(" ") << QStringLiteral("---------------  Дневные часы  ---------------");
-    for (int n = 1; n <= 24; ++n) {
-        if (n == 13)
-            d.rows << QStringLiteral("----------------  Ночные часы  ----------------");
-        const Hour& h = d.hours[n - 1];
-        d.rows << QStringLiteral("   ") + QString::number(n) + QStringLiteral("   ") +
-                      (d.complete ? Cycles::DateTimeText(h.start) : Cycles::NoTime) + QStringLiteral("     ") + h.ruler;
+           << QStringLiteral(" ");
+    if (d.complete) {
+        d.rows << QStringLiteral("---------------  Дневные часы  ---------------");
+        for (int n = 1; n <= 24; ++n) {
+            if (n == 13)
+                d.rows << QStringLiteral("----------------  Ночные часы  ----------------");
+            const Hour& h = d.hours[n - 1];
+            d.rows << QStringLiteral("   ") + QString::number(n) + QStringLiteral("   ") + Cycles::DateTimeText(h.start) +
+                          QStringLiteral("     ") + h.ruler;
+        }
+    } else {
+        // No hour has a time, so none is listed: the line says why. The day that lacks its
+        // sunrise or sunset is this one, or else the next (the night does not end).
+        const double lacking = sunrise == 0 || sunset == 0 ? date : date + 1;
+        d.polar = Cycles::PolarText(dayKind ? dayKind(lacking) : Cycles::SunDayKind::RisesAndSets);
+        d.rows << (d.polar.isEmpty() ? Cycles::NoTime : d.polar);
     }
     d.rows << QStringLiteral("--------------------------------------------------------")
            << QStringLiteral("Восход:  ") + Cycles::DateTimeText(d.nextSunrise);

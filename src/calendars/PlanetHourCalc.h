@@ -38,6 +38,7 @@ struct Hour {
 struct Day {
     double sunrise = 0, sunset = 0, nextSunrise = 0;  // local; 0 where there is none
     bool complete = false;  // all three exist, so the hours do
+    QString polar;          // without them: polar day or night, where the hours would stand
     double dayHourSeconds = 0, nightHourSeconds = 0;
     std::array<Hour, 24> hours{};
     int current = 0;      // the hour holding the moment, 0 for none
@@ -50,9 +51,13 @@ struct Day {
 // gives the sunrises and sunsets in universal time: the day and the night are divided there, so
 // a change to or from summer time in the night leaves the hours equal, and each start is shown
 // in the zone's local time. `nowUt` marks the current hour (start <= now < end). `table` is
-// "planethour.ini".
+// "planethour.ini". Where a sunrise or a sunset is missing, `dayKind` tells polar day from
+// polar night for the local date that lacks it, and no hour is listed.
+using DayKindFn = std::function<Cycles::SunDayKind(double date)>;
 Day Compute(double targetDate, const SunTimeFn& sunTimeUt, const Cycles::ZoneOffset& zone, double nowUt,
-            const TStrList& table);
+            const TStrList& table, const DayKindFn& dayKind = {});
+// The polar day or night of a place.
+DayKindFn DayKinds(const Cycles::Place& place);
 
 inline const QString RulerTableName = QStringLiteral("planethour.ini");
 // Checks the ruler table read from path: throws EFileError naming the file when it is empty,

@@ -134,9 +134,14 @@ std::vector<Row> Rows(double startDate, double now, SolarCalendar& calendar, con
         int h = 0, m = 0;
         Cycles::SplitOffset(zone(Cycles::ToUniversal(zone, moment)), h, m);
         const QString position = FormatSignPosition(sunPosition(h, m, moment));
+        const double rise = RiseSetOfDay(r.date, place, zone, true);
+        const double set = RiseSetOfDay(r.date, place, zone, false);
+        // A polar day or night is told in place of the two times.
+        const QString polar =
+            rise == 0 && set == 0 ? Cycles::PolarText(Cycles::SunDayKindOf(r.date, place)) : QString();
         r.riseSetRow = label + QStringLiteral("    |     ") + position + QString(15, QLatin1Char(' ')) +
-                       Cycles::TimeText(RiseSetOfDay(r.date, place, zone, true)) + QString(11, QLatin1Char(' ')) +
-                       Cycles::TimeText(RiseSetOfDay(r.date, place, zone, false));
+                       (polar.isEmpty() ? Cycles::TimeText(rise) + QString(11, QLatin1Char(' ')) + Cycles::TimeText(set)
+                                        : polar);
         rows.push_back(r);
     }
     return rows;

@@ -3,6 +3,7 @@
 #include "Calc_sweRu.h"
 #include "ChartData.h"
 #include "Convert.h"
+#include "CyclesWidgets.h"
 #include "DateEdit.h"
 #include "DateValue.h"
 #include "EasterFeasts.h"
@@ -215,7 +216,7 @@ TFourPillarsFrm::TFourPillarsFrm(QWidget* parent) : QDialog(parent)
     for (QRadioButton* b : m_easter)
         connect(b, &QRadioButton::clicked, this, [this] { RunCommand([this] { Rgp1Click(); }); });
 
-    storage().Restore();
+    m_zone->restoreWith([this] { storage().Restore(); });
 }
 
 TFourPillarsFrm::~TFourPillarsFrm() = default;
@@ -245,17 +246,15 @@ void TFourPillarsFrm::buildTopPanel(QWidget* panel)
     auto* zoneGrid = new QGridLayout(zoneBox);
     TimeZoneHours = spin(zoneBox, "TimeZoneHours", -12, 14, 4);
     TimeZoneMin = spin(zoneBox, "TimeZoneMin", 0, 45, 0, 15);
-    // Checked while the zone fields follow the system zone: each opening then sets them to it.
-    // A zone the user enters clears it, and that zone is kept from one opening to the next.
-    UseSysTimeZone = new QCheckBox(QStringLiteral("Испол. систем. парам."), zoneBox);
-    UseSysTimeZone->setObjectName(QStringLiteral("UseSysTimeZone"));
-    UseSysTimeZone->setChecked(true);
-    UseSysTimeZone->hide();
-    for (QSpinBox* field : {TimeZoneHours, TimeZoneMin})
-        connect(field, &QSpinBox::valueChanged, this, [this] {
-            if (m_shown)
-                UseSysTimeZone->setChecked(false);
-        });
+    // Ticked, the fields follow the system zone at the window's moment; a zone the user enters
+    // unticks it, and the check and that zone are kept from one opening to the next.
+    UseSysTimeZone = Cycles::MakeSystemZoneBox(zoneBox);
+    m_zone = new Cycles::ZoneChoice(UseSysTimeZone, TimeZoneHours, TimeZoneMin,
+                                    [this] { return Cycles::ToUniversal(Cycles::SystemZone(), clockMoment()); });
+    // Its caption whole: the zone box takes the room the other boxes of the row leave.
+    UseSysTimeZone->setMinimumWidth(UseSysTimeZone->sizeHint().width());
+    zoneGrid->addWidget(UseSysTimeZone, 2, 0, 1, 2);
+    zoneGrid->setContentsMargins(4, 4, 4, 4);
     zoneGrid->addWidget(new QLabel(QStringLiteral("Hours:"), zoneBox), 0, 0);
     zoneGrid->addWidget(TimeZoneHours, 0, 1);
     zoneGrid->addWidget(new QLabel(QStringLiteral("Minutes:"), zoneBox), 1, 0);
@@ -276,9 +275,13 @@ void TFourPillarsFrm::buildTopPanel(QWidget* panel)
     auto* lonGrid = new QGridLayout(lonBox);
     LonDeg = spin(lonBox, "LonDeg", -180, 180, 37);
     LonDeg->setToolTip(QStringLiteral("Восточная долгота в градусах; западная со знаком минус"));
+    // The label above its field, so that the zone box beside it has room for its check box.
     lonGrid->addWidget(new QLabel(QStringLiteral("Градусы:"), lonBox), 0, 0);
-    lonGrid->addWidget(LonDeg, 0, 1);
+    lonGrid->addWidget(LonDeg, 1, 0);
     row->addWidget(lonBox);
+    for (QWidget* box : {static_cast<QWidget*>(dateBox), static_cast<QWidget*>(RGMW), static_cast<QWidget*>(lonBox)})
+        box->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    row->setStretchFactor(zoneBox, 1);
 }
 
 QLineEdit* TFourPillarsFrm::addEdit(const QString& name, QWidget* parent)
@@ -459,6 +462,11 @@ QWidget* TFourPillarsFrm::buildTimerPage()
         m_dialLabels.insert(c.number, l);
     }
     Image66->raise();
+    DayNote = new QLabel(page);
+    DayNote->setObjectName(QStringLiteral("DayNote"));
+    DayNote->setFont(small);
+    DayNote->setWordWrap(true);
+    DayNote->setStyleSheet(QStringLiteral("color: %1;").arg(kMaroon.name()));
 
     // A date label holds the longest date and time text. The page is at least as large as
     // everything laid out round its centre.
@@ -487,6 +495,8 @@ QWidget* TFourPillarsFrm::buildTimerPage()
         DialLabel(51)->setGeometry(l.west);
         DialLabel(48)->setGeometry(l.south);
         DialLabel(49)->setGeometry(l.north);
+        // The top left corner, clear of the stack of dates at the top.
+        DayNote->setGeometry(4, 4, std::max(0, l.dates[TaoClock::Top][0].left() - 8), 3 * dateLabel.height());
     };
     page->resize(page->minimumSize());
     page->onResize();
@@ -571,42 +581,6 @@ void TFourPillarsFrm::showEvent(QShowEvent* event)
         RunCommand([this] { FormShow(); });
 }
 
-namespace {
-
-// The natal lines 0..16 and 18 into the chart-state globals, all or none.
-void copyNatalToChartState(const TStrList& lines)
-{
-    int v[19] = {};
-    try {
-        for (int i = 0; i <= 18; ++i)
-            if (i != ChartDataFile::Name)
-                v[i] = ChartDataFile::intLine(lines, i);
-    } catch (const EOrbiscaError&) {
-        return;
-    }
-    auto u16 = [](int x) { return static_cast<std::uint16_t>(x); };
-    ChartDay = u16(v[0]);
-    ChartMonth = u16(v[1]);
-    ChartYear = u16(v[2]);
-    ChartHour = u16(v[3]);
-    ChartMinute = u16(v[4]);
-    ChartSecond = u16(v[5]);
-    ChartLonDeg = v[6];
-    ChartLonMin = v[7];
-    ChartLonSec = v[8];
-    ChartLatDeg = v[9];
-    ChartLatMin = v[10];
-    ChartLatSec = v[11];
-    ZoneHours = v[12];
-    TimeScaleIndex = u16(v[13]);
-    LonDir = u16(v[14]);
-    LatDir = u16(v[15]);
-    HouseSystemIndex = u16(v[16]);
-    ChartLine18 = u16(v[18]);
-}
-
-}  // namespace
-
 void TFourPillarsFrm::loadNatalPlace()
 {
     // The place of the natal data; the default chart place while there is none.
@@ -617,31 +591,23 @@ void TFourPillarsFrm::loadNatalPlace()
         if (QFileInfo::exists(path)) {
             ChartDataFile::loadDataFile(TransitResultList, path);
             lines = TransitResultList;
-            copyNatalToChartState(lines);
+            Cycles::StoreNatalInChartState(lines);
         }
     } catch (const EOrbiscaError&) {
         // The natal column says why (CalcNatalPillars).
     }
-    ChartDataFile::Place p;
     try {
-        p = ChartDataFile::readPlace(lines);
+        m_natalPlace = Cycles::PlaceOfLines(lines);
     } catch (const EOrbiscaError&) {
         TStrList fallback;
         fallback.Assign(ChartDataFile::defaultLines());
-        p = ChartDataFile::readPlace(fallback);
+        m_natalPlace = Cycles::PlaceOfLines(fallback);
     }
-    m_natalPlace = {p.latDeg, p.latMin, p.latSec, p.lonDeg, p.lonMin, p.lonSec, p.south, p.west};
 }
 
 void TFourPillarsFrm::FormShow()
 {
     const QDateTime nowUtc = SystemClock::nowUtc();
-    if (UseSysTimeZone->isChecked()) {
-        // The system zone at this moment by the zone rule: 3:30 west is -4 hours and 30 minutes.
-        const int offset = SystemClock::zoneOffsetMinutes(nowUtc);
-        TimeZoneHours->setValue(Convert::floorDiv(offset, 60));
-        TimeZoneMin->setValue(Convert::floorMod(offset, 60));
-    }
     loadNatalPlace();
     const QDateTime now = nowUtc.toTimeZone(SystemClock::systemZone());
     {
@@ -652,6 +618,7 @@ void TFourPillarsFrm::FormShow()
     MinP->setValue(now.time().minute());
     PageControl1->setCurrentIndex(0);
     m_shown = true;
+    m_zone->refresh();
     CalcTargetPillars();
     QString why;
     if (!CalcNatalPillars(&why))
@@ -670,6 +637,7 @@ void TFourPillarsFrm::TargetDateChange()
 
 void TFourPillarsFrm::Button1Click()
 {
+    m_zone->refresh();
     CalcTargetPillars();
     CalcNatalPillars();
 }
@@ -798,14 +766,16 @@ void TFourPillarsFrm::Button5Click()
 
     auto sunEvent = [this](double day, bool sunset) {
         TSunTime sun(day);
-        sun.Latitude().Put(m_natalPlace.latDeg, m_natalPlace.latMin, m_natalPlace.latSec, m_natalPlace.south ? dSouth : dNorth);
-        sun.Longitude().Put(m_natalPlace.lonDeg, m_natalPlace.lonMin, m_natalPlace.lonSec, m_natalPlace.west ? dWest : dEast);
+        Cycles::SetSunTimePlace(sun, m_natalPlace);
         sun.SetUseSysTimeZone(true);
         return sunset ? sun.Sunset() : sun.Sunrise();
     };
     const TaoClock::SunEvents sun{sunEvent(date, false), sunEvent(date, true), sunEvent(date - 1, true),
                                   sunEvent(date + 1, false)};
     const TaoClock::Dial day = TaoClock::DayCycle(t, sun);
+    // Without a sunrise or a sunset the day ring is empty and the note says why.
+    DayNote->setText(sun.rise == 0 || sun.set == 0 ? Cycles::PolarText(Cycles::SunDayKindOf(date, m_natalPlace))
+                                                   : QString());
     const TaoClock::Dial year = TaoClock::YearCycle(t, calc::GetSysTimeZoneHours().toInt());
     const QStringList zone = calc::GetSysTimeZoneText().split(QLatin1Char(':'));
     const double zoneHours = zone.value(0).toInt() + zone.value(1).toInt() / 60.0;

@@ -1,4 +1,5 @@
 #pragma once
+#include "CyclesCommon.h"
 #include "FourPillarsCalc.h"
 
 #include <QDialog>
@@ -6,6 +7,9 @@
 #include <QMap>
 
 class FormStorage;
+namespace Cycles {
+class ZoneChoice;
+}
 class QCheckBox;
 class QDateEdit;
 class QGroupBox;
@@ -45,6 +49,7 @@ public:
     QPlainTextEdit* Memo2 = nullptr;
     QLabel* RxGIFAnimator2 = nullptr;
     QLabel* Image66 = nullptr;
+    QLabel* DayNote = nullptr;  // polar day or night, where the day hand has no place
     QPlainTextEdit* MemoHoliday = nullptr;
     QLabel* Label22 = nullptr;
     QListWidget* HdayLb = nullptr;
@@ -117,9 +122,7 @@ private:
     QRadioButton* m_easter[3] = {};
     QImage m_seasonHand;
     QImage m_hands;
-    struct SunPlace {
-        int latDeg = 55, latMin = 45, latSec = 0, lonDeg = 37, lonMin = 35, lonSec = 0;
-        bool south = false, west = false;
-    } m_natalPlace;
+    Cycles::Place m_natalPlace{55, 45, 0, 37, 35, 0, false, false};
+    Cycles::ZoneChoice* m_zone = nullptr;
     bool m_shown = false;
 };

@@ -75,6 +75,14 @@ std::vector<AspectRecord> readAspectTable()
     return records;
 }
 
+// The wheel shows its white as transparent, so a line in white would vanish: it is drawn in
+// silver, the nearest colour that shows on the wheel.
+TColor lineColour(const QString& text)
+{
+    const TColor colour = Colors::stringToColor(text.trimmed());
+    return Colors::toQColor(colour) == QColor(Qt::white) ? Colors::clSilver : colour;
+}
+
 bool isBody(int item) { return item >= 0 && item < int(kOrbFields.size()); }
 
 // Orbs. A body brings the orb of its own field (by its item number, so hiding one body
@@ -122,7 +130,7 @@ void aspectLine(const TWheelPolicy& p, TChartImage& image, int radiusOffset, dou
             const double orb = orbOf(rec, itemA) + orbOf(rec, itemB);
             if (rec.angle - orb <= d && d <= rec.angle + orb) {
                 c.pen.style = penStyleOf(Convert::toInt(rec.style.trimmed()));
-                c.pen.color = Colors::stringToColor(rec.color.trimmed());
+                c.pen.color = lineColour(rec.color);
                 c.LineTo(end);
             }
         }

@@ -1,5 +1,6 @@
 #include "ChartData.h"
 
+#include "Calc_sweRu.h"
 #include "Convert.h"
 #include "DateValue.h"
 #include "Errors.h"
@@ -119,6 +120,18 @@ Place readPlace(const TStrList& lines)
         throw ERangeError(QStringLiteral("%1: недопустимые координаты: долгота %2°%3', широта %4°%5'")
                               .arg(sourceOf(lines)).arg(lonDeg).arg(p.lonMin).arg(latDeg).arg(p.latMin));
     return p;
+}
+
+void storePlaceInChartState(const Place& p)
+{
+    ChartLonDeg = p.signedLonDeg();
+    ChartLonMin = p.signedLonMin();
+    ChartLonSec = p.lonSec;
+    ChartLatDeg = p.signedLatDeg();
+    ChartLatMin = p.signedLatMin();
+    ChartLatSec = p.latSec;
+    LonDir = p.west ? 1 : 0;
+    LatDir = p.south ? 1 : 0;
 }
 
 int readHouseSystem(const TStrList& lines) { return intLine(lines, HouseSystem); }

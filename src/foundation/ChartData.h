@@ -59,6 +59,10 @@ struct Place {
     int signedLatMin() const;
 };
 Place readPlace(const TStrList& lines);
+// Writes a place into the chart-state globals in their one meaning: ChartLonDeg and
+// ChartLatDeg signed (west and south negative), the minutes beside them (signedLonMin), the
+// seconds as they are, LonDir and LatDir the hemisphere of the place (1 west, 1 south).
+void storePlaceInChartState(const Place& place);
 
 // The house-system index of line 16, checked against the 15 systems (ERangeError).
 int readHouseSystem(const TStrList& lines);

@@ -1,9 +1,11 @@
 #include "DateEdit.h"
 
+#include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 
 namespace {
 bool isSeparatorText(const QString& text)
@@ -11,62 +13,294 @@ bool isSeparatorText(const QString& text)
     return text.size() == 1 && QStringLiteral(".,/- ").contains(text.at(0));
 }
 
-bool isDigitText(const QString& text) { return text.size() == 1 && text.at(0).isDigit(); }
+bool isDigitText(const QString& text) { return text.size() == 1 && text.at(0).isDigit() && text.at(0).unicode() < 128; }
+
+constexpr int kPartLength[3] = {2, 2, 4};
+
+// The parts of a field text split at its points; missing parts are empty.
+void splitParts(const QString& text, QString (&parts)[3])
+{
+    const QStringList split = text.split(QLatin1Char('.'));
+    for (int i = 0; i < 3; ++i)
+        parts[i] = i < split.size() ? split[i].trimmed() : QString();
+}
+
+// The part of "d.m.y" in which a cursor position lies.
+int partAt(const QString& text, int position)
+{
+    const int first = text.indexOf(QLatin1Char('.'));
+    if (first < 0 || position <= first)
+        return 0;
+    const int second = text.indexOf(QLatin1Char('.'), first + 1);
+    return second < 0 || position <= second ? 1 : 2;
+}
+
+// Where part `part` starts in the text of the parts joined by points.
+int partStart(const QString (&parts)[3], int part)
+{
+    int start = 0;
+    for (int i = 0; i < part; ++i)
+        start += int(parts[i].size()) + 1;
+    return start;
+}
 }  // namespace
+
+QLocale TDateEdit::InterfaceLocale()
+{
+    QLocale ru(QLocale::Russian, QLocale::Russia);
+    ru.setNumberOptions(QLocale::OmitGroupSeparator);
+    return ru;
+}
 
 TDateEdit::TDateEdit(QWidget* parent) : TDateEdit(QDate(2000, 1, 1), parent) {}
 
 TDateEdit::TDateEdit(const QDate& date, QWidget* parent) : QDateEdit(date, parent)
 {
+    setLocale(InterfaceLocale());
     setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     setCalendarPopup(true);
+    // The field takes its typing itself (below); the spin box's validator would turn a date
+    // that does not exist into another one (31.02 into 28.02) as soon as it is shown.
+    lineEdit()->setValidator(nullptr);
+    if (QCalendarWidget* calendar = calendarWidget()) {
+        calendar->setLocale(InterfaceLocale());
+        calendar->setFirstDayOfWeek(Qt::Monday);
+    }
     lineEdit()->installEventFilter(this);
+    // A date set from outside ends the typing and mends a wrong text.
+    connect(this, &QDateEdit::dateChanged, this, [this] {
+        if (!m_committing) {
+            m_typing = Typing::None;
+            setWrong(false);
+        }
+    });
 }
 
-void TDateEdit::selectPartAtCursor()
+void TDateEdit::setWrong(bool wrong)
 {
-    // The current section follows the cursor that the click has just placed.
-    if (!lineEdit()->hasSelectedText() && currentSection() != NoSection)
-        setSelectedSection(currentSection());
-    m_movedOn = false;
+    if (wrong == m_wrong)
+        return;
+    m_wrong = wrong;
+    QPalette p = lineEdit()->palette();
+    p.setColor(QPalette::Text, wrong ? QColor(200, 0, 0) : palette().color(QPalette::Text));
+    lineEdit()->setPalette(p);
+    setToolTip(wrong ? QStringLiteral("Такой даты нет: введите дату в виде ДД.ММ.ГГГГ") : QString());
+    setProperty("wrong", wrong);
+}
+
+void TDateEdit::focusInEvent(QFocusEvent* event)
+{
+    m_clickFocus = event->reason() == Qt::MouseFocusReason;
+    QDateEdit::focusInEvent(event);
+}
+
+void TDateEdit::selectAfterClick()
+{
+    // The part under the click, before the end of the typing shows the text anew.
+    const int clicked = partAt(lineEdit()->text(), lineEdit()->cursorPosition());
+    finishTyping();
+    const QString text = lineEdit()->text();
+    if (m_clickFocus) {
+        // The click that brought the focus: the whole date, to be typed over.
+        m_clickFocus = false;
+        lineEdit()->selectAll();
+        return;
+    }
+    QString parts[3];
+    splitParts(text, parts);
+    lineEdit()->setSelection(partStart(parts, clicked), int(parts[clicked].size()));
 }
 
 bool TDateEdit::eventFilter(QObject* watched, QEvent* event)
 {
-    // A click selects the part under it, once the line edit has placed its cursor and ended
-    // any drag (which would clear a selection made before).
+    // A click selects once the line edit has placed its cursor and ended any drag (which
+    // would clear a selection made before).
     if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease && !m_releasing &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         m_releasing = true;
         QCoreApplication::sendEvent(lineEdit(), event);
         m_releasing = false;
-        selectPartAtCursor();
+        selectAfterClick();
         return true;
     }
     return QDateEdit::eventFilter(watched, event);
+}
+
+void TDateEdit::startTyping(Typing mode, int part)
+{
+    m_typing = mode;
+    if (mode == Typing::Whole) {
+        for (QString& p : m_parts)
+            p.clear();
+        m_part = 0;
+    } else {
+        splitParts(lineEdit()->text(), m_parts);
+        m_part = part;
+    }
+    m_partStarted = false;
+    m_movedOn = false;
+}
+
+QString TDateEdit::composedText() const
+{
+    const int last = m_typing == Typing::Whole ? m_part : 2;
+    QStringList shown;
+    for (int i = 0; i <= last; ++i)
+        shown << m_parts[i];
+    return shown.join(QLatin1Char('.'));
+}
+
+bool TDateEdit::typeDigit(QChar digit)
+{
+    if (!m_partStarted) {
+        m_parts[m_part].clear();
+        m_partStarted = true;
+    }
+    m_parts[m_part] += digit;
+    m_movedOn = false;
+    if (m_parts[m_part].size() < kPartLength[m_part])
+        return false;
+    if (m_part == 2)
+        return true;  // the year is full: the date is complete
+    ++m_part;
+    m_partStarted = false;
+    m_movedOn = true;
+    return false;
+}
+
+void TDateEdit::typeSeparator()
+{
+    if (m_movedOn) {
+        m_movedOn = false;  // the move the last digit made
+        return;
+    }
+    if (m_part < 2 && !m_parts[m_part].isEmpty() && (m_partStarted || m_typing == Typing::Part)) {
+        ++m_part;
+        m_partStarted = false;
+    }
+}
+
+void TDateEdit::typeBackspace()
+{
+    m_movedOn = false;
+    if (m_typing == Typing::Whole && m_parts[m_part].isEmpty() && m_part > 0) {
+        --m_part;
+        m_partStarted = true;
+        return;
+    }
+    m_partStarted = true;
+    m_parts[m_part].chop(1);
+}
+
+void TDateEdit::showTyped()
+{
+    const QString text = composedText();
+    auto showText = [&] {
+        const QSignalBlocker block(lineEdit());
+        lineEdit()->setText(text);
+        const int start = partStart(m_parts, m_part);
+        if (m_partStarted || m_typing == Typing::Whole)
+            lineEdit()->setCursorPosition(start + int(m_parts[m_part].size()));
+        else
+            lineEdit()->setSelection(start, int(m_parts[m_part].size()));
+    };
+    showText();
+    // A complete text takes effect once the part typed is full, so that a window that reads
+    // the date sees it (and a day typed half, the 3 of 30, is no date of its own).
+    const bool partFull = m_movedOn || m_parts[m_part].size() >= kPartLength[m_part];
+    if (m_typing == Typing::Part && partFull && m_parts[2].size() == 4 && !m_parts[0].isEmpty() &&
+        !m_parts[1].isEmpty()) {
+        const QDate d(m_parts[2].toInt(), m_parts[1].toInt(), m_parts[0].toInt());
+        const bool fits = d.isValid() && d >= minimumDate() && d <= maximumDate();
+        setWrong(!fits);
+        if (fits && d != date()) {
+            m_committing = true;
+            setDate(d);
+            m_committing = false;
+            showText();
+        }
+    }
+}
+
+void TDateEdit::finishTyping()
+{
+    if (m_typing == Typing::None)
+        return;
+    QString parts[3];
+    splitParts(composedText(), parts);
+    m_typing = Typing::None;
+    bool ok = true;
+    int numbers[3] = {0, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+        bool digits = !parts[i].isEmpty() && parts[i].size() <= kPartLength[i];
+        for (const QChar c : parts[i])
+            digits = digits && c.isDigit();
+        ok = ok && digits;
+        numbers[i] = digits ? parts[i].toInt() : 0;
+    }
+    const QDate d(numbers[2], numbers[1], numbers[0]);
+    if (ok && d.isValid() && d >= minimumDate() && d <= maximumDate()) {
+        setWrong(false);
+        m_committing = true;
+        setDate(d);
+        m_committing = false;
+        lineEdit()->setText(d.toString(displayFormat()));
+        return;
+    }
+    // Kept as typed, so that the user sees what to mend; the field's date is not changed.
+    const QSignalBlocker block(lineEdit());
+    lineEdit()->setText(QStringList({parts[0], parts[1], parts[2]}).join(QLatin1Char('.')));
+    setWrong(true);
 }
 
 void TDateEdit::keyPressEvent(QKeyEvent* event)
 {
     const QString text = event->text();
     const bool plain = !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
-    if (plain && isSeparatorText(text)) {
-        // The part before has just been left by its last digit: the separator is that move.
-        if (!m_movedOn && currentSectionIndex() + 1 < sectionCount()) {
-            // Moving on completes the part typed so far ("5" becomes 05).
-            setSelectedSection(sectionAt(currentSectionIndex() + 1));
+    const bool digit = plain && isDigitText(text);
+    const bool separator = plain && isSeparatorText(text);
+    const bool backspace = event->key() == Qt::Key_Backspace && m_typing != Typing::None;
+    if (digit || separator || backspace) {
+        if (m_typing == Typing::None) {
+            const QString shown = lineEdit()->text();
+            const bool whole = !shown.isEmpty() && lineEdit()->selectedText() == shown;
+            startTyping(whole ? Typing::Whole : Typing::Part, partAt(shown, lineEdit()->cursorPosition()));
         }
-        m_movedOn = false;
+        bool complete = false;
+        if (digit)
+            complete = typeDigit(text.at(0));
+        else if (separator)
+            typeSeparator();
+        else
+            typeBackspace();
+        showTyped();
+        if (complete)
+            finishTyping();
         event->accept();
         return;
     }
-    const int before = currentSectionIndex();
+    finishTyping();
+    if (plain && !text.isEmpty() && text.at(0).isPrint()) {
+        event->accept();  // no letters in a date
+        return;
+    }
+    if (m_wrong && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down || event->key() == Qt::Key_PageUp ||
+                    event->key() == Qt::Key_PageDown)) {
+        event->accept();  // no stepping from a text that is no date
+        return;
+    }
     QDateEdit::keyPressEvent(event);
-    m_movedOn = plain && isDigitText(text) && currentSectionIndex() != before;
 }
 
 void TDateEdit::focusOutEvent(QFocusEvent* event)
 {
-    m_movedOn = false;
+    m_clickFocus = false;
+    finishTyping();
+    if (m_wrong) {
+        // The spin box would put its last date back: the wrong text stays until it is mended.
+        QCoreApplication::sendEvent(lineEdit(), event);
+        QWidget::focusOutEvent(event);
+        return;
+    }
     QDateEdit::focusOutEvent(event);
 }

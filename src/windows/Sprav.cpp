@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -82,6 +83,9 @@ TSpravFrm::TSpravFrm(QWidget* parent) : QDialog(parent)
     DBGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     DBGrid1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // Tab leaves the grid for the next control; the arrows move the row.
+    DBGrid1->setTabKeyNavigation(false);
+    DBGrid1->installEventFilter(this);
     layout->addWidget(DBGrid1, 1);
 
     auto* bottom = new QHBoxLayout;
@@ -115,6 +119,13 @@ TSpravFrm::TSpravFrm(QWidget* parent) : QDialog(parent)
     bottom->addWidget(BitBtn2, 0, Qt::AlignBottom);
     layout->addLayout(bottom);
 
+    // Tab goes round the search fields, the table and the buttons.
+    setTabOrder(ComboBox1, Edit1);
+    setTabOrder(Edit1, Button1);
+    setTabOrder(Button1, DBGrid1);
+    setTabOrder(DBGrid1, BitBtn1);
+    setTabOrder(BitBtn1, BitBtn2);
+
     connect(ComboBox1, &QComboBox::currentTextChanged, this, [this] {
         if (!m_filling)
             ComboBox1Change();
@@ -142,30 +153,31 @@ void TSpravFrm::FormShow()
     ComboBox1->setCurrentIndex(-1);
     ComboBox1->setEditText(QString());
     m_filling = false;
-    MeasureColumns();
     Refresh();
 }
 
 void TSpravFrm::MeasureColumns()
 {
-    // The cell and header margins of the style, as the grid lays its texts out.
-    const int cellMargin = 2 * (DBGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, DBGrid1) + 1);
-    const int titleMargin = 2 * DBGrid1->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, DBGrid1);
+    // The cell and header margins of the style, as the grid lays its texts out, and the grid
+    // line that each cell gives up.
+    const int grid = DBGrid1->showGrid() ? 1 : 0;
+    const int cellMargin =
+        2 * (DBGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, DBGrid1) + 1) + grid + 1;
+    const int titleMargin = 2 * DBGrid1->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, DBGrid1) + grid + 1;
     const QFontMetrics cells(DBGrid1->font());
     const QFontMetrics titles(DBGrid1->horizontalHeader()->font());
+    const QVector<int>& shown = m_atlas.Visible();
     m_columnWidths.fill(0, m_model->columnCount());
     for (int c = 0; c < m_columnWidths.size(); ++c)
         m_columnWidths[c] = titles.horizontalAdvance(m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()) +
                             titleMargin;
     // A text is no wider than its length times the widest character the column holds, so
-    // the texts are measured longest first, until no shorter one can be wider.
+    // the texts of the rows shown are measured longest first, until no shorter one can be wider.
     for (int c = 0; c < m_columnWidths.size(); ++c) {
         QStringList texts;
-        texts.reserve(m_atlas.Count());
-        for (int i = 0; i < m_atlas.Count(); ++i) {
-            const Sprav::CityRecord& r = m_atlas.Record(i);
-            texts << columnText(r, c);
-        }
+        texts.reserve(shown.size());
+        for (int i : shown)
+            texts << columnText(m_atlas.Record(i), c);
         std::vector<bool> seen(0x10000, false);
         int widestChar = 0;
         for (const QString& t : texts)
@@ -213,10 +225,31 @@ void TSpravFrm::Refresh()
 {
     m_model->reset();
     // A reset gives every column the default width again.
+    MeasureColumns();
     for (int c = 0; c < m_columnWidths.size(); ++c)
         DBGrid1->setColumnWidth(c, m_columnWidths[c]);
+    // The first row shown is the current one, drawn selected: OK takes the row the user sees.
     DBGrid1->clearSelection();
-    DBGrid1->setCurrentIndex(QModelIndex());
+    if (m_model->rowCount() > 0) {
+        DBGrid1->setCurrentIndex(m_model->index(0, 0));
+        DBGrid1->selectRow(0);
+        DBGrid1->scrollToTop();
+    } else {
+        DBGrid1->setCurrentIndex(QModelIndex());
+    }
+}
+
+bool TSpravFrm::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter on a row of the grid takes it, as OK does.
+    if (watched == DBGrid1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            BitBtn1->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 std::optional<Sprav::CityRecord> TSpravFrm::CurrentRecord() const

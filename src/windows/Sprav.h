@@ -12,8 +12,10 @@ class QTableView;
 class CityTableModel;
 
 // The city atlas "Справочник городов": the cities of "Master.dbf", filtered by country and
-// city. After it closes with OK, CurrentRecord() is the city picked: the row chosen, or the
-// first row shown when none was chosen. OK with no row shown says so and keeps the atlas open.
+// city. After every search the first row shown is the current row, drawn selected; after it
+// closes with OK, CurrentRecord() is the city picked. OK with no row shown says so and keeps
+// the atlas open. Tab goes round the search fields, the table and the buttons; in the table the
+// arrows move the row and Enter is OK.
 class TSpravFrm : public QDialog {
     Q_OBJECT
 public:
@@ -40,9 +42,12 @@ public:
     QPushButton* BitBtn1 = nullptr;
     QPushButton* BitBtn2 = nullptr;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Refresh();
-    // The width of each column from the longest text the table holds in it (and its title).
+    // The width of each column from the longest text of the rows shown in it (and its title).
     void MeasureColumns();
     Sprav::CityAtlas m_atlas;
     QVector<int> m_columnWidths;

@@ -120,14 +120,7 @@ void StoreEntryGlobals(const QStringList& lines)
     ChartHour = m.hour;
     ChartMinute = m.minute;
     ChartSecond = m.second;
-    ChartLonDeg = p.signedLonDeg();
-    ChartLonMin = p.signedLonMin();
-    ChartLonSec = p.lonSec;
-    ChartLatDeg = p.signedLatDeg();
-    ChartLatMin = p.signedLatMin();
-    ChartLatSec = p.latSec;
-    LonDir = p.west ? 1 : 0;
-    LatDir = p.south ? 1 : 0;
+    ChartDataFile::storePlaceInChartState(p);
     ZoneHours = ChartDataFile::intLine(l, ChartDataFile::ZoneHoursLine);
     ZoneMinutes = ChartDataFile::zoneMinutesNatal(l);
 }

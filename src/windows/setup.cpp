@@ -27,8 +27,8 @@
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTextDocument>
 #include <QVBoxLayout>
+#include <cmath>
 #include <functional>
 
 TSetupFrm* SetupFrm = nullptr;
@@ -119,9 +119,14 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         const QRect button = TSetupFrm::EllipsisButtonRect(option.rect);
+        // The swatch alone: the colour's name would be cut over it.
         QStyleOptionViewItem swatch = option;
+        initStyleOption(&swatch, index);
+        swatch.text.clear();
         swatch.rect.setRight(button.left() - 1);
-        QStyledItemDelegate::paint(painter, swatch, index);
+        const QWidget* view = option.widget;
+        QStyle* viewStyle = view ? view->style() : QApplication::style();
+        viewStyle->drawControl(QStyle::CE_ItemViewItem, &swatch, painter, view);
         QStyleOptionButton b;
         b.rect = button;
         b.text = QStringLiteral("…");
@@ -494,30 +499,164 @@ void TSetupFrm::N3Click()
 void TSetupFrm::PrintClick()
 {
     QPrinter printer;
+    // The aspect table has twenty columns: across a landscape page they stay readable.
+    printer.setPageOrientation(QPageLayout::Landscape);
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     PrintTables(printer);
 }
 
-void TSetupFrm::PrintTables(QPrinter& printer) const
+QList<TSetupFrm::PrintedTable> TSetupFrm::PrintedTables() const
 {
-    auto table = [](const QString& title, const DbfRows& rows) {
-        QString html = QStringLiteral("<h3>%1</h3><table border=1 cellspacing=0 cellpadding=2><tr>").arg(title);
-        for (const DbfTable::FieldDef& f : rows.fields)
-            html += QStringLiteral("<th>%1</th>").arg(f.name.toHtmlEscaped());
-        html += QStringLiteral("</tr>");
-        for (const QStringList& row : rows.rows) {
-            html += QStringLiteral("<tr>");
-            for (const QString& v : row)
-                html += QStringLiteral("<td>%1</td>").arg(v.toHtmlEscaped());
-            html += QStringLiteral("</tr>");
+    QList<PrintedTable> tables;
+    for (QTableWidget* grid : {DBGrid1, DBGrid2}) {
+        PrintedTable t;
+        t.title = PageControl1->tabText(PageControl1->indexOf(grid));
+        const QStringList& fields = grid == DBGrid1 ? m_bodyColumns : m_aspectColumns;
+        QList<int> columns;
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            if (grid->isColumnHidden(c))
+                continue;
+            columns << c;
+            const QTableWidgetItem* title = grid->horizontalHeaderItem(c);
+            t.headers << (title ? title->text() : fields.value(c));
         }
-        return html + QStringLiteral("</table>");
-    };
-    QTextDocument doc;
-    doc.setHtml(table(AspectTableName, m_bodies) + table(AspectLineTableName, m_aspects));
-    doc.print(&printer);
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            QList<PrintedCell> row;
+            for (int c : columns) {
+                const QTableWidgetItem* item = grid->item(r, c);
+                const QString text = item ? item->text().trimmed() : QString();
+                PrintedCell cell;
+                if (isSwitchField(fields.value(c))) {
+                    cell.picture = text == QLatin1String("1") ? 0 : 2;
+                } else if (fields.value(c) == QLatin1String("COLORSTR")) {
+                    Colors::TColor colour = Colors::clWhite;
+                    cell.swatch = Colors::tryStringToColor(text, colour) ? Colors::toQColor(colour) : QColor(Qt::white);
+                } else {
+                    cell.text = text;
+                }
+                row << cell;
+            }
+            t.rows << row;
+        }
+        tables << t;
+    }
+    return tables;
+}
+
+TSetupFrm::PrintedLayout TSetupFrm::LayOutTable(const PrintedTable& table, const QPaintDevice& device, int width)
+{
+    PrintedLayout layout;
+    layout.font = QFont(QStringLiteral("DejaVu Sans"));
+    QList<double> natural;
+    for (double points = 10; points >= 3; points -= 0.25) {
+        layout.font.setPointSizeF(points);
+        const QFontMetricsF m(layout.font, &device);
+        layout.padding = int(std::ceil(m.height() * 0.3));
+        layout.rowHeight = int(std::ceil(m.height())) + layout.padding;
+        natural.clear();
+        for (int c = 0; c < table.headers.size(); ++c) {
+            double w = m.horizontalAdvance(table.headers[c]);
+            for (const QList<PrintedCell>& row : table.rows) {
+                const PrintedCell& cell = row.value(c);
+                if (cell.picture >= 0)
+                    w = std::max(w, double(layout.rowHeight));
+                else if (cell.swatch.isValid())
+                    w = std::max(w, 2.0 * layout.rowHeight);
+                else
+                    w = std::max(w, m.horizontalAdvance(cell.text));
+            }
+            natural << std::ceil(w) + 2 * layout.padding;
+        }
+        double sum = 0;
+        for (double w : natural)
+            sum += w;
+        if (sum <= width)
+            break;
+    }
+    // The room left over is shared in proportion, so that the table spans the page.
+    double sum = 0;
+    for (double w : natural)
+        sum += w;
+    layout.widths.clear();
+    int given = 0;
+    for (int c = 0; c < natural.size(); ++c) {
+        const int w = c + 1 < natural.size() ? int(natural[c] * width / std::max(1.0, sum)) : width - given;
+        layout.widths << w;
+        given += w;
+    }
+    return layout;
+}
+
+void TSetupFrm::PrintTables(QPagedPaintDevice& device) const
+{
+    QPainter p(&device);
+    const int width = device.width();
+    const int height = device.height();
+    int y = 0;
+    bool first = true;
+    for (const PrintedTable& table : PrintedTables()) {
+        const PrintedLayout layout = LayOutTable(table, device, width);
+        QFont titleFont = layout.font;
+        titleFont.setBold(true);
+        titleFont.setPointSizeF(layout.font.pointSizeF() * 1.3);
+        const int titleHeight = int(std::ceil(QFontMetricsF(titleFont, &device).height())) + layout.padding;
+        if (!first) {
+            y += layout.rowHeight;
+            // A table that a page holds whole starts on a new page rather than be split.
+            const int whole = titleHeight + int(table.rows.size() + 1) * layout.rowHeight;
+            if (y + titleHeight + 3 * layout.rowHeight > height || (whole <= height && y + whole > height)) {
+                device.newPage();
+                y = 0;
+            }
+        }
+        first = false;
+        p.setFont(titleFont);
+        p.setPen(Qt::black);
+        p.drawText(QRect(0, y, width, titleHeight), Qt::AlignLeft | Qt::AlignVCenter, table.title);
+        y += titleHeight;
+        const int pen = std::max(1, layout.padding / 6);
+        auto drawRow = [&](const QList<PrintedCell>& cells, bool header) {
+            int x = 0;
+            for (int c = 0; c < layout.widths.size(); ++c) {
+                const QRect cell(x, y, layout.widths[c], layout.rowHeight);
+                const PrintedCell content = header ? PrintedCell{table.headers.value(c), -1, QColor()} : cells.value(c);
+                p.setPen(Qt::NoPen);
+                p.setBrush(header ? QColor(230, 230, 230) : QColor(Qt::white));
+                p.drawRect(cell);
+                if (content.swatch.isValid()) {
+                    p.setBrush(content.swatch);
+                    p.setPen(QPen(Qt::black, pen));
+                    p.drawRect(cell.adjusted(layout.padding, layout.padding / 2, -layout.padding, -layout.padding / 2));
+                } else if (content.picture >= 0) {
+                    const int side = layout.rowHeight - layout.padding;
+                    const QRect icon(cell.center().x() - side / 2, cell.top() + layout.padding / 2, side, side);
+                    p.drawPixmap(icon, switchPicture(content.picture == 0).pixmap(64, 64));
+                } else {
+                    p.setPen(Qt::black);
+                    p.drawText(cell.adjusted(layout.padding, 0, -layout.padding, 0),
+                               Qt::AlignVCenter | Qt::TextSingleLine | (header ? Qt::AlignHCenter : Qt::AlignLeft),
+                               content.text);
+                }
+                p.setPen(QPen(Qt::black, pen));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(cell);
+                x += layout.widths[c];
+            }
+            y += layout.rowHeight;
+        };
+        p.setFont(layout.font);
+        drawRow({}, true);
+        for (const QList<PrintedCell>& row : table.rows) {
+            if (y + layout.rowHeight > height) {
+                device.newPage();
+                y = 0;
+                drawRow({}, true);
+            }
+            drawRow(row, false);
+        }
+    }
 }
 
 void TSetupFrm::BitBtn1Click()

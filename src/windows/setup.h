@@ -1,13 +1,18 @@
 #pragma once
 #include "DbfRows.h"
 
+#include <QColor>
 #include <QDialog>
+#include <QFont>
+#include <QList>
 
 class QAbstractItemDelegate;
 class QButtonGroup;
 class QColor;
 class QGroupBox;
 class QMenu;
+class QPagedPaintDevice;
+class QPaintDevice;
 class QPrinter;
 class QPushButton;
 class QRect;
@@ -50,8 +55,31 @@ public:
     void N1Click();  // "Редактировать"
     void N3Click();  // "Удалить"
     void PrintClick();  // "Печать"
-    // Both tables as the window holds them, on a printer (a PDF file here).
-    void PrintTables(QPrinter& printer) const;
+
+    // A table as the window shows it, for printing: its visible columns under their titles;
+    // a switch cell shows its picture, a colour cell its swatch.
+    struct PrintedCell {
+        QString text;
+        int picture = -1;  // 0 switched on, 2 switched off, -1 none
+        QColor swatch;     // valid in a colour cell
+    };
+    struct PrintedTable {
+        QString title;
+        QStringList headers;
+        QList<QList<PrintedCell>> rows;
+    };
+    QList<PrintedTable> PrintedTables() const;
+    // How a table lies across a page of `width` device pixels: the font (shrunk only where
+    // the table would not fit in one line per value) and the column widths, which fill the width.
+    struct PrintedLayout {
+        QFont font;
+        QList<int> widths;
+        int rowHeight = 0;
+        int padding = 0;
+    };
+    static PrintedLayout LayOutTable(const PrintedTable& table, const QPaintDevice& device, int width);
+    // Both tables as the window shows them, on a printer (or a PDF file).
+    void PrintTables(QPagedPaintDevice& device) const;
 
     // The switch value of a key as the window reads it: empty gives the designed choice, a
     // whole number within the group's items that number, anything else `fallback`.

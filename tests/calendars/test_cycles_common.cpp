@@ -1,4 +1,5 @@
 #include "CyclesFixture.h"
+#include "Calc_sweRu.h"
 #include "CyclesCommon.h"
 #include "DateValue.h"
 #include "Errors.h"
@@ -60,6 +61,75 @@ TEST_F(CyclesTest, TheNatalPlaceTakesItsHemisphereFromTheFlagOrTheSign)
     EXPECT_EQ(DataFileList.Count(), 24);
     QFile::remove(home->file(ChartDataFile::NatalFileName));
     EXPECT_THROW(Cycles::LoadNatalPlace(), EFileError);
+}
+
+TEST(Cycles, TheSunsHeightAtItsCulminationsTellsPolarDayFromPolarNight)
+{
+    const Cycles::Place murmansk{68, 58, 0, 33, 5, 0, false, false};
+    const Cycles::Place moscow{55, 45, 0, 37, 35, 0, false, false};
+    const Cycles::Place mcmurdo{77, 51, 0, 166, 40, 0, true, false};  // south, east
+    const Cycles::Place barrow{71, 17, 0, 156, 47, 0, false, true};   // north, west
+    using K = Cycles::SunDayKind;
+    const struct { const char* name; Cycles::Place place; double date; K kind; } cases[] = {
+        {"Murmansk June", murmansk, At(2026, 6, 21), K::PolarDay},
+        {"Murmansk December", murmansk, At(2026, 12, 21), K::PolarNight},
+        {"Murmansk March", murmansk, At(2026, 3, 21), K::RisesAndSets},
+        {"Moscow June", moscow, At(2026, 6, 21), K::RisesAndSets},
+        {"Moscow December", moscow, At(2026, 12, 21), K::RisesAndSets},
+        {"McMurdo June", mcmurdo, At(2026, 6, 21), K::PolarNight},
+        {"McMurdo December", mcmurdo, At(2026, 12, 21), K::PolarDay},
+        {"Utqiagvik June", barrow, At(2026, 6, 21), K::PolarDay},
+        {"Utqiagvik December", barrow, At(2026, 12, 21), K::PolarNight},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Cycles::SunDayKindOf(c.date, c.place), c.kind) << c.name;
+    EXPECT_EQ(Cycles::PolarText(K::PolarDay), "Полярный день: Солнце не заходит");
+    EXPECT_EQ(Cycles::PolarText(K::PolarNight), "Полярная ночь: Солнце не восходит");
+    EXPECT_TRUE(Cycles::PolarText(K::RisesAndSets).isEmpty());
+}
+
+TEST_F(CyclesTest, ChartStateKeepsOneMeaningHoweverTheNatalFileWritesTheHemisphere)
+{
+    // Santiago de Chile, 70°40' west and 33°27' south, by the sign, by the flag, or by both.
+    const struct { const char* lonDeg; const char* westFlag; const char* latDeg; const char* southFlag; } files[] = {
+        {"-70", "0", "-33", "0"}, {"70", "1", "33", "1"}, {"-70", "1", "-33", "1"}};
+    for (const auto& f : files) {
+        QStringList l = ChartDataFile::defaultNatalLines(QDate(1990, 1, 1));
+        l[ChartDataFile::LonDeg] = f.lonDeg;
+        l[ChartDataFile::LonMin] = "40";
+        l[ChartDataFile::LatDeg] = f.latDeg;
+        l[ChartDataFile::LatMin] = "27";
+        l[ChartDataFile::EastWest] = f.westFlag;
+        l[ChartDataFile::NorthSouth] = f.southFlag;
+        TStrList lines;
+        lines.Assign(l);
+        ChartLonDeg = ChartLatDeg = ChartLonMin = ChartLatMin = 0;
+        LonDir = LatDir = 0;
+        Cycles::StoreNatalInChartState(lines);
+        const std::string name = std::string(f.lonDeg) + "/" + f.westFlag;
+        EXPECT_EQ(ChartLonDeg, -70) << name;
+        EXPECT_EQ(ChartLonMin, 40) << name;
+        EXPECT_EQ(ChartLatDeg, -33) << name;
+        EXPECT_EQ(ChartLatMin, 27) << name;
+        EXPECT_EQ(LonDir, 1) << name;
+        EXPECT_EQ(LatDir, 1) << name;
+    }
+    // Less than a degree west: the minutes carry the side.
+    QStringList l = ChartDataFile::defaultNatalLines(QDate(1990, 1, 1));
+    l[ChartDataFile::LonDeg] = "0";
+    l[ChartDataFile::LonMin] = "7";
+    l[ChartDataFile::EastWest] = "1";
+    TStrList lines;
+    lines.Assign(l);
+    Cycles::StoreNatalInChartState(lines);
+    EXPECT_EQ(ChartLonDeg, 0);
+    EXPECT_EQ(ChartLonMin, -7);
+    // A bad line writes nothing.
+    ChartDay = 5;
+    l[ChartDataFile::HouseSystem] = "x";
+    lines.Assign(l);
+    EXPECT_ANY_THROW(Cycles::StoreNatalInChartState(lines));
+    EXPECT_EQ(ChartDay, 5);
 }
 
 TEST_F(CyclesTest, ASectionRunsFromItsMarkerToTheNextAndIsToldWithoutEither)

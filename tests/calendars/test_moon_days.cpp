@@ -6,6 +6,7 @@
 #include "moon.h"
 #include "mooncomp.h"
 
+#include <QCheckBox>
 #include <QListWidget>
 #include <QSpinBox>
 #include <QDateEdit>
@@ -178,4 +179,37 @@ TEST_F(CyclesTest, MoonDayWindowKeepsItsZoneBetweenOpenings)
     EXPECT_EQ(w.TimeZoneMin->value(), 30);
     w.TimeZoneHours->setValue(14);  // the zone fields reach +14
     EXPECT_EQ(w.TimeZoneHours->value(), 14);
+}
+
+TEST_F(CyclesTest, MoonDayZoneFollowsTheSystemUntilTheUserSetsOneAndTheChoiceIsKept)
+{
+    setClock(QDateTime(QDate(2026, 7, 1), QTime(9, 0), Qt::UTC), "Europe/Berlin");
+    auto zone = [](TMoonDayFrm& w) { return std::make_pair(w.TimeZoneHours->value(), w.TimeZoneMin->value()); };
+    {
+        TMoonDayFrm w;
+        EXPECT_TRUE(w.UseSysTimeZone->isChecked());
+        w.FormShow();
+        EXPECT_EQ(zone(w), std::make_pair(2, 0));  // summer time
+        w.TimeZoneHours->setValue(-7);
+        EXPECT_FALSE(w.UseSysTimeZone->isChecked());
+        w.Button1Click();
+        EXPECT_EQ(zone(w), std::make_pair(-7, 0));
+    }
+    setClock(QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC), "Asia/Kolkata");
+    {
+        TMoonDayFrm w;  // the user's zone, kept
+        EXPECT_FALSE(w.UseSysTimeZone->isChecked());
+        w.FormShow();
+        EXPECT_EQ(zone(w), std::make_pair(-7, 0));
+        // Ticked again: the system zone of the moment, for the lunar days too.
+        w.UseSysTimeZone->setChecked(true);
+        EXPECT_EQ(zone(w), std::make_pair(5, 30));
+        w.Button1Click();
+        const double newMoon = PrevMoonPhase(At(2026, 12, 16, 9), mpNewMoon) + 5.5 / 24;
+        EXPECT_EQ(w.Pmoon->item(0)->text(), " 01        " + Cycles::DateTimeText(newMoon) + "   " + calc::WeekdayAbbrev(newMoon));
+    }
+    setClock(QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC), "Europe/Moscow");
+    TMoonDayFrm w;  // ticked, and so following the system zone of this opening
+    EXPECT_TRUE(w.UseSysTimeZone->isChecked());
+    EXPECT_EQ(zone(w), std::make_pair(3, 0));
 }

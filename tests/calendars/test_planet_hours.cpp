@@ -3,6 +3,8 @@
 #include "PlanetHour.h"
 #include "PlanetHourCalc.h"
 
+#include <QCheckBox>
+
 #include <QListWidget>
 #include <QSpinBox>
 #include <QDateEdit>
@@ -146,19 +148,53 @@ TEST(PlanetHours, PlanetNamesSelectTheirSections)
     EXPECT_EQ(PlanetHours::HourRowIndex(24), 30);
 }
 
-TEST(PlanetHours, WithoutSunriseOrSunsetNoHourIsMarked)
+TEST(PlanetHours, PolarDayAndNightAreToldWhereTheHoursWouldStand)
 {
-    // Murmansk: polar night in December, polar day in June.
     const Cycles::Place murmansk{68, 58, 0, 33, 5, 0, false, false};
-    for (double date : {At(2026, 12, 21), At(2026, 6, 21)}) {
-        const PlanetHours::Day d = PlanetHours::Compute(date, PlanetHours::SunTimes(murmansk, kUtc), Cycles::FixedZone(3, 0),
-                                                        date + 0.5, hourTable());
+    const struct { double date; QString text; } cases[] = {
+        {At(2026, 6, 21), Cycles::PolarDayText},
+        {At(2026, 12, 21), Cycles::PolarNightText},
+    };
+    for (const auto& c : cases) {
+        const PlanetHours::Day d = PlanetHours::Compute(c.date, PlanetHours::SunTimes(murmansk, kUtc), Cycles::FixedZone(3, 0),
+                                                        c.date + 0.5, hourTable(), PlanetHours::DayKinds(murmansk));
         EXPECT_FALSE(d.complete);
+        EXPECT_EQ(d.polar, c.text);
         EXPECT_EQ(d.current, 0);
         EXPECT_EQ(d.markedRow, -1);
-        EXPECT_EQ(d.rows.size(), 33);
-        EXPECT_TRUE(d.rows[6].contains("—")) << d.rows[6].toStdString();
+        EXPECT_TRUE(d.rows.contains(c.text)) << d.rows.join('|').toStdString();
+        // No hour without a time, so no ruler either: no planet but the Sun of the text.
+        for (const QString& row : d.rows) {
+            QString rest = row;
+            rest.remove(c.text);
+            for (const char* planet : {"Солнце", "Луна", "Марс", "Меркурий", "Юпитер", "Венера", "Сатурн"})
+                EXPECT_FALSE(rest.contains(QString::fromUtf8(planet))) << row.toStdString();
+        }
     }
+    // In March Murmansk has its day and its night: hours, and no polar text.
+    const double spring = At(2026, 3, 21);
+    EXPECT_TRUE(PlanetHours::Compute(spring, PlanetHours::SunTimes(murmansk, kUtc), Cycles::FixedZone(3, 0), spring + 0.5,
+                                     hourTable(), PlanetHours::DayKinds(murmansk))
+                    .polar.isEmpty());
+}
+
+TEST_F(CyclesTest, PlanetHourWindowTellsPolarDayAndNight)
+{
+    writeNatal(33, 5, false, 68, 58, false);  // Murmansk
+    setClock(QDateTime(QDate(2026, 6, 21), QTime(9, 0), Qt::UTC), "Europe/Moscow");
+    TPlanetHourFrm w;
+    w.FormShow();
+    auto rows = [&w] {
+        QStringList l;
+        for (int i = 0; i < w.Phour->count(); ++i)
+            l << w.Phour->item(i)->text();
+        return l;
+    };
+    EXPECT_TRUE(rows().contains(Cycles::PolarDayText)) << rows().join('|').toStdString();
+    EXPECT_TRUE(w.pdescr->toPlainText().isEmpty());
+    w.TargetDate->setDate(QDate(2026, 12, 21));
+    EXPECT_TRUE(rows().contains(Cycles::PolarNightText)) << rows().join('|').toStdString();
+    EXPECT_EQ(w.MarkedRow(), -1);
 }
 
 TEST_F(CyclesTest, PlanetHourWindowOpensOnYesterdayBeforeSunrise)
@@ -181,4 +217,30 @@ TEST_F(CyclesTest, PlanetHourWindowOpensOnYesterdayBeforeSunrise)
     EXPECT_EQ(w.MarkedRow(), -1);
     EXPECT_TRUE(w.pdescr->toPlainText().isEmpty());
     EXPECT_TRUE(w.pDescrDay->toPlainText().isEmpty());
+}
+
+TEST_F(CyclesTest, PlanetHourZoneFollowsTheSystemUntilTheUserSetsOne)
+{
+    // Noon of 1 July 2026 in Berlin: summer time, 2 hours east.
+    setClock(QDateTime(QDate(2026, 7, 1), QTime(10, 0), Qt::UTC), "Europe/Berlin");
+    auto sunrise = [](TPlanetHourFrm& w) { return w.Phour->item(0)->text(); };
+    TPlanetHourFrm w;
+    EXPECT_TRUE(w.UseSysTimeZone->isChecked());
+    w.FormShow();
+    EXPECT_EQ(std::make_pair(w.TimeZoneHours->value(), w.TimeZoneMin->value()), std::make_pair(2, 0));
+    const QString summer = sunrise(w);
+    // A zone set by hand unticks the box and is the zone of the next computation.
+    w.TimeZoneHours->setValue(5);
+    EXPECT_FALSE(w.UseSysTimeZone->isChecked());
+    w.Button1Click();
+    EXPECT_NE(sunrise(w), summer);
+    EXPECT_EQ(w.TimeZoneHours->value(), 5);
+    // Ticked again, the fields follow the system zone of the moment.
+    setClock(QDateTime(QDate(2026, 7, 1), QTime(10, 0), Qt::UTC), "Asia/Kolkata");
+    w.UseSysTimeZone->setChecked(true);
+    EXPECT_EQ(std::make_pair(w.TimeZoneHours->value(), w.TimeZoneMin->value()), std::make_pair(5, 30));
+    EXPECT_TRUE(w.UseSysTimeZone->isChecked());
+    // The window keeps no field between openings: the next one follows the system again.
+    TPlanetHourFrm again;
+    EXPECT_TRUE(again.UseSysTimeZone->isChecked());
 }

@@ -78,10 +78,12 @@ TEST(SunDays, RowsShowSunriseAndSunsetOrADashInPolarDayAndNight)
     EXPECT_EQ(rows[29].date, At(2027, 1, 14));
     EXPECT_NEAR(SunDays::RiseSetOfDay(At(2026, 12, 16), kMoscow, msk, true), At(2026, 12, 16, 8, 54), 2.0 / 1440);
     EXPECT_NEAR(SunDays::RiseSetOfDay(At(2026, 12, 16), kMoscow, msk, false), At(2026, 12, 16, 15, 56), 2.0 / 1440);
-    // Murmansk: no sunrise in the polar night nor sunset in the polar day.
-    for (double date : {At(2026, 12, 21), At(2026, 6, 21)}) {
-        rows = SunDays::Rows(date, date + 0.5, c, kMurmansk, msk, sun);
-        EXPECT_TRUE(rows[0].riseSetRow.endsWith("—           —")) << rows[0].riseSetRow.toStdString();
+    // Murmansk: the polar night and the polar day are told in place of the two times.
+    const struct { double date; QString text; } polar[] = {{At(2026, 12, 21), Cycles::PolarNightText},
+                                                          {At(2026, 6, 21), Cycles::PolarDayText}};
+    for (const auto& p : polar) {
+        rows = SunDays::Rows(p.date, p.date + 0.5, c, kMurmansk, msk, sun);
+        EXPECT_TRUE(rows[0].riseSetRow.endsWith(p.text)) << rows[0].riseSetRow.toStdString();
     }
     // In a far eastern zone the sunrise is that of the local date (the day before in UT).
     const Cycles::Place vladivostok{43, 7, 0, 131, 54, 0, false, false};
@@ -176,4 +178,21 @@ TEST_F(CyclesTest, SunDayKeyboardChoiceShowsItsDescriptionsAndTheColumnsFit)
     const QString heading = w.RiseSetLb->item(1)->text();
     const int sunsetEnd = QFontMetrics(w.RiseSetLb->font()).horizontalAdvance(heading.left(heading.indexOf("Заход") + 5));
     EXPECT_LE(sunsetEnd, w.RiseSetLb->viewport()->width());
+}
+
+TEST(SunDays, EveryDayWithoutSunriseAndSunsetNamesItsPolarNight)
+{
+    // Across the end of Murmansk's polar night no row shows two dashes: the days the rising
+    // routines find no crossing are the polar night's, and then the times follow.
+    SunDays::SolarCalendar c = Fixed(-1);
+    auto sun = [](int, int, double) { return 275.5; };
+    const std::vector<SunDays::Row> rows =
+        SunDays::Rows(At(2026, 12, 20), At(2026, 12, 20, 12), c, kMurmansk, Cycles::FixedZone(3, 0), sun);
+    int polar = 0;
+    for (const SunDays::Row& r : rows) {
+        EXPECT_FALSE(r.riseSetRow.endsWith("—           —")) << r.riseSetRow.toStdString();
+        polar += r.riseSetRow.endsWith(Cycles::PolarNightText);
+    }
+    EXPECT_GT(polar, 15);
+    EXPECT_LT(polar, 30);
 }

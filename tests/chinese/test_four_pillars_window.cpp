@@ -1,11 +1,17 @@
+#include "Calc_sweRu.h"
 #include "ChartData.h"
+#include "CyclesCommon.h"
+#include "PlanetHour.h"
 #include "FourPillars.h"
 #include "Messages.h"
 #include "SystemClock.h"
 #include "TestHome.h"
 #include "TextFile.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
+#include <QGroupBox>
+#include <QListWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -42,6 +48,20 @@ protected:
         QStringList lines = ChartDataFile::defaultNatalLines(QDate(2000, 1, 1));
         lines[ChartDataFile::Hour] = QStringLiteral("9");
         lines[ChartDataFile::Minute] = QStringLiteral("0");
+        TextFile::writeLines(ChartDataFile::userFilePath(ChartDataFile::NatalFileName), lines);
+    }
+    // The natal file of that birth at another place: degrees and minutes of longitude and
+    // latitude as written, with the west and south flags.
+    void writeNatalAt(const QString& lonDeg, int lonMin, bool west, const QString& latDeg, int latMin, bool south)
+    {
+        QStringList lines = ChartDataFile::defaultNatalLines(QDate(2000, 1, 1));
+        lines[ChartDataFile::Hour] = QStringLiteral("9");
+        lines[ChartDataFile::LonDeg] = lonDeg;
+        lines[ChartDataFile::LonMin] = QString::number(lonMin);
+        lines[ChartDataFile::LatDeg] = latDeg;
+        lines[ChartDataFile::LatMin] = QString::number(latMin);
+        lines[ChartDataFile::EastWest] = west ? "1" : "0";
+        lines[ChartDataFile::NorthSouth] = south ? "1" : "0";
         TextFile::writeLines(ChartDataFile::userFilePath(ChartDataFile::NatalFileName), lines);
     }
     std::unique_ptr<TFourPillarsFrm> open()
@@ -220,4 +240,146 @@ TEST_F(FourPillarsWindow, TaoClockLabelsStandClearOfTheDialAndOfEachOther)
     check("the window's size");
     page->resize(page->minimumSize());
     check("the page's least size");
+}
+
+TEST_F(FourPillarsWindow, TheTaoClockTellsPolarDayAndNightAsTheCalendarsDo)
+{
+    writeNatalAt("33", 5, false, "68", 58, false);  // Murmansk
+    const struct { QDate date; QString note; } cases[] = {
+        {QDate(2000, 6, 21), Cycles::PolarDayText},
+        {QDate(2000, 12, 21), Cycles::PolarNightText},
+        {QDate(2000, 3, 21), QString()},
+    };
+    auto w = open();
+    for (const auto& c : cases) {
+        w->TargetDate->setDate(c.date);
+        w->HourP->setValue(12);
+        w->Button5Click();
+        EXPECT_EQ(w->DayNote->text(), c.note) << c.date.toString().toStdString();
+        EXPECT_EQ(w->DayAngle.has_value(), c.note.isEmpty());
+        // The year and the lunation go on.
+        EXPECT_TRUE(w->YearAngle.has_value());
+    }
+    // The note stands inside the page and clear of every date.
+    w->PageControl1->setCurrentIndex(5);
+    w->TargetDate->setDate(QDate(2000, 6, 21));
+    w->Button5Click();
+    QWidget* page = w->PageControl1->currentWidget();
+    EXPECT_TRUE(page->rect().contains(w->DayNote->geometry()));
+    EXPECT_GE(w->DayNote->heightForWidth(w->DayNote->width()), 0);
+    EXPECT_LE(w->DayNote->heightForWidth(w->DayNote->width()), w->DayNote->height());
+    for (int n = 23; n <= 41; ++n) {
+        if (QLabel* l = w->DialLabel(n)) {
+            EXPECT_FALSE(l->geometry().intersects(w->DayNote->geometry())) << n;
+        }
+    }
+}
+
+TEST_F(FourPillarsWindow, TheZoneCheckBoxFollowsTheSystemZoneUntilTheUserSetsOne)
+{
+    writeNatal();
+    auto zone = [](TFourPillarsFrm& w) { return std::make_pair(w.TimeZoneHours->value(), w.TimeZoneMin->value()); };
+    SystemClock::setZoneSource([] { return QTimeZone("Europe/Berlin"); });
+    {
+        TFourPillarsFrm w;
+        w.show();
+        EXPECT_TRUE(w.UseSysTimeZone->isVisibleTo(&w));
+        EXPECT_TRUE(w.UseSysTimeZone->isChecked());
+        EXPECT_EQ(zone(w), std::make_pair(1, 0));
+        // A moment in summer, computed: the zone of that moment.
+        w.TargetDate->setDate(QDate(2000, 7, 1));
+        EXPECT_EQ(zone(w), std::make_pair(2, 0));
+        w.TimeZoneHours->setValue(8);
+        EXPECT_FALSE(w.UseSysTimeZone->isChecked());
+        w.Button1Click();
+        EXPECT_EQ(zone(w), std::make_pair(8, 0));
+        w.accept();
+    }
+    {
+        TFourPillarsFrm w;  // kept: unticked, the user's zone
+        w.show();
+        EXPECT_FALSE(w.UseSysTimeZone->isChecked());
+        EXPECT_EQ(zone(w), std::make_pair(8, 0));
+        SystemClock::setZoneSource([] { return QTimeZone("Asia/Kathmandu"); });
+        w.UseSysTimeZone->setChecked(true);
+        EXPECT_EQ(zone(w), std::make_pair(5, 45));
+        w.accept();
+    }
+    SystemClock::setZoneSource([] { return QTimeZone("America/St_Johns"); });
+    TFourPillarsFrm w;  // ticked, so the system zone of this opening
+    w.show();
+    EXPECT_TRUE(w.UseSysTimeZone->isChecked());
+    EXPECT_EQ(zone(w), std::make_pair(-4, 30));
+}
+
+namespace {
+// The chart-state globals that the natal data file fills.
+std::vector<double> chartState()
+{
+    return {double(ChartDay),    double(ChartMonth),  double(ChartYear),  double(ChartHour),       double(ChartMinute),
+            double(ChartSecond), double(ChartLonDeg), double(ChartLonMin), double(ChartLonSec),    double(ChartLatDeg),
+            double(ChartLatMin), double(ChartLatSec), ZoneHours,           double(TimeScaleIndex), double(LonDir),
+            double(LatDir),      double(HouseSystemIndex), double(ChartLine18)};
+}
+}  // namespace
+
+TEST_F(FourPillarsWindow, TheWindowsLeaveOneChartStateInEitherOrder)
+{
+    // Santiago de Chile, west of Greenwich and south of the equator, by the sign and by the flag.
+    const struct { const char* lon; bool west; const char* lat; bool south; } files[] = {
+        {"70", true, "33", true}, {"-70", false, "-33", false}};
+    for (const auto& f : files) {
+        writeNatalAt(f.lon, 40, f.west, f.lat, 27, f.south);
+        struct Run {
+            std::vector<double> state;
+            QString sunrise, taoRise;
+        };
+        auto run = [&](bool pillarsFirst) {
+            Run r;
+            auto pillars = [&] {
+                auto w = open();
+                w->Button5Click();
+                r.taoRise = w->DialLabel(26)->text();
+                w->accept();
+            };
+            auto hours = [&] {
+                TPlanetHourFrm h;
+                h.FormShow();
+                r.sunrise = h.Phour->item(0)->text();
+            };
+            if (pillarsFirst) {
+                pillars();
+                hours();
+            } else {
+                hours();
+                pillars();
+            }
+            r.state = chartState();
+            return r;
+        };
+        const Run a = run(true), b = run(false);
+        const std::string name = std::string(f.lon) + (f.west ? " west flag" : " signed");
+        EXPECT_EQ(a.state, b.state) << name;
+        EXPECT_EQ(ChartLonDeg, -70) << name;
+        EXPECT_EQ(ChartLatDeg, -33) << name;
+        EXPECT_EQ(LonDir, 1) << name;
+        EXPECT_EQ(LatDir, 1) << name;
+        EXPECT_EQ(a.sunrise, b.sunrise) << name;
+        EXPECT_EQ(a.taoRise, b.taoRise) << name;
+        // Santiago's sunrise on 1 January comes at about 09:40 universal time, the sunrise
+        // component's zone in the tests (east of Greenwich it would come before 01:00).
+        EXPECT_TRUE(a.taoRise.startsWith("01.01.2000 09:")) << a.taoRise.toStdString();
+    }
+}
+
+TEST_F(FourPillarsWindow, EveryCaptionOfTheTopPanelIsShownWhole)
+{
+    auto w = open();
+    for (QWidget* c : {static_cast<QWidget*>(w->UseSysTimeZone), static_cast<QWidget*>(w->RGMW)}) {
+        const std::string name = c->objectName().toStdString();
+        EXPECT_GE(c->width(), c->sizeHint().width()) << name;
+        // Inside its box, clear of the box's frame, and the box inside the window.
+        EXPECT_TRUE(c->parentWidget()->contentsRect().contains(c->geometry())) << name;
+        EXPECT_TRUE(w->rect().contains(QRect(c->mapTo(w.get(), QPoint(0, 0)), c->size()))) << name;
+    }
 }

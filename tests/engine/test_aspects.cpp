@@ -99,6 +99,25 @@ TEST_F(Aspects, TableLinesTakeTheOrbOfEachItemsOwnNumber)
     EXPECT_GT(drawn(true, {item(0, "0.00"), item(10, "63.29")}, clYellow), 0);
 }
 
+TEST_F(Aspects, AWhiteLineShowsOnTheWheel)
+{
+    // The wheel's white is transparent on screen: a line coloured white is drawn in silver.
+    for (const char* white : {"clWhite", "$FFFFFF", "16777215"}) {
+        editAspect("60", "COLORSTR", QString::fromLatin1(white));
+        TChartImage image(kSize, kSize);
+        const TStrList l = items({item(0, "0.00"), item(1, "65.00")});
+        calc5zyq::DrawAspectsBetween(image, l, l, 114);
+        image.Transparent = true;
+        EXPECT_GT(countColor(image, clSilver), 20) << white;
+        int shown = 0;
+        const QImage screen = image.displayImage();
+        for (int y = 0; y < screen.height(); ++y)
+            for (int x = 0; x < screen.width(); ++x)
+                shown += qAlpha(screen.pixel(x, y)) != 0;
+        EXPECT_GT(shown, 20) << white << ": the line is seen through the transparent white";
+    }
+}
+
 TEST_F(Aspects, CuspsAndFortuneBringNoOrbOfTheirOwn)
 {
     // A body and a cusp: the body's orb alone (Sun 2.5 for 60°).

@@ -34,6 +34,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QTableWidget>
 #include <QTest>
@@ -289,6 +290,11 @@ TEST_F(ChartTables, ColourCellsHaveAnEllipsisButtonThatOpensTheColourDialog)
     for (int x = button.left() + 1; x < button.right(); ++x)
         red += shot.pixelColor(x, button.center().y()) == QColor(Qt::red);
     EXPECT_EQ(red, 0) << "the button covers the right edge of the cell";
+    int notRed = 0;  // the colour's name is not drawn over the swatch
+    for (int y = rect.top() + 3; y < rect.bottom() - 2; ++y)
+        for (int x = rect.left() + 3; x < button.left() - 3; ++x)
+            notRed += shot.pixelColor(x, y) != QColor(Qt::red);
+    EXPECT_EQ(notRed, 0);
 
     QWidget* viewport = setup.DBGrid2->viewport();
     QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(rect.left() + 4, rect.center().y()));
@@ -305,6 +311,61 @@ TEST_F(ChartTables, ColourCellsHaveAnEllipsisButtonThatOpensTheColourDialog)
     QTest::mouseClick(viewport, Qt::LeftButton, {}, button.center());
     EXPECT_EQ(setup.asked, 2);
     EXPECT_EQ(setup.Aspects().rows[0][colour], "clBlue") << "cancelled: the record stays";
+}
+
+TEST_F(ChartTables, PrintedTablesAreTheWindowsAcrossThePage)
+{
+    TSetupFrm setup(window.get());
+    setup.show();
+    QApplication::processEvents();
+    const QList<TSetupFrm::PrintedTable> tables = setup.PrintedTables();
+    ASSERT_EQ(tables.size(), 2);
+    // What the window shows, under its titles; the hidden column is not printed.
+    EXPECT_EQ(tables[0].title, QStringLiteral("Планеты"));
+    EXPECT_EQ(tables[0].headers, QStringList({QStringLiteral("№"), QStringLiteral("Обьект"), QStringLiteral("Натал"),
+                                              QStringLiteral("Транзит")}));
+    EXPECT_EQ(tables[0].rows.size(), setup.DBGrid1->rowCount());
+    EXPECT_EQ(tables[0].rows[0][1].text, setup.DBGrid1->item(0, 1)->text().trimmed());
+    EXPECT_GE(tables[0].rows[0][2].picture, 0) << "a switch prints its picture";
+    EXPECT_EQ(tables[1].title, QStringLiteral("Аспекты"));
+    EXPECT_EQ(tables[1].headers.first(), "ID");
+    EXPECT_EQ(tables[1].headers.last(), "H");
+    const int colour = tables[1].headers.indexOf("COLORSTR");
+    ASSERT_GE(colour, 0);
+    EXPECT_TRUE(tables[1].rows[0][colour].swatch.isValid());
+    EXPECT_TRUE(tables[1].rows[0][colour].text.isEmpty());
+
+    // Each value on one line, the columns spanning the page, in a readable size.
+    for (const QPageLayout::Orientation orientation : {QPageLayout::Landscape, QPageLayout::Portrait}) {
+        QPdfWriter pdf(home->file("tables.pdf"));
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageOrientation(orientation);
+        pdf.setResolution(300);
+        for (const TSetupFrm::PrintedTable& t : tables) {
+            const TSetupFrm::PrintedLayout layout = TSetupFrm::LayOutTable(t, pdf, pdf.width());
+            ASSERT_EQ(layout.widths.size(), t.headers.size());
+            int sum = 0;
+            for (int w : layout.widths)
+                sum += w;
+            EXPECT_EQ(sum, pdf.width()) << t.title.toStdString();
+            const QFontMetricsF m(layout.font, &pdf);
+            for (int c = 0; c < t.headers.size(); ++c) {
+                EXPECT_LE(m.horizontalAdvance(t.headers[c]) + 2 * layout.padding, layout.widths[c]) << t.headers[c].toStdString();
+                for (const QList<TSetupFrm::PrintedCell>& row : t.rows)
+                    EXPECT_LE(m.horizontalAdvance(row[c].text) + 2 * layout.padding, layout.widths[c])
+                        << t.title.toStdString() << " " << row[c].text.toStdString();
+            }
+            if (orientation == QPageLayout::Landscape) {
+                EXPECT_GE(layout.font.pointSizeF(), 7.0) << t.title.toStdString();
+            }
+        }
+    }
+    // Painted on a page, both tables fill it across.
+    QPdfWriter pdf(home->file("tables.pdf"));
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageOrientation(QPageLayout::Landscape);
+    setup.PrintTables(pdf);
+    EXPECT_GT(QFileInfo(home->file("tables.pdf")).size(), 1000);
 }
 
 TEST_F(ChartTables, TestFormRowsAgreeWithTheAstronomyLibrary)

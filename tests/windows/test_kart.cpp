@@ -251,8 +251,8 @@ TEST_F(DataEntry, TypedDateFillsTheDateFieldPartByPart)
         {0, "16.12.2026", "16.12.2026"},  // a separator after a full part is that move
         {0, "5.3.2026", "05.03.2026"},  // a separator ends a short part
         {0, "1/1/2026", "01.01.2026"},
-        {1, "032030", "01.03.2030"},  // the part under the click is the one typed over
-        {2, "1999", "01.01.1999"},
+        {1, "16122026", "16.12.2026"},  // the first click selects the whole date
+        {2, "5.3.2026", "05.03.2026"},
     };
     for (const Case& c : cases) {
         form.DateEdit11->setDate(QDate(1980, 1, 1));

@@ -9,14 +9,20 @@
 #include "TextFile.h"
 #include "kart.h"
 
+#include <QAbstractItemDelegate>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QStyleOptionViewItem>
+#include <QTest>
 #include <QTimer>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -237,7 +243,8 @@ TEST_F(AtlasPick, CountryBoxFiltersAndDoubleClickIsOk)
     EXPECT_EQ(atlas.DBGrid1->model()->rowCount(), 2);
     atlas.ComboBox1->setCurrentText("");
     EXPECT_EQ(atlas.DBGrid1->model()->rowCount(), 8) << "clearing the country shows all cities";
-    EXPECT_FALSE(atlas.CurrentRecord().has_value());
+    ASSERT_TRUE(atlas.CurrentRecord().has_value()) << "the first row shown is current";
+    EXPECT_EQ(atlas.CurrentRecord()->city, QStringLiteral("Москва"));
     atlas.DBGrid1->selectRow(5);
     ASSERT_TRUE(atlas.CurrentRecord().has_value());
     EXPECT_EQ(atlas.CurrentRecord()->city, QStringLiteral("Лондон"));
@@ -267,4 +274,120 @@ TEST_F(AtlasPick, ColumnsFitTheirLongestText)
         EXPECT_LT(atlas.DBGrid1->horizontalHeader()->fontMetrics().horizontalAdvance(title), atlas.DBGrid1->columnWidth(c))
             << title.toStdString();
     }
+}
+
+TEST_F(AtlasPick, AfterEverySearchTheFirstRowShownIsCurrentAndSelected)
+{
+    writeAtlas(home->path());
+    TSpravFrm atlas;
+    atlas.FormShow();
+    const std::function<void()> searches[] = {
+        [&] { atlas.ComboBox1->setCurrentText(QStringLiteral("Россия")); },
+        [&] {
+            atlas.ComboBox1->setCurrentText("");
+            atlas.Edit1->setText(QStringLiteral("Москва"));
+            atlas.Button1Click();
+        },
+        [&] { atlas.ComboBox1->setCurrentText(QStringLiteral("США")); },
+    };
+    const QString want[] = {QStringLiteral("Москва"), QStringLiteral("Москва"), QStringLiteral("Москва")};
+    const QString wantCountry[] = {QStringLiteral("Россия"), QStringLiteral("Россия"), QStringLiteral("США")};
+    for (std::size_t i = 0; i < std::size(searches); ++i) {
+        atlas.DBGrid1->selectRow(1);  // a row chosen before the search does not stay
+        searches[i]();
+        ASSERT_GT(atlas.DBGrid1->model()->rowCount(), 1) << i;
+        EXPECT_EQ(atlas.DBGrid1->currentIndex().row(), 0) << i;
+        EXPECT_TRUE(atlas.DBGrid1->selectionModel()->isRowSelected(0, QModelIndex())) << "drawn selected, " << i;
+        ASSERT_TRUE(atlas.CurrentRecord().has_value()) << i;
+        EXPECT_EQ(atlas.CurrentRecord()->city, want[i]) << i;
+        EXPECT_EQ(atlas.CurrentRecord()->country, wantCountry[i]) << i;
+    }
+}
+
+TEST_F(AtlasPick, EveryColumnFitsEveryTextOfTheRowsShown)
+{
+    // The grid's own measure of each cell against the room the cell has, over every row
+    // shown: a southern latitude and western longitudes among them.
+    writeAtlas(home->path());
+    TSpravFrm atlas;
+    atlas.FormShow();
+    atlas.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&atlas));
+    auto checkShown = [&](const char* what) {
+        QAbstractItemView* view = atlas.DBGrid1;
+        QStyleOptionViewItem option;
+        option.initFrom(view);
+        option.font = view->font();
+        option.fontMetrics = QFontMetrics(view->font());
+        for (int r = 0; r < view->model()->rowCount(); ++r)
+            for (int c = 0; c < 4; ++c) {
+                const QModelIndex index = view->model()->index(r, c);
+                // The room a cell has: its column less the grid line.
+                const int room = atlas.DBGrid1->columnWidth(c) - 1;
+                EXPECT_LE(view->itemDelegateForIndex(index)->sizeHint(option, index).width(), room)
+                    << what << ": " << index.data().toString().toStdString();
+            }
+    };
+    checkShown("every row");
+    atlas.ComboBox1->setCurrentText(QStringLiteral("Бразилия"));
+    ASSERT_EQ(atlas.DBGrid1->model()->rowCount(), 1);
+    EXPECT_EQ(atlas.DBGrid1->model()->index(0, 3).data().toString(), QStringLiteral("22°54'S"));
+    checkShown("one country");
+    atlas.ComboBox1->setCurrentText(QStringLiteral("США"));
+    checkShown("western longitudes");
+}
+
+TEST_F(AtlasPick, UsedByTheKeyboardAlone)
+{
+    writeAtlas(home->path());
+    TSpravFrm atlas;
+    atlas.FormShow();
+    atlas.show();
+    QApplication::setActiveWindow(&atlas);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&atlas));
+    atlas.ComboBox1->setFocus();
+    QApplication::processEvents();
+    auto press = [](int key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+        QApplication::processEvents();
+    };
+    auto focused = [] {
+        QWidget* w = QApplication::focusWidget();
+        while (w && w->objectName().isEmpty())
+            w = w->parentWidget();
+        return w ? w->objectName() : QString();
+    };
+    // Tab goes round the controls, not through the cells.
+    QStringList order;
+    for (int i = 0; i < 6; ++i) {
+        press(Qt::Key_Tab);
+        order << focused();
+    }
+    EXPECT_EQ(order, QStringList({"Edit1", "Button1", "DBGrid1", "BitBtn1", "BitBtn2", "ComboBox1"}));
+    // Typing a country and Tab on to the table.
+    for (const QChar ch : QStringLiteral("США")) {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(QApplication::focusWidget(), &key);
+    }
+    QApplication::processEvents();
+    ASSERT_EQ(atlas.DBGrid1->model()->rowCount(), 2);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), "DBGrid1");
+    // The arrows move the row; Shift+Tab leaves the table and keeps the row.
+    press(Qt::Key_Down);
+    EXPECT_EQ(atlas.CurrentRecord()->city, QStringLiteral("Нью-Йорк"));
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), "Button1");
+    EXPECT_EQ(atlas.CurrentRecord()->city, QStringLiteral("Нью-Йорк"));
+    press(Qt::Key_Tab);
+    press(Qt::Key_Up);
+    press(Qt::Key_Down);
+    ASSERT_EQ(atlas.CurrentRecord()->city, QStringLiteral("Нью-Йорк"));
+    // Enter takes the row, as OK does.
+    press(Qt::Key_Return);
+    EXPECT_EQ(atlas.result(), QDialog::Accepted);
+    EXPECT_FALSE(atlas.isVisible());
+    EXPECT_EQ(atlas.CurrentRecord()->lon, QStringLiteral("74°00'W"));
 }
