@@ -83,6 +83,9 @@ void DrawNumberedMarkers(TChartImage& image, int ringOffset, const TStrList& lin
 std::vector<QRect> NumberedMarkerBoxes(TChartImage& image, int ringOffset, const TStrList& lines, double arc,
                                        const std::vector<QRect>& clearOf = {});
 void DrawCompassDial(TChartImage& image, int unused);
+// The boxes of the dial's bearings as DrawCompassDial draws them, from "90" at 3 o'clock
+// round to "90" again: at R + 15, drawn further in where the image would cut them.
+std::vector<QRect> DialBearingBoxes(TChartImage& image);
 void DrawDialTicks(TChartImage& image, int offset);
 
 // Aspects. Distances are shorter arcs in degrees, 0..180.

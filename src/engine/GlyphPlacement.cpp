@@ -376,10 +376,8 @@ std::vector<RingItem> houseNumbers(const TWheelPolicy& p, TChartImage& image, co
         ClearPlacement(g, c, clearOf, base - 70, false).place(numbers);
         return numbers;
     }
-    const QRect inside(0, 0, image.ClientWidth(), image.ClientHeight());
     for (RingItem& it : numbers)
-        while (it.radius > 0 && !inside.contains(boxOf(g, c, it)))
-            --it.radius;
+        keepInside(image, it);
     return numbers;
 }
 
@@ -415,6 +413,33 @@ std::vector<RingItem> numberedMarkers(TChartImage& image, int r, const TStrList&
 }  // namespace
 
 namespace WheelParts {
+
+void keepInside(TChartImage& image, RingItem& it)
+{
+    const TWheelGeometry g(image);
+    const QRect inside(0, 0, image.ClientWidth(), image.ClientHeight());
+    while (it.radius > 0 && !inside.contains(boxOf(g, image.Canvas(), it)))
+        --it.radius;
+}
+
+std::vector<RingItem> dialBearings(TChartImage& image)
+{
+    // i = 0, 30, ..., 360 reads i + 90, less 360 above 360: 3 o'clock reads "90" (twice).
+    static const std::array<const char*, 13> kBearings = {"90",  "120", "150", "180", "210", "240", "270",
+                                                         "300", "330", "360", "30",  "60",  "90"};
+    const int r = TWheelGeometry(image).R - 110 + 125;
+    std::vector<RingItem> bearings;
+    for (std::size_t k = 0; k < kBearings.size(); ++k) {
+        RingItem it;
+        it.angle = it.glyphAngle = 30.0 * double(k);
+        it.hasGlyph = true;
+        it.glyph = BodyGlyph{kBearings[k], 15, 9};
+        it.radius = it.homeRadius = r;
+        keepInside(image, it);
+        bearings.push_back(it);
+    }
+    return bearings;
+}
 
 std::vector<RingItem> spreadList(TChartImage& image, int ringOffset, const TStrList& lines,
                                  const std::function<double(double)>& angleOf, const GlyphOf& glyphOf)
@@ -586,6 +611,12 @@ std::vector<QRect> HouseNumberBoxes(const TWheelPolicy& p, TChartImage& image, c
         return {};
     const std::vector<RingItem> numbers = houseNumbers(p, image, a, false, {});
     return glyphBoxes(image, {&numbers});
+}
+
+std::vector<QRect> DialBearingBoxes(TChartImage& image)
+{
+    const std::vector<RingItem> bearings = dialBearings(image);
+    return glyphBoxes(image, {&bearings});
 }
 
 void DrawNumberedMarkers(TChartImage& image, int ringOffset, const TStrList& lines, double arc,

@@ -311,15 +311,11 @@ void DrawCompassDial(TChartImage& image, int)
 {
     drawBand(image);
     drawRingCircle(image, 110);
-    const int r = TWheelGeometry(image).R - 110;
     DrawDialTicks(image, 56);
     DrawDialTicks(image, 108);
-    for (int i = 0; i <= 360; i += 30) {
-        int bearing = i + 90;
-        if (bearing > 360)
-            bearing -= 360;
-        DrawGlyphAt(image, r + 125, i, QString::number(bearing), 15, 9, 1);
-    }
+    for (const RingItem& it : dialBearings(image))
+        DrawGlyphAt(image, it.radius, it.glyphAngle, QString::fromLatin1(it.glyph.letter), it.glyph.size,
+                    it.glyph.colorIndex, 1);
 }
 
 }  // namespace ChartEngine

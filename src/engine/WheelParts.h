@@ -74,6 +74,12 @@ std::vector<QRect> drawCusps(const TWheelPolicy& p, TChartImage& image, const TS
                              const std::function<double(double)>& angleOf, bool withArc,
                              const std::vector<QRect>& clearOf);
 
+// Moves a mark in along its angle, a pixel at a time, until its box lies within the image.
+void keepInside(TChartImage& image, RingItem& it);
+// The compass dial's bearings "90" at 3 o'clock to "360" at 12 o'clock, every 30°, at R + 15
+// outside the band, drawn further in where the image would cut them.
+std::vector<RingItem> dialBearings(TChartImage& image);
+
 std::function<double(double)> plainAngle(const TWheelPolicy& p);
 std::function<double(double)> compassAngle(double arc);
 

@@ -10,10 +10,10 @@
 #include "StrFunct.h"
 #include "StrList.h"
 #include "StringFn.h"
+#include "SkyMapLayout.h"
 #include "SkyMapStepCalc.h"
 #include "SkyMapStepping.h"
 #include "SystemClock.h"
-#include "ErrorGuard.h"
 #include "calc5classic.h"
 #include "calc5zyq.h"
 #include "main.h"
@@ -22,7 +22,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -95,7 +98,6 @@ TSkyMapFrm::TSkyMapFrm(QWidget* parent) : QWidget(parent)
     Image1View->setObjectName(QStringLiteral("Image1"));
     Label1 = makeLabel(QStringLiteral("Тропический\nЭклиптикальная\nГеоцентрическая"), 11, false, Panel4);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->move(12, 6);
     Label11 = makeLabel(QStringLiteral("(GMT)"), 17, true, Panel4);
     Label11->setObjectName(QStringLiteral("Label11"));
     Label85 = makeLabel(QString(), 17, true, Panel4);
@@ -115,7 +117,17 @@ TSkyMapFrm::TSkyMapFrm(QWidget* parent) : QWidget(parent)
     Stepping = new TSkyMapStepping(this);
     right->addWidget(PageControl1);
 
-    auto* side = new QWidget(Panel5);
+    // The side panel scrolls by itself when its rows do not fit under the tabs, so the
+    // window fits the main window's area and the tabs stay in view.
+    auto* sideScroll = new QScrollArea(Panel5);
+    sideScroll->setObjectName(QStringLiteral("SidePanelScroll"));
+    sideScroll->setFrameShape(QFrame::NoFrame);
+    sideScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sideScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    sideScroll->setWidgetResizable(true);
+    setBlack(sideScroll);
+    setBlack(sideScroll->viewport());
+    auto* side = new QWidget;
     setBlack(side);
     auto* columns = new QHBoxLayout(side);
     columns->setContentsMargins(0, 0, 0, 0);
@@ -126,7 +138,8 @@ TSkyMapFrm::TSkyMapFrm(QWidget* parent) : QWidget(parent)
     Image2View->setObjectName(QStringLiteral("Image2"));
     columns->addWidget(Image3View);
     columns->addWidget(Image2View);
-    right->addWidget(side, 1);
+    sideScroll->setWidget(side);
+    right->addWidget(sideScroll, 1);
     layout->addWidget(Panel5);
 
     for (ChartImageView* column : {Image3View, Image2View}) {
@@ -137,6 +150,7 @@ TSkyMapFrm::TSkyMapFrm(QWidget* parent) : QWidget(parent)
         });
     }
     m_sidePanel = side;
+    m_sideScroll = sideScroll;
     LayOutSidePanel();
     calc::SetChartWindowLabels(this);
 }
@@ -167,13 +181,16 @@ void TSkyMapFrm::LayOutSidePanel()
     const int height = 2 * (270 + rowHeight);  // the first row at the top, the last at the bottom
     const int nameColumn = kColumnWidth / 2 - 110 + nameWidth + kMargin;
     const int glyphColumn = kColumnWidth / 2 - 110 + positionWidth + kMargin;
-    Panel5->setFixedWidth(std::max(287, nameColumn + glyphColumn));
+    // Room for the side panel's scroll bar, so that no column is covered when it shows.
+    const int scrollBar = m_sideScroll->verticalScrollBar()->sizeHint().width();
+    Panel5->setFixedWidth(std::max(287, nameColumn + glyphColumn + scrollBar));
     Image3View->setFixedWidth(nameColumn);
     m_sidePanel->setMinimumHeight(height);
     Image2.SetSize(kColumnWidth, height);
     Image3.SetSize(kColumnWidth, height);
-    // The whole side panel and the tab control fit; the chart beside them keeps some room.
-    setMinimumSize(320 + Panel5->width(), PageControl1->height() + height);
+    // The tabs and a few rows of the side panel; the chart beside them keeps room for a
+    // wheel with two rings.
+    setMinimumSize(320 + Panel5->width(), std::max(320, PageControl1->height() + 4 * 20));
 }
 
 TSkyMapFrm::~TSkyMapFrm()
@@ -192,16 +209,38 @@ void TSkyMapFrm::SetZodiacCaption(const QString& text)
     shown.replace(QStringLiteral("\n\r"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     Label1->setText(shown);
     Label1->adjustSize();
+    PlaceLabels();
 }
 
 void TSkyMapFrm::SetDateLabel(const QString& text)
 {
     Label85->setText(text);
     Label85->adjustSize();
+    PlaceLabels();
+}
+
+SkyMapLayout::Placement TSkyMapFrm::Placement() const
+{
+    return SkyMapLayout::PlaceChart(Panel4->size(), Label1->sizeHint(), Label11->sizeHint(), Label85->sizeHint());
+}
+
+void TSkyMapFrm::PlaceLabels()
+{
+    const SkyMapLayout::Placement p = Placement();
+    Label1->adjustSize();
+    Label1->move(p.caption);
     Label11->adjustSize();
-    const int right = Panel4->width() - 12;
-    Label85->move(right - Label85->width(), 6);
-    Label11->move(Label85->x() - Label11->width() - 8, 6);
+    Label11->move(p.gmt);
+    Label85->move(p.date);
+    // A label of another size may want the wheel elsewhere: it moves once the drawing that
+    // wrote the label is done.
+    if (p.image != Image1View->geometry() && !m_relayoutPending) {
+        m_relayoutPending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_relayoutPending = false;
+            Panel4Resize();
+        });
+    }
 }
 
 void TSkyMapFrm::CalcRadixIni()
@@ -354,12 +393,13 @@ bool TSkyMapFrm::eventFilter(QObject* watched, QEvent* event)
 
 void TSkyMapFrm::Panel4Resize()
 {
-    const int s = std::max(50, std::min(Panel4->width(), Panel4->height()));
-    Image1View->setGeometry(9, 0, s, s);
+    const SkyMapLayout::Placement p = Placement();
+    const int s = p.image.width();
+    Image1View->setGeometry(p.image);
     Label1->raise();
     Label11->raise();
     Label85->raise();
-    SetDateLabel(Label85->text());
+    PlaceLabels();
     if (Image1.Width() == s && Image1.Height() == s)
         return;
     Image1.SetSize(s, s);

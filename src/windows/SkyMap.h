@@ -1,5 +1,6 @@
 #pragma once
 #include "Canvas.h"
+#include "SkyMapLayout.h"
 #include "calc.h"
 
 #include <QWidget>
@@ -8,6 +9,7 @@ class ChartImageView;
 class QLabel;
 class QTabWidget;
 class QPlainTextEdit;
+class QScrollArea;
 class TSkyMapStepping;
 
 // The chart window: the chart image with its labels on the left, the stepping tabs and the
@@ -76,8 +78,14 @@ private:
     // Sizes the side panel's columns to the longest name and position, and the window so that
     // the side panel and the tab control fit.
     void LayOutSidePanel();
+    // Where the image and the labels stand for the panel's size and the labels' texts.
+    SkyMapLayout::Placement Placement() const;
+    // Moves the labels to their places, and the image after them where it must move.
+    void PlaceLabels();
     bool m_started = false;
+    bool m_relayoutPending = false;
     QWidget* m_sidePanel = nullptr;
+    QScrollArea* m_sideScroll = nullptr;
     QString m_zodiacCaption;
 };
 

@@ -106,7 +106,14 @@ DirectionValues DirectionValuesFor(double natalMoment, double now)
     return v;
 }
 
-QString ArcText(double arc) { return Convert::fromDouble(RoundTo(arc, 4), true); }
+QString ArcText(double arc)
+{
+    // RoundTo's power of ten through exp and ln leaves the rounded value some 1e-12 off its
+    // four decimals, more than 15 significant digits hide (56.898 would read 56,8979999999999):
+    // the text is that of the four-decimal number itself.
+    const double rounded = RoundTo(arc, 4);
+    return Convert::fromDouble(Convert::roundHalfEven(rounded * 10000.0) / 10000.0, true);
+}
 
 QString FormatMoment(double t) { return DateValue::formatDate(t) + QLatin1Char(' ') + DateValue::formatTime(t); }
 

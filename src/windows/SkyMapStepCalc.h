@@ -34,7 +34,8 @@ struct DirectionValues {
 };
 DirectionValues DirectionValuesFor(double natalMoment, double now);
 
-// An arc as the labels show it: rounded to 4 decimals, shortest text, decimal comma.
+// An arc as the labels show it: rounded half away from zero to 4 decimals, at most 15
+// significant digits, decimal comma (56.89799 gives "56,898").
 QString ArcText(double arc);
 
 // Chart lines turned by an arc in degrees, as a directed ring draws them: each position

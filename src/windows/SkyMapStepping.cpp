@@ -456,6 +456,9 @@ void TSkyMapStepping::StepPrimaryDirections(int direction)
     const double natal = natalMoment();
     const double now = presentMoment();
     const double sum = m_sky->SumGradusDirect + double(direction) * RxCalcEdit4->value();
+    // The label names the day the offset reaches: like every other tab's moment, it keeps to
+    // the years 1..9999, and a step beyond them is refused before anything changes.
+    const double reached = SkyMapStep::StepMoment(now, SkyMapStep::Days, sum);
     const double arc = SkyMapStep::PrimaryArc(natal, now, sum);
     drawDirectedRing(m_sky, arc);
     m_sky->SumGradusDirect = sum;
@@ -463,7 +466,7 @@ void TSkyMapStepping::StepPrimaryDirections(int direction)
     setMomentGlobals(natal);
     const QString gap = QStringLiteral("   ");
     m_sky->SetDateLabel(DateValue::formatDate(m_sky->myDate) + gap + SkyMapStep::ArcText(arc) + gap +
-                        DateValue::formatDate(now + sum));
+                        DateValue::formatDate(reached));
 }
 
 void TSkyMapStepping::StepSecondaryDirections(int direction)

@@ -168,7 +168,8 @@ TMainFrm::TMainFrm(QWidget* parent) : QMainWindow(parent)
 
     MdiArea = new QMdiArea(this);
     MdiArea->setObjectName(QStringLiteral("MdiArea"));
-    // The chart window keeps its side panel whole: a smaller frame scrolls to it.
+    // The chart window fits the area (its side panel scrolls by itself); an area smaller than
+    // the chart window's least size scrolls to it.
     MdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     MdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(MdiArea);

@@ -213,6 +213,35 @@ TEST_F(MarkPlacement, DirectionRingHouseNumbersStandClearOfItsGlyphs)
         }
 }
 
+// The compass dial's bearings outside the band lie within the picture at every size the
+// chart window draws (its smallest picture is some 230 pixels wide); where
+// the picture is large enough they stand at R + 15 ("90" at 3 o'clock, "360" at 12), and
+// where it is not they move in along their angle only until they fit.
+TEST_F(MarkPlacement, CompassBearingsLieWithinTheImageAtEverySize)
+{
+    for (const int size : {120, 300, 517, 640, 700, 899, 1200}) {
+        TChartImage image(size, size);
+        calc5zyq::DrawCompassDial(image);
+        const TWheelGeometry g(image);
+        const QRect inside(0, 0, size, size);
+        const std::vector<QRect> boxes = ChartEngine::DialBearingBoxes(image);
+        ASSERT_EQ(boxes.size(), 13u);
+        for (std::size_t k = 0; k < boxes.size(); ++k) {
+            const QRect& box = boxes[k];
+            EXPECT_TRUE(inside.contains(box)) << size << " bearing " << k;
+            const QPoint home = g.at(30.0 * double(k), g.R + 15) - QPoint(8, 8);
+            const bool atEdge = box.left() <= 1 || box.top() <= 1 || box.right() >= size - 2 || box.bottom() >= size - 2;
+            EXPECT_TRUE(box.topLeft() == home || atEdge) << size << " bearing " << k << " moved in no further than needed";
+            if (size >= 1200) {
+                EXPECT_EQ(box.topLeft(), home) << "bearing " << k;
+            }
+            if (size >= 300) {
+                EXPECT_GT(blackIn(image, box), box.width() * box.height() / 3) << size << " bearing " << k;
+            }
+        }
+    }
+}
+
 // Every house number of the natal ring lies within the picture, from the smallest chart the
 // window draws (50 pixels) to a large one, wherever the cusps fall.
 TEST_F(MarkPlacement, HouseNumbersLieWithinTheImageAtEverySize)

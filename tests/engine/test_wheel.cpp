@@ -316,11 +316,12 @@ TEST_F(Wheel, CuspListsEmptyOrShort)
 
 TEST_F(Wheel, CompassDialReads360AtTwelveOClock)
 {
-    TChartImage image(kSize, kSize);
+    // A picture large enough for every bearing to stand where it belongs.
+    TChartImage image(1200, 1200);
     calc5zyq::DrawCompassDial(image);
     const TWheelGeometry g(image);
     // labels at R + 15, size 15 (corner 8 off), colour $8000FF on black
-    for (int angle : {0, 90}) {  // the labels at 9 and 12 o'clock start outside the picture
+    for (int angle : {0, 90, 180, 270}) {
         const QPoint corner = g.at(angle, g.R + 15) - QPoint(8, 8);
         EXPECT_EQ(image.Canvas().Pixel(corner.x(), corner.y()), clBlack) << angle;
     }

@@ -347,7 +347,9 @@ TEST_F(Shell, SidePanelFitsTheSmallestChartWindowAndItsLongestName)
     TCanvas& names = sky->Image3.Canvas();
     const int lastRowBottom = sky->Image3.Height() / 2 + 20 * 27 - 270 + names.TextHeight(QString());
     EXPECT_LE(lastRowBottom, sky->Image3View->height());
-    EXPECT_LE(sky->Image3View->mapTo(sky, QPoint(0, lastRowBottom)).y(), sky->height());
+    QWidget* rows = sky->Image3View->parentWidget();
+    EXPECT_LE(sky->Image3View->mapTo(rows, QPoint(0, lastRowBottom)).y(), rows->height())
+        << "the side panel scrolls to its last row";
     EXPECT_GE(sky->Image3View->mapTo(sky, QPoint(0, 0)).y(), sky->PageControl1->height()) << "below the tab control";
     const int x = sky->Image2.Width() / 2 - 110;
     for (int i = 0; i < PanelLineCopyList.Count(); ++i) {

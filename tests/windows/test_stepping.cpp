@@ -91,6 +91,24 @@ TEST(StepArithmetic, ProfectionAndPrimaryArcsByHand)
     EXPECT_EQ(SecondaryDayNumber(v.date1TwoDirect + 1, natal), 42);
 }
 
+TEST(StepArithmetic, ArcTextHasTheFourDecimalsOfTheRoundedArc)
+{
+    const struct {
+        double arc;
+        const char* want;
+    } cases[] = {
+        {56.898, "56,898"},          {56.89799, "56,898"},  {0.7392, "0,7392"},  {35.24640001, "35,2464"},
+        {0.00005, "0,0001"},         {-12.34565, "-12,3457"}, {359.99996, "360"}, {30, "30"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ArcText(c.arc), QString::fromLatin1(c.want)) << c.arc;
+    // Every arc of the circle, to the ten-thousandth: never more than four decimals.
+    for (int k = 0; k <= 3600000; k += 7) {
+        const QString text = ArcText(k / 10000.0 + 0.00001);
+        ASSERT_LE(text.size() - text.indexOf(QLatin1Char(',')), 5) << text.toStdString();
+    }
+}
+
 using Stepping = StartedProgram;
 
 namespace {
@@ -216,6 +234,40 @@ TEST_F(Stepping, ProfectionsAndDirectionsDrawTheSecondRing)
     EXPECT_EQ(SkyMapFrm->Label85->text(),
               QStringLiteral("01.06.1986   ") + ArcText(arc) + QStringLiteral("   26.12.2026"));
     EXPECT_EQ(SkyMapFrm->SumGradusDirect, 10);
+}
+
+TEST_F(Stepping, PrimaryDirectionsKeepToTheYearsOfTheOtherTabs)
+{
+    // Age date 9 January 1900: the profection arc 0,7392, whose rounded value is no
+    // four-decimal binary number.
+    SkyMapFrm->Now_Direct = SkyMapFrm->myDate + DateValue::encodeDate(1900, 1, 9);
+    TSkyMapStepping::SetUnit(steps().RadioGroup2, 0);
+    steps().RxCalcEdit2->setValue(0);
+    steps().SpeedButton4->click();
+    EXPECT_EQ(steps().Label8->text(), QStringLiteral("0,7392"));
+
+    SkyMapFrm->SumGradusDirect = 0;
+    steps().RxCalcEdit4->setValue(10);
+    steps().SpeedButton8->click();
+    const QString label = SkyMapFrm->Label85->text();
+    const QImage drawn = SkyMapFrm->Image1.image();
+    steps().RxCalcEdit4->setValue(999999999);
+    for (QToolButton* button : {steps().SpeedButton8, steps().SpeedButton7}) {
+        Messages::clearLastMessage();
+        button->click();
+        EXPECT_EQ(Messages::lastMessage(), QStringLiteral("Шаг выводит дату за пределы 1..9999 годов"))
+            << button->objectName().toStdString();
+        EXPECT_EQ(SkyMapFrm->SumGradusDirect, 10) << "the offset stays";
+        EXPECT_EQ(SkyMapFrm->Label85->text(), label);
+        EXPECT_EQ(SkyMapFrm->Image1.image(), drawn) << "nothing is drawn";
+    }
+    // Up to the last day of 9999 the step is taken.
+    const double now = DateValue::fromQDateTime(SystemClock::nowUtc());
+    steps().RxCalcEdit4->setValue(int(DateValue::encodeDate(9999, 12, 31) - std::floor(now)) - 10);
+    Messages::clearLastMessage();
+    steps().SpeedButton8->click();
+    EXPECT_TRUE(Messages::lastMessage().isEmpty()) << Messages::lastMessage().toStdString();
+    EXPECT_TRUE(SkyMapFrm->Label85->text().endsWith(QStringLiteral("31.12.9999"))) << SkyMapFrm->Label85->text().toStdString();
 }
 
 TEST_F(Stepping, AllFiveTabsReadInFullInThePanel)
