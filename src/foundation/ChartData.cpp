@@ -290,6 +290,20 @@ void SaveAndReload(const TStrList& list, const QString& scratchName, TStrList& t
     target.LoadFromFile(path);
 }
 
+double writeHoraryFile(TStrList& lines, double momentUt)
+{
+    loadDataFile(lines, userFilePath(NatalFileName));
+    readPlace(lines);
+    readHouseSystem(lines);
+    const double t = std::floor(momentUt * 1440.0 + 1e-7) / 1440.0;
+    DateValue::DateParts d;
+    DateValue::TimeParts tm;
+    DateValue::decodeDateTime(t, d, tm);
+    setMoment(lines, {d.year, d.month, d.day, tm.hour, tm.minute, 0});
+    lines.SaveToFile(userFilePath(HoraryFileName));
+    return t;
+}
+
 void setMoment(TStrList& lines, const Moment& m)
 {
     lines.SetItem(Day, QString::number(m.day));

@@ -104,4 +104,10 @@ void SaveAndReload(const TStrList& list, const QString& scratchName, TStrList& t
 // Sets lines 0..5 of a data list to a moment.
 void setMoment(TStrList& lines, const Moment& m);
 
+// The horary chart's data file: the natal file's lines with the moment (universal time, to
+// the minute) in place of the birth, loaded into Lines and saved as "zyq_horar_db.ini". The
+// natal place and house system are read into the chart state on the way. Returns the moment
+// as written.
+double writeHoraryFile(TStrList& lines, double momentUt);
+
 }  // namespace ChartDataFile

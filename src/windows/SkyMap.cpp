@@ -253,16 +253,7 @@ void TSkyMapFrm::CalcRadixIni()
 double TSkyMapFrm::WriteHoraryFile(TStrList& lines)
 {
     CalcRadixIni();
-    ChartDataFile::loadDataFile(lines, ChartDataFile::userFilePath(ChartDataFile::NatalFileName));
-    ChartDataFile::readPlace(lines);
-    ChartDataFile::readHouseSystem(lines);
-    const double t = presentMinuteUtc();
-    DateValue::DateParts d;
-    DateValue::TimeParts tm;
-    DateValue::decodeDateTime(t, d, tm);
-    ChartDataFile::setMoment(lines, {d.year, d.month, d.day, tm.hour, tm.minute, 0});
-    lines.SaveToFile(ChartDataFile::userFilePath(ChartDataFile::HoraryFileName));
-    return t;
+    return ChartDataFile::writeHoraryFile(lines, presentMinuteUtc());
 }
 
 void TSkyMapFrm::SetChartMode(int mode)

@@ -1,5 +1,6 @@
 #include "Calc_sweRu.h"
 #include "ChartData.h"
+#include "DateValue.h"
 #include "Dm.h"
 #include "Errors.h"
 #include "IniFile.h"
@@ -267,4 +268,24 @@ TEST(ProgramFiles, CopyKeepsBytesAndDateAndMissingPictureIsAnError)
 
     QImage picture;
     EXPECT_THROW(LoadJpegResource("ms11", picture), EFileError);
+}
+
+TEST(ChartData, TheHoraryFileIsTheNatalFileAtTheGivenMinute)
+{
+    TestHome home;
+    QStringList natal = ChartDataFile::defaultNatalLines(QDate(1990, 12, 15));
+    natal[ChartDataFile::Name] = QStringLiteral("Петров");
+    TextFile::writeLines(ChartDataFile::userFilePath(ChartDataFile::NatalFileName), natal);
+    // 16.12.2026 18:25:40 UT: written to the minute, seconds 0.
+    const double moment = DateValue::encodeDate(2026, 12, 16) + (18 * 3600 + 25 * 60 + 40) / 86400.0;
+    TStrList lines;
+    const double t = ChartDataFile::writeHoraryFile(lines, moment);
+    EXPECT_NEAR(t, DateValue::encodeDate(2026, 12, 16) + (18 * 60 + 25) / 1440.0, 1e-9);
+    TStrList saved;
+    ChartDataFile::loadDataFile(saved, ChartDataFile::userFilePath(ChartDataFile::HoraryFileName));
+    EXPECT_EQ(saved.Text(), lines.Text());
+    const ChartDataFile::Moment m = ChartDataFile::readMoment(saved);
+    EXPECT_EQ(QList<int>({m.year, m.month, m.day, m.hour, m.minute, m.second}), QList<int>({2026, 12, 16, 18, 25, 0}));
+    EXPECT_EQ(saved[ChartDataFile::Name], QStringLiteral("Петров"));
+    EXPECT_EQ(saved.Count(), int(natal.size()));
 }
