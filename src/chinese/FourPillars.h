@@ -97,6 +97,8 @@ protected:
 
 private:
     void buildTopPanel(QWidget* panel);
+    // The stems and branches of both columns above the pages.
+    QWidget* buildPictureStrip();
     QWidget* buildPillarPage(const QString& suffix);
     QWidget* buildStarsPage();
     QWidget* buildSeasonPage();
@@ -107,6 +109,8 @@ private:
     QLabel* addPicture(const QString& name, QWidget* parent, int size = 50);
     void showPillars(const FourPillars::PillarResult& r, bool natal);
     void clearColumn(bool natal);
+    void showStars(const FourPillars::Stars& stars, bool natal);
+    void clearStars(bool natal);
     void setPicture(const QString& control, const QString& resource);
     void loadNatalPlace();
     // The fields kept between openings and runs.
