@@ -1,14 +1,11 @@
 #include "CyclesFixture.h"
 #include "Calc_sweRu.h"
+#include "CalendarDates.h"
 #include "CyclesCommon.h"
 #include "DateValue.h"
 #include "Errors.h"
 
 #include <QFile>
-
-namespace {
-double At(int y, int mo, int d, int h = 0, int mi = 0) { return DateValue::encodeDateTime(y, mo, d, h, mi, 0); }
-}  // namespace
 
 TEST_F(CyclesTest, TheZoneServiceGivesTheOffsetAtTheInstantWithSummerTime)
 {
