@@ -116,19 +116,16 @@ TStrList& CalcChartList(TStrList& dataList, int mode, int allHouses, int filterC
     const Place place = readPlace(dataList);
     const int zoneHours = intLine(dataList, ZoneHoursLine);
     const int timeScale = intLine(dataList, TimeScale);
-    const int eastWest = intLine(dataList, EastWest);
-    const int northSouth = intLine(dataList, NorthSouth);
+    intLine(dataList, EastWest);  // read for their checks; the place holds the hemispheres
+    intLine(dataList, NorthSouth);
     const int houseSystem = readHouseSystem(dataList);
     const int flag = intLine(dataList, Flag);
 
     ChartDay = m.day; ChartMonth = m.month; ChartYear = m.year;
     ChartHour = m.hour; ChartMinute = m.minute; ChartSecond = m.second;
-    ChartLonDeg = place.signedLonDeg(); ChartLonMin = place.signedLonMin(); ChartLonSec = place.lonSec;
-    ChartLatDeg = place.signedLatDeg(); ChartLatMin = place.signedLatMin(); ChartLatSec = place.latSec;
+    storePlaceInChartState(place);
     ZoneHours = zoneHours;
     TimeScaleIndex = static_cast<std::uint16_t>(timeScale);
-    LonDir = static_cast<std::uint16_t>(eastWest);
-    LatDir = static_cast<std::uint16_t>(northSouth);
     HouseSystemIndex = static_cast<std::uint16_t>(houseSystem);
     ChartLine18 = static_cast<std::uint16_t>(flag);
 

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <swephexp.h>
 
 int ZodiacIndex = 0;
@@ -290,14 +291,15 @@ BodyResult CalcUt(double jdUt, int body, int flags)
     return r;
 }
 
-QString EphemerisYearsText()
+namespace {
+QString ephemerisYearsOf(const QString& ephePath)
 {
     // Each planet ("sepl") or Moon ("semo") file covers 600 years from its start: "_18" 1800,
     // "m54" -5400 (5401 BC).
     static const QRegularExpression fileName(QStringLiteral("^se(pl|mo)([_m])(\\d\\d)\\.se1$"),
                                              QRegularExpression::CaseInsensitiveOption);
     std::map<int, int> kinds;  // block start -> bit 1 planets, bit 2 Moon
-    for (const QString& dir : Folders::ephePath().split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+    for (const QString& dir : ephePath.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
         for (const QString& f : QDir(dir).entryList(QDir::Files)) {
             const QRegularExpressionMatch m = fileName.match(f);
             if (!m.hasMatch())
@@ -329,6 +331,20 @@ QString EphemerisYearsText()
         i = j + 1;
     }
     return bestLength == 0 ? QString() : yearsText(bestFirst, bestLast);
+}
+}  // namespace
+
+QString EphemerisYearsText()
+{
+    // The folders are listed once per ephemeris path, not for every body of every step.
+    static QString listedPath;
+    static std::optional<QString> years;
+    const QString path = Folders::ephePath();
+    if (!years || path != listedPath) {
+        listedPath = path;
+        years = ephemerisYearsOf(path);
+    }
+    return *years;
 }
 
 HouseResult HousesEx(double jdUt, int flags, double lat, double lon, QChar houseLetter)

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 namespace {
@@ -210,16 +211,22 @@ void TDateEdit::showTyped()
     const bool partFull = m_movedOn || m_parts[m_part].size() >= kPartLength[m_part];
     if (m_typing == Typing::Part && partFull && m_parts[2].size() == 4 && !m_parts[0].isEmpty() &&
         !m_parts[1].isEmpty()) {
-        const QDate d(m_parts[2].toInt(), m_parts[1].toInt(), m_parts[0].toInt());
-        const bool fits = d.isValid() && d >= minimumDate() && d <= maximumDate();
-        setWrong(!fits);
-        if (fits && d != date()) {
-            m_committing = true;
-            setDate(d);
-            m_committing = false;
+        const bool taken = takeDate(QDate(m_parts[2].toInt(), m_parts[1].toInt(), m_parts[0].toInt()));
+        setWrong(!taken);
+        if (taken)
             showText();
-        }
     }
+}
+
+bool TDateEdit::takeDate(const QDate& d)
+{
+    if (!d.isValid() || d < minimumDate() || d > maximumDate())
+        return false;
+    if (d != date()) {
+        const QScopedValueRollback<bool> committing(m_committing, true);
+        setDate(d);
+    }
+    return true;
 }
 
 void TDateEdit::finishTyping()
@@ -239,11 +246,8 @@ void TDateEdit::finishTyping()
         numbers[i] = digits ? parts[i].toInt() : 0;
     }
     const QDate d(numbers[2], numbers[1], numbers[0]);
-    if (ok && d.isValid() && d >= minimumDate() && d <= maximumDate()) {
+    if (ok && takeDate(d)) {
         setWrong(false);
-        m_committing = true;
-        setDate(d);
-        m_committing = false;
         lineEdit()->setText(d.toString(displayFormat()));
         return;
     }

@@ -43,6 +43,8 @@ private:
     // Ends the typing: the text becomes the date, or stays as typed and is marked wrong.
     void finishTyping();
     QString composedText() const;
+    // Makes d the field's date where the field takes it (a valid date within its range).
+    bool takeDate(const QDate& d);
     void setWrong(bool wrong);
 
     Typing m_typing = Typing::None;

@@ -26,6 +26,16 @@ void show(QMessageBox::Icon icon, const QString& text, QWidget* parent)
     box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
     box.exec();
 }
+
+// Under tests, what was told below the windows and not yet shown counts as shown.
+void countTold()
+{
+    const QStringList told = Notices::take();
+    if (!told.isEmpty()) {
+        g_last = told.last();
+        g_count += int(told.size());
+    }
+}
 }  // namespace
 
 void info(const QString& text, QWidget* parent) { show(QMessageBox::Information, text, parent); }
@@ -51,18 +61,6 @@ void showTold(QWidget* parent)
 }
 
 void setSilent(bool silent) { g_silent = silent; }
-
-namespace {
-// Under tests, what was told below the windows and not yet shown counts as shown.
-void countTold()
-{
-    const QStringList told = Notices::take();
-    if (!told.isEmpty()) {
-        g_last = told.last();
-        g_count += int(told.size());
-    }
-}
-}  // namespace
 
 QString lastMessage()
 {

@@ -30,6 +30,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <functional>
+#include <numeric>
 
 TSetupFrm* SetupFrm = nullptr;
 
@@ -550,6 +551,7 @@ TSetupFrm::PrintedLayout TSetupFrm::LayOutTable(const PrintedTable& table, const
     PrintedLayout layout;
     layout.font = QFont(QStringLiteral("DejaVu Sans"));
     QList<double> natural;
+    double sum = 0;
     for (double points = 10; points >= 3; points -= 0.25) {
         layout.font.setPointSizeF(points);
         const QFontMetricsF m(layout.font, &device);
@@ -569,16 +571,11 @@ TSetupFrm::PrintedLayout TSetupFrm::LayOutTable(const PrintedTable& table, const
             }
             natural << std::ceil(w) + 2 * layout.padding;
         }
-        double sum = 0;
-        for (double w : natural)
-            sum += w;
+        sum = std::accumulate(natural.cbegin(), natural.cend(), 0.0);
         if (sum <= width)
             break;
     }
     // The room left over is shared in proportion, so that the table spans the page.
-    double sum = 0;
-    for (double w : natural)
-        sum += w;
     layout.widths.clear();
     int given = 0;
     for (int c = 0; c < natural.size(); ++c) {

@@ -8,7 +8,6 @@
 
 class QAbstractItemDelegate;
 class QButtonGroup;
-class QColor;
 class QGroupBox;
 class QMenu;
 class QPagedPaintDevice;

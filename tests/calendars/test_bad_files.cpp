@@ -12,9 +12,6 @@ using namespace BadFiles;
 
 TEST_F(CyclesTest, BadNatalFileOfTheCalendarWindows)
 {
-    auto natalWith = [](int line, const QString& value) {
-        return linesWith(ChartDataFile::defaultNatalLines(QDate(1990, 1, 1)), line, value);
-    };
     const ReaderCase cases[] = {
         // The limit of every chart data file, not that of a text file.
         {"a 2 MB name", natalWith(ChartDataFile::Name, QString(2 * 1024 * 1024, 'x')), Special::None, "слишком велик"},

@@ -112,9 +112,6 @@ TEST_F(ChineseBadFiles, StarTables)
 
 TEST_F(ChineseBadFiles, NatalFileOfTheFourPillars)
 {
-    auto natalWith = [](int line, const QString& value) {
-        return linesWith(ChartDataFile::defaultNatalLines(QDate(1990, 1, 1)), line, value);
-    };
     const ReaderCase cases[] = {
         {"a 2 MB name", natalWith(ChartDataFile::Name, QString(2 * 1024 * 1024, 'x')), Special::None, "слишком велик"},
         {"a zone of 2^31 - 1 hours", natalWith(ChartDataFile::ZoneHours2, "2147483647"), Special::None,

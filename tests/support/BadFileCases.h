@@ -3,6 +3,7 @@
 // file) in a fresh user folder, the reader run under the watchdog, then what it said and what
 // is left of the folder.
 #include "BadFiles.h"
+#include "ChartData.h"
 #include "Errors.h"
 #include "TestHome.h"
 
@@ -10,6 +11,12 @@
 #include <gtest/gtest.h>
 
 namespace BadFiles {
+
+// The bytes of the default natal file of a 1990 birth with one line replaced.
+inline QByteArray natalWith(int line, const QString& value)
+{
+    return linesWith(ChartDataFile::defaultNatalLines(QDate(1990, 1, 1)), line, value);
+}
 
 struct ReaderCase {
     const char* name;
