@@ -1,7 +1,7 @@
 // The year planner: the control under the mouse, its hints, files and printing, and the Jewish
 // holidays window with a golden picture of one year.
 #define ENGINE_GOLDEN_DIR ORBISCA_GOLDEN_DIR
-#include "../engine/GoldenImage.h"
+#include "GoldenImage.h"
 
 #include "CalendarDates.h"
 #include "Errors.h"
