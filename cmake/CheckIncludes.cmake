@@ -4,10 +4,11 @@
 # header folders of QtWidgets and the modules built on it), GUI_HEADER_DIRS (QtCore's and QtGui's,
 # whose names are no widgets even where a widget module repeats them) and STAMP.
 # 1. No file of a core folder includes a widget header: <QtWidgets/…>, <QtWidgets>, a class
-#    name such as <QWidget> or a file name such as <qwidget.h> of those modules.
-# 2. No file of src/, tests/, bench/ or fuzz/ includes a path with "..", and no file of src/
-#    includes a path through a source folder (<widgets/Messages.h>): a library reaches another
-#    only through the include folder of the library it links.
+#    name such as <QWidget> or a file name such as <qwidget.h> of those modules, also under a
+#    longer path (<qt6/QtWidgets/QWidget>).
+# 2. No file of src/, tests/, bench/ or fuzz/ includes an absolute path or a path with "..",
+#    and no file of src/ includes a path through a source folder (<widgets/Messages.h>): a
+#    library reaches another only through the include folder of the library it links.
 cmake_minimum_required(VERSION 3.25)
 include(${CONFIG})
 
@@ -63,10 +64,20 @@ foreach(top src tests bench fuzz)
       endif()
       set(path ${CMAKE_MATCH_1})
       string(REGEX REPLACE "/.*$" "" first "${path}")
-      if(f IN_LIST core_files AND (first IN_LIST widget_modules OR path IN_LIST widget_names))
+      string(REGEX REPLACE "^.*/" "" last "${path}")
+      string(REPLACE "/" ";" components "${path}")
+      set(widget FALSE)
+      foreach(c IN LISTS components)
+        if(c IN_LIST widget_modules)
+          set(widget TRUE)
+        endif()
+      endforeach()
+      if(f IN_LIST core_files AND (widget OR last IN_LIST widget_names))
         list(APPEND faults "${rel}:${n}: <${path}> is a widget header, and this library is below the windows")
       endif()
-      if(path MATCHES "(^|/)\\.\\.(/|$)")
+      if(IS_ABSOLUTE "${path}")
+        list(APPEND faults "${rel}:${n}: \"${path}\" is an absolute path: include through the library or package that holds it")
+      elseif(path MATCHES "(^|/)\\.\\.(/|$)")
         list(APPEND faults "${rel}:${n}: \"${path}\" reaches another folder by a relative path: link its library and include the bare name")
       elseif(top STREQUAL "src" AND NOT first STREQUAL path AND first IN_LIST folder_names)
         list(APPEND faults "${rel}:${n}: \"${path}\" reaches into a source folder: link its library and include the bare name")
