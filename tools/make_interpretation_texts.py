@@ -32,7 +32,8 @@ than 60 or longer than 150 words, or holds a square bracket (the files' markers)
 sentence of 40 characters or more stands in two sections. A house's section is read both for
 the sign on its cusp and for a later sign that fills the greater part of the house, so every
 section of houses_zodiac speaks of the sign in the house: it names its own house and never
-the cusp, the house's opening or beginning, or an angle; those of house 1 leave the first
+the cusp, the house's opening or beginning, or an angle, and it names its sign and the
+sign's classical ruler; those of house 1 leave the first
 impression to the rising sign; and within one house at most a third of the sections name the
 ruler in the frame "<Planet>, <ruler> of <Sign>, ..." at the start of a sentence. Then it
 writes the five files
@@ -82,6 +83,11 @@ FIRST_SIGHT = re.compile(
 # How a section names its house: the ordinal and the house ("седьмой дом", "в седьмом доме").
 HOUSE_ORDINALS = ["перв", "втор", "трет", "четв[её]рт", "пят", "шест", "седьм", "восьм", "девят",
                   "десят", "одиннадцат", "двенадцат"]
+# Each sign as a section names it, and its classical ruler.
+SIGN_NAMES = ["Овен|Овн", "Тел[еь]ц", "Близнец", "Рак", "Лев|Льв", "Дев", "Вес[ыа]", "Скорпион",
+              "Стрел[еь]ц", "Козерог", "Водоле", "Рыб"]
+SIGN_RULERS = ["Марс", "Венер", "Меркури", "Лун", "Солнц", "Меркури", "Венер", "Марс", "Юпитер",
+               "Сатурн", "Сатурн", "Юпитер"]
 # "<Planet>, <ruler> of <Sign>, ..." at the start of a sentence.
 RULER_FRAME = re.compile(
     r"^(?:Солнце|Луна|Меркурий|Венера|Марс|Юпитер|Сатурн|Уран|Нептун|Плутон)"
@@ -176,6 +182,11 @@ def house_problems(kind, owner, where, sections):
                 problems.append(f"{where} @{key}: the first impression is the rising sign's ({m.group(0)})")
         if not own_house.search(text):
             problems.append(f"{where} @{key}: does not name its house")
+        sign = int(key) - 1
+        if not re.search(SIGN_NAMES[sign], text):
+            problems.append(f"{where} @{key}: does not name its sign")
+        if SIGN_RULERS[sign] not in text:
+            problems.append(f"{where} @{key}: does not name the ruler of its sign ({SIGN_RULERS[sign]}…)")
         if any(RULER_FRAME.search(s) for s in sentences(text)):
             framed.append(key)
     if 3 * len(framed) > len(sections):
