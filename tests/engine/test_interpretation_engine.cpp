@@ -383,7 +383,8 @@ TEST(ShippedTexts, EverySectionOfTheHousesInTheSignsSpeaksOfTheSignInTheHouse)
     const QRegularExpression rulerFrame(
         QStringLiteral("(?:^|[.!?\u2026]\\s+)(?:Солнце|Луна|Меркурий|Венера|Марс|Юпитер|Сатурн|Уран|Нептун|Плутон)"
                        "(?:\\s+и\\s+\\w+)?,\\s+[^,.;:\u2014]{0,40}?"
-                       "(?:правител|хозя|владык|властител|повелител|управител|господ|покровител|распорядител)"
+                       "(?:правител|правящ|управляющ|хозя|владык|владычиц|властител|повелител|управител|господ|госпож"
+                       "|покровител|распорядител|царь|цариц)"
                        "[^,.;:\u2014]{0,40},"),
         QRegularExpression::UseUnicodePropertiesOption);
     QSet<QString> seen;
