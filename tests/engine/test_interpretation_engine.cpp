@@ -370,7 +370,8 @@ TEST(ShippedTexts, EverySectionOfTheHousesInTheSignsSpeaksOfTheSignInTheHouse)
                                         {4, "Марс"},  {5, "Юпитер"}, {6, "Сатурн"}};
     const auto options = QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption;
     const QRegularExpression cuspOrAngle(
-        QStringLiteral("куспид|(?<!\\w)дом\\w*\\s+(?:\\w+\\s+)?начина|начал\\w*\\s+(?:\\w+\\s+)?дом"
+        QStringLiteral("куспид|(?<!\\w)дом\\w*\\s+(?:\\w+\\s+)?начина|(?<!\\w)(?:дом|поле)(?!\\w)[^.;:!?]{0,50}?(?:открыва|начина)"
+                       "|начал\\w*\\s+(?:\\w+\\s+)?дом"
                        "|начина\\w*\\s+(?:\\w+\\s+){0,2}дом|открыва\\w*\\s+(?:\\w+\\s+){0,3}дом|открыт\\w*\\s+(?:\\w+\\s+)?дом"
                        "|асцендент|десцендент|восход|нисходящ|надир|зенит|середин\\w* неба|глубин\\w* неба"
                        "|вершин\\w* (?:карты|гороскопа)|основани\\w* (?:карты|гороскопа)|угл\\w* (?:карты|гороскопа)"
