@@ -29,10 +29,14 @@ into one paragraph. Lines starting with "#" are comments.
 
 The tool checks that every key has its section, that no section is empty, repeated, shorter
 than 60 or longer than 150 words, or holds a square bracket (the files' markers), and that no
-sentence of 40 characters or more stands in two sections. The sections of the angular houses
-(1, 4, 7 and 10) are read both for the sign on the cusp and for a later sign that fills the
-greater part of the house, so they speak of the sign in the house and never name the angle or
-the cusp as standing in it. Then it writes the five files
+sentence of 40 characters or more stands in two sections. A house's section is read both for
+the sign on its cusp and for a later sign that fills the greater part of the house, so every
+section of houses_zodiac speaks of the sign in the house: it names its own house and never
+the cusp, the house's opening or beginning, or an angle, and it names its sign and the
+sign's classical ruler; those of house 1 leave the first
+impression to the rising sign; and within one house at most a third of the sections name the
+ruler in the frame "<Planet>, <ruler> of <Sign>, ..." at the start of a sentence. Then it
+writes the five files
 (UTF-8 with a byte-order mark, CR LF) and reads every section back.
 
 Needs only python3. Run from anywhere: python3 tools/make_interpretation_texts.py
@@ -64,11 +68,34 @@ KINDS = {
 }
 
 
-# The angular houses and the words that would name their angle (or cusp) as standing in the sign.
-ANGULAR_HOUSES = (1, 4, 7, 10)
-ANGLE_WORDS = re.compile(
-    r"асцендент|десцендент|куспид|восход|надир|середин\w* неба|глубин\w* неба"
-    r"|основани\w* (?:карты|гороскопа)|(?<!\w)(?:МС|MC|IC)(?!\w)", re.IGNORECASE)
+# What a section of houses_zodiac must not say: a word of the cusp or of the house's opening or
+# beginning, or a name of an angle in any form or abbreviation.
+HOUSE_CUSP_WORDS = re.compile(
+    r"куспид|(?<!\w)дом\w*\s+(?:\w+\s+)?начина|(?<!\w)(?:дом|поле)(?!\w)[^.;:!?]{0,50}?(?:открыва|начина)"
+    r"|начал\w*\s+(?:\w+\s+)?дом|начина\w*\s+(?:\w+\s+){0,2}дом"
+    r"|открыва\w*\s+(?:\w+\s+){0,3}дом|открыт\w*\s+(?:\w+\s+)?дом"
+    r"|асцендент|десцендент|восход|нисходящ|надир|зенит|середин\w* неба|глубин\w* неба"
+    r"|вершин\w* (?:карты|гороскопа)|основани\w* (?:карты|гороскопа)|угл\w* (?:карты|гороскопа)"
+    r"|(?<!\w)(?:асц|дсц|asc|dsc|мс|mc|ic|ис)(?!\w)", re.IGNORECASE)
+# The first impression, the thing seen first, belongs to the rising sign, not to house 1's.
+FIRST_SIGHT = re.compile(
+    r"перв\w* впечатлени|перв\w* взгляд|перв\w* встреч|перв\w*, что (?:замечают|видят|бросается)"
+    r"|бросается в глаза|с порога", re.IGNORECASE)
+# How a section names its house: the ordinal and the house ("седьмой дом", "в седьмом доме").
+HOUSE_ORDINALS = ["перв", "втор", "трет", "четв[её]рт", "пят", "шест", "седьм", "восьм", "девят",
+                  "десят", "одиннадцат", "двенадцат"]
+# Each sign as a section names it, and its classical ruler.
+SIGN_NAMES = ["Овен|Овн", "Тел[еь]ц", "Близнец", "Рак", "Лев|Льв", "Дев", "Вес[ыа]", "Скорпион",
+              "Стрел[еь]ц", "Козерог", "Водоле", "Рыб"]
+SIGN_RULERS = ["Марс", "Венер", "Меркури", "Лун", "Солнц", "Меркури", "Венер", "Марс", "Юпитер",
+               "Сатурн", "Сатурн", "Юпитер"]
+# "<Planet>, <ruler> of <Sign>, ..." at the start of a sentence.
+RULER_FRAME = re.compile(
+    r"^(?:Солнце|Луна|Меркурий|Венера|Марс|Юпитер|Сатурн|Уран|Нептун|Плутон)"
+    r"(?:\s+и\s+\w+)?,\s+[^,.;:—]{0,40}?"
+    r"(?:правител|правящ|управляющ|хозя|владык|владычиц|властител|повелител|управител|господ|госпож"
+    r"|покровител|распорядител|царь|цариц)"
+    r"[^,.;:—]{0,40},")
 
 
 class Fail(Exception):
@@ -141,12 +168,33 @@ def check_sections(where, sections, expected=None):
     return problems
 
 
-def angle_problems(kind, owner, where, sections):
-    """The sections of an angular house that name the angle or the cusp."""
-    if kind != "houses_zodiac" or owner not in ANGULAR_HOUSES:
+def house_problems(kind, owner, where, sections):
+    """What the sections of one house in the signs say that a later sign in the house makes
+    untrue, and a ruler frame that carries more than a third of them."""
+    if kind != "houses_zodiac":
         return []
-    return [f"{where} @{key}: names the angle ({m.group(0)}), not the sign in the house"
-            for key, text in sections.items() for m in [ANGLE_WORDS.search(text)] if m]
+    problems = []
+    own_house = re.compile(HOUSE_ORDINALS[owner - 1] + r"\w*\s+дом", re.IGNORECASE)
+    framed = []
+    for key, text in sections.items():
+        for m in HOUSE_CUSP_WORDS.finditer(text):
+            problems.append(f"{where} @{key}: names the cusp or an angle ({m.group(0)})")
+        if owner == 1:
+            for m in FIRST_SIGHT.finditer(text):
+                problems.append(f"{where} @{key}: the first impression is the rising sign's ({m.group(0)})")
+        if not own_house.search(text):
+            problems.append(f"{where} @{key}: does not name its house")
+        sign = int(key) - 1
+        if not re.search(SIGN_NAMES[sign], text):
+            problems.append(f"{where} @{key}: does not name its sign")
+        if SIGN_RULERS[sign] not in text:
+            problems.append(f"{where} @{key}: does not name the ruler of its sign ({SIGN_RULERS[sign]}…)")
+        if any(RULER_FRAME.search(s) for s in sentences(text)):
+            framed.append(key)
+    if 3 * len(framed) > len(sections):
+        problems.append(f"{where}: {len(framed)} of {len(sections)} sections name the ruler in one "
+                        f"frame (@{' @'.join(framed)})")
+    return problems
 
 
 def repeated_sentences(all_sections):
@@ -181,7 +229,7 @@ def load_all(require_complete):
                 continue
             rel = os.path.relpath(path, TEXTS)
             problems += check_sections(rel, owners[owner], keys_of(owner))
-            problems += angle_problems(kind, owner, rel, owners[owner])
+            problems += house_problems(kind, owner, rel, owners[owner])
         first = 0 if kind in ("planet_zodiac", "planet_houses", "aspects") else 1
         wanted = set(range(first, first + count))
         if require_complete and set(owners) != wanted:
@@ -298,7 +346,7 @@ def check_only(paths):
             rel = os.path.relpath(path, TEXTS)
             if os.path.abspath(path) in wanted:
                 problems += check_sections(rel, secs, keys_of(owner_of(path)))
-                problems += angle_problems(kind, owner_of(path), rel, secs)
+                problems += house_problems(kind, owner_of(path), rel, secs)
             for key, text in secs.items():
                 flat[(rel, key)] = text
     mine = {os.path.relpath(p, TEXTS) for p in wanted}

@@ -355,44 +355,66 @@ TEST(ShippedTexts, EveryKeyHasItsSection)
 }
 
 // The report reads a house's section for the sign on its cusp and also for a later sign that
-// fills the greater part of it, so the sections of the four angular houses speak of the sign in
-// the house, its matters and its classical ruler, and never name the angle or the cusp as
-// standing in that sign.
-TEST(ShippedTexts, AngularHousesSpeakOfTheSignInTheHouse)
+// fills the greater part of it, so every section of the houses in the signs speaks of the sign
+// in the house, names that house, its sign and the sign's classical ruler, and never names the
+// cusp, the house's opening or an angle; house 1 leaves the first impression to the rising sign,
+// and no house names its ruler in one frame in more than a third of its sections.
+TEST(ShippedTexts, EverySectionOfTheHousesInTheSignsSpeaksOfTheSignInTheHouse)
 {
     TestHome home;
-    struct House {
-        int house;
-        const char* matters;  // how the section names its house
-    };
-    const House houses[] = {{1, "перв"}, {4, "четвёрт"}, {7, "седьм"}, {10, "десят"}};
+    const char* houses[] = {"перв", "втор", "трет", "четв[её]рт", "пят", "шест", "седьм", "восьм",
+                            "девят", "десят", "одиннадцат", "двенадцат"};
     const char* signs[] = {"Овен|Овн", "Тел[еь]ц", "Близнец", "Рак", "Лев|Льв", "Дев",
                            "Вес[ыа]", "Скорпион", "Стрел[еь]ц", "Козерог", "Водоле", "Рыб"};
     const QHash<int, QString> rulers = {{0, "Солнц"}, {1, "Лун"},    {2, "Меркури"}, {3, "Венер"},
                                         {4, "Марс"},  {5, "Юпитер"}, {6, "Сатурн"}};
-    const QRegularExpression angle(
-        QStringLiteral("асцендент|десцендент|куспид|восход|надир|середин\\w* неба|глубин\\w* неба"
-                       "|основани\\w* (?:карты|гороскопа)|(?<!\\w)(?:МС|MC|IC)(?!\\w)"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    const auto options = QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption;
+    const QRegularExpression cuspOrAngle(
+        QStringLiteral("куспид|(?<!\\w)дом\\w*\\s+(?:\\w+\\s+)?начина|(?<!\\w)(?:дом|поле)(?!\\w)[^.;:!?]{0,50}?(?:открыва|начина)"
+                       "|начал\\w*\\s+(?:\\w+\\s+)?дом"
+                       "|начина\\w*\\s+(?:\\w+\\s+){0,2}дом|открыва\\w*\\s+(?:\\w+\\s+){0,3}дом|открыт\\w*\\s+(?:\\w+\\s+)?дом"
+                       "|асцендент|десцендент|восход|нисходящ|надир|зенит|середин\\w* неба|глубин\\w* неба"
+                       "|вершин\\w* (?:карты|гороскопа)|основани\\w* (?:карты|гороскопа)|угл\\w* (?:карты|гороскопа)"
+                       "|(?<!\\w)(?:асц|дсц|asc|dsc|мс|mc|ic|ис)(?!\\w)"),
+        options);
+    const QRegularExpression firstSight(
+        QStringLiteral("перв\\w* впечатлени|перв\\w* взгляд|перв\\w* встреч|перв\\w*, что (?:замечают|видят|бросается)"
+                       "|бросается в глаза|с порога"),
+        options);
+    const QRegularExpression rulerFrame(
+        QStringLiteral("(?:^|[.!?\u2026]\\s+)(?:Солнце|Луна|Меркурий|Венера|Марс|Юпитер|Сатурн|Уран|Нептун|Плутон)"
+                       "(?:\\s+и\\s+\\w+)?,\\s+[^,.;:\u2014]{0,40}?"
+                       "(?:правител|правящ|управляющ|хозя|владык|владычиц|властител|повелител|управител|господ|госпож"
+                       "|покровител|распорядител|царь|цариц)"
+                       "[^,.;:\u2014]{0,40},"),
+        QRegularExpression::UseUnicodePropertiesOption);
     QSet<QString> seen;
-    for (const House& h : houses)
+    for (int h = 1; h <= 12; ++h) {
+        const QRegularExpression house(QString::fromUtf8(houses[h - 1]) + QStringLiteral("\\w*\\s+дом"), options);
+        int framed = 0;
         for (int s = 1; s <= 12; ++s) {
-            const int key = QStringLiteral("%1%1%2").arg(h.house).arg(s).toInt();
+            const int key = QStringLiteral("%1%1%2").arg(h).arg(s).toInt();
             QStringList out;
             calc::AppendTextSection(out, key, QStringLiteral("HousesZodiac.txt"));
             const QString text = out.join(QLatin1Char(' ')).simplified();
             SCOPED_TRACE(std::to_string(key) + ": " + text.left(80).toStdString());
             ASSERT_FALSE(text.isEmpty());
-            const QRegularExpressionMatch named = angle.match(text);
-            EXPECT_FALSE(named.hasMatch()) << "names the angle: " << named.captured().toStdString();
+            const QRegularExpressionMatch named = cuspOrAngle.match(text);
+            EXPECT_FALSE(named.hasMatch()) << "names the cusp or an angle: " << named.captured().toStdString();
+            if (h == 1) {
+                const QRegularExpressionMatch first = firstSight.match(text);
+                EXPECT_FALSE(first.hasMatch()) << "the rising sign's first impression: " << first.captured().toStdString();
+            }
             EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8(signs[s - 1])))) << "its sign";
-            EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8(h.matters), QRegularExpression::CaseInsensitiveOption)))
-                << "its house";
+            EXPECT_TRUE(text.contains(house)) << "its house";
             const int ruler = calc::SignRuler((s - 1) * 30 + 15, QStringLiteral("0"));
             EXPECT_TRUE(text.contains(rulers.value(ruler))) << "its ruler, body " << ruler;
             EXPECT_FALSE(seen.contains(text)) << "a text of its own";
             seen << text;
+            framed += text.contains(rulerFrame) ? 1 : 0;
         }
+        EXPECT_LE(3 * framed, 12) << "house " << h << ": " << framed << " sections name the ruler in one frame";
+    }
 }
 
 }  // namespace
