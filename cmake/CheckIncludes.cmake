@@ -6,9 +6,9 @@
 # 1. No file of a core folder includes a widget header: <QtWidgets/…>, <QtWidgets>, a class
 #    name such as <QWidget> or a file name such as <qwidget.h> of those modules, also under a
 #    longer path (<qt6/QtWidgets/QWidget>).
-# 2. No file of src/, tests/, bench/ or fuzz/ includes an absolute path or a path with "..",
-#    and no file of src/ includes a path through a source folder (<widgets/Messages.h>): a
-#    library reaches another only through the include folder of the library it links.
+# 2. No file of src/, tests/, bench/ or fuzz/ includes an absolute path, a path with ".." or a
+#    path through a source folder (<widgets/Messages.h>): a library, test or benchmark reaches
+#    a library only through the include folder of the library it links.
 cmake_minimum_required(VERSION 3.25)
 include(${CONFIG})
 
@@ -79,7 +79,7 @@ foreach(top src tests bench fuzz)
         list(APPEND faults "${rel}:${n}: \"${path}\" is an absolute path: include through the library or package that holds it")
       elseif(path MATCHES "(^|/)\\.\\.(/|$)")
         list(APPEND faults "${rel}:${n}: \"${path}\" reaches another folder by a relative path: link its library and include the bare name")
-      elseif(top STREQUAL "src" AND NOT first STREQUAL path AND first IN_LIST folder_names)
+      elseif(NOT first STREQUAL path AND first IN_LIST folder_names)
         list(APPEND faults "${rel}:${n}: \"${path}\" reaches into a source folder: link its library and include the bare name")
       endif()
     endforeach()
