@@ -111,9 +111,10 @@ TSpravFrm::TSpravFrm(QWidget* parent) : QDialog(parent)
         frame.lineWidth = Edit1->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, Edit1);
         frame.state |= QStyle::State_Sunken;
         const QMargins margins = Edit1->textMargins();
-        // The edit's own margin of 2 pixels on each side, and a pixel for the cursor.
-        const int text = Edit1->fontMetrics().horizontalAdvance(QStringLiteral("Санкт-Петербург")) + 2 * 2 +
-                         margins.left() + margins.right() + 1;
+        // The edit's own margin of 2 pixels on each side, and a blank's room for the cursor.
+        const QFontMetrics fm = Edit1->fontMetrics();
+        const int text = fm.horizontalAdvance(QStringLiteral("Санкт-Петербург")) + 2 * 2 + margins.left() +
+                         margins.right() + fm.horizontalAdvance(QLatin1Char(' '));
         Edit1->setMinimumWidth(
             Edit1->style()->sizeFromContents(QStyle::CT_LineEdit, &frame, QSize(text, Edit1->sizeHint().height()), Edit1).width());
     }
