@@ -298,10 +298,15 @@ void TFourPillarsFrm::Button1Click()
     m_zone->refresh();
     CalcTargetPillars();
     CalcNatalPillars();
+    // The page in view follows the values of the window, as turning to it would make it.
+    PageControl1Change(PageControl1->currentIndex());
 }
 
 void TFourPillarsFrm::PageControl1Change(int index)
 {
+    // The Easter, Tao clock and Taoist pages are computed from the values in the window when
+    // they are turned to, and again while they are shown, when the date changes or
+    // «Вычислить» is pressed (Button1Click).
     if (index == 4)
         Button4Click();
     else if (index == 5)
