@@ -66,7 +66,7 @@ void TTestUnitFrm::Button3Click()
 
 void TTestUnitFrm::Button4Click()
 {
-    const TestUnitCalc::NewYear n = TestUnitCalc::ChineseNewYear(TargetDate->date().year());
+    const TestUnitCalc::NewYear n = TestUnitCalc::ChineseNewYear(TargetDate->TakenDate().year());
     val_chinese->setText(n.text);
     housesfld->clear();
     housesfld->appendPlainText(QString::number(n.branch));

@@ -1,5 +1,6 @@
 #include "Calc_sweRu.h"
 #include "ChartData.h"
+#include "DateEdit.h"
 #include "DateValue.h"
 #include "ErrorGuard.h"
 #include "Messages.h"
