@@ -135,10 +135,20 @@ template <class Step>
 void TDateEdit::keepingWrongText(Step step)
 {
     mendIfSetFromOutside();
-    const bool wrong = m_wrong;
+    if (!m_wrong) {
+        step();
+        return;
+    }
+    // The spin box reads its text as a date and mends one that does not exist to a near one
+    // (31.02 to 28.02): while it works it sees the field's own date, and the wrong text comes
+    // back after.
     const QDate before = date();
+    {
+        const QSignalBlocker block(lineEdit());
+        lineEdit()->setText(before.toString(displayFormat()));
+    }
     step();
-    if (wrong && m_wrong && date() == before && lineEdit()->text() != m_wrongText) {
+    if (m_wrong && date() == before) {
         const QSignalBlocker block(lineEdit());
         lineEdit()->setText(m_wrongText);
     }
