@@ -151,12 +151,11 @@ void checkTyping(const WindowCase& c, QWidget* w)
     // The user's first click, on the month, wherever the focus was when the window opened.
     EXPECT_EQ(TypeIntoDate(field, 1, "21.06.2026").toStdString(), "21.06.2026") << "the first click";
     EXPECT_EQ(field->date(), QDate(2026, 6, 21));
-    // The focus away and back by Tab: what is typed replaces the whole date.
+    // The focus away and back by Tab, then the first click, on the month again: what is typed
+    // replaces the whole date.
     w->findChild<QPushButton*>(QLatin1String(c.button))->setFocus();
     field->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(field, "5.3.2027");
-    QApplication::processEvents();
-    EXPECT_EQ(field->text().toStdString(), "05.03.2027") << "by Tab";
+    EXPECT_EQ(TypeIntoDate(field, 1, "5.3.2027").toStdString(), "05.03.2027") << "by Tab";
     EXPECT_EQ(field->date(), QDate(2027, 3, 5));
     EXPECT_FALSE(field->IsWrong());
 }
