@@ -124,7 +124,9 @@ void TDateEdit::markWrong(const QString& text, bool typed)
     if (!typed || text == m_toldText)
         return;
     QTimer::singleShot(0, this, [this, text] {
-        if (m_wrong && m_wrongText == text && m_toldText != text) {
+        // Not while the calendar pop-up is open: it is told once the pop-up has closed.
+        const bool popupOpen = m_popup && m_popup->isVisible();
+        if (!popupOpen && m_wrong && m_wrongText == text && m_toldText != text) {
             m_toldText = text;
             emit wrongDateTyped();
         }
@@ -197,8 +199,6 @@ void TDateEdit::selectAfterClick()
 
 bool TDateEdit::eventFilter(QObject* watched, QEvent* event)
 {
-    // A click selects once the line edit has placed its cursor and ended any drag (which
-    // would clear a selection made before).
     // The mark is never painted on a text that is not the one marked.
     if (watched == lineEdit() && event->type() == QEvent::Paint)
         mendIfSetFromOutside();
@@ -207,11 +207,14 @@ bool TDateEdit::eventFilter(QObject* watched, QEvent* event)
         m_popupPicked = false;
         m_popupWrong = m_wrong;
         m_popupText = m_wrongText;
+        m_popupTold = m_toldText;
         m_popupDate = date();
     } else if (watched == m_popup && event->type() == QEvent::Hide) {
         // The pop-up puts a date back into the field as it closes: look once it has.
         QTimer::singleShot(0, this, [this] { afterPopup(); });
     }
+    // A click selects once the line edit has placed its cursor and ended any drag (which
+    // would clear a selection made before).
     if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease && !m_releasing &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         m_releasing = true;
@@ -234,14 +237,13 @@ void TDateEdit::afterPopup()
         return;
     }
     // Closed without a pick: the date and the text as they were before it opened.
-    const QString told = m_toldText;
     if (date() != m_popupDate)
         setDate(m_popupDate);
     const QSignalBlocker block(lineEdit());
     if (m_popupWrong) {
         lineEdit()->setText(m_popupText);
-        markWrong(m_popupText, false);
-        m_toldText = told;
+        m_toldText = m_popupTold;
+        markWrong(m_popupText, true);  // told now if the typing ended as the pop-up opened
     } else {
         lineEdit()->setText(date().toString(displayFormat()));
     }

@@ -90,5 +90,6 @@ private:
     bool m_popupPicked = false;
     bool m_popupWrong = false;
     QString m_popupText;
+    QString m_popupTold;
     QDate m_popupDate;
 };

@@ -175,6 +175,7 @@ TEST(DateField, AWrongDateIsToldToTheCommandThatTakesItAndStaysAsTyped)
 TEST(DateField, TheCalendarPopupKeepsWhatWasTypedUnlessADayIsPicked)
 {
     DateFieldWindow w;
+    QSignalSpy told(w.field, &TDateEdit::wrongDateTyped);
     w.typeFresh(0, "31022026");
     ASSERT_TRUE(w.field->IsWrong());
     // Escape, also after walking through the days with the keys.
@@ -190,6 +191,8 @@ TEST(DateField, TheCalendarPopupKeepsWhatWasTypedUnlessADayIsPicked)
         EXPECT_EQ(w.field->text().toStdString(), "31.02.2026") << "walked " << walk;
         EXPECT_TRUE(w.field->IsWrong());
         EXPECT_EQ(w.field->date(), QDate(1980, 1, 1));
+        QApplication::processEvents();
+        EXPECT_EQ(told.count(), 1) << "told once, not again for the same text";
     }
     // A day picked replaces the text and clears the mark.
     ASSERT_NE(OpenDatePopup(w.field), nullptr);
