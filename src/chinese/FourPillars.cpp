@@ -94,7 +94,12 @@ TFourPillarsFrm::TFourPillarsFrm(QWidget* parent) : QDialog(parent)
 
     connect(Button1, &QPushButton::clicked, this, [this] { RunCommand([this] { Button1Click(); }); });
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    // Any change of the date computes, a typed date that does not exist too (which tells it).
     connect(TargetDate, &QDateEdit::dateChanged, this, [this] {
+        if (m_shown)
+            RunCommand([this] { TargetDateChange(); });
+    });
+    connect(TargetDate, &TDateEdit::wrongDateTyped, this, [this] {
         if (m_shown)
             RunCommand([this] { TargetDateChange(); });
     });
@@ -295,6 +300,7 @@ void TFourPillarsFrm::TargetDateChange()
 
 void TFourPillarsFrm::Button1Click()
 {
+    TargetDate->TakenDate();  // a date that does not exist is told, and nothing is computed
     m_zone->refresh();
     CalcTargetPillars();
     CalcNatalPillars();

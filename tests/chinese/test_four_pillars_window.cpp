@@ -1,6 +1,7 @@
 #include "Calc_sweRu.h"
 #include "ChartData.h"
 #include "CyclesCommon.h"
+#include "DateEdit.h"
 #include "PlanetHour.h"
 #include "FourPillars.h"
 #include "Messages.h"
