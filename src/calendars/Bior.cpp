@@ -76,6 +76,9 @@ TBiorFrm::TBiorFrm(QWidget* parent) : QDialog(parent)
     connect(Button1, &QPushButton::clicked, this, [this] { RunCommand([this] { Button1Click(); }); });
     connect(DEBirth, &QDateEdit::dateChanged, this, compute);
     connect(DENow, &QDateEdit::dateChanged, this, compute);
+    // A date typed that does not exist: the computation tells it.
+    for (TDateEdit* e : {DEBirth, DENow})
+        connect(e, &TDateEdit::wrongDateTyped, this, [this] { RunCommand([this] { Button1Click(); }); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { RunCommand([this] { BitBtn1Click(); }); });
     connect(help, &QPushButton::clicked, this, [this] { Messages::info(QStringLiteral("Биоритмы версия 1.0"), this); });
 }
@@ -100,7 +103,8 @@ void TBiorFrm::FormShow()
 
 void TBiorFrm::Button1Click()
 {
-    m_curves = Bior::Compute(DateValue::fromQDate(DEBirth->date()), DateValue::fromQDate(DENow->date()));
+    const double birth = DateValue::fromQDate(DEBirth->TakenDate());
+    m_curves = Bior::Compute(birth, DateValue::fromQDate(DENow->TakenDate()));
     QChart* chart = Chart1->chart();
     chart->removeAllSeries();
     // The chart gives up an axis it removes: the old axes are deleted here.
@@ -137,7 +141,8 @@ void TBiorFrm::Button1Click()
 
 void TBiorFrm::BitBtn1Click()
 {
-    if (DEBirth->date().isValid())
-        WriteIniValue(QStringLiteral("DATA"), QStringLiteral("BIRTHDAY"), DEBirth->date().toString(QStringLiteral("dd.MM.yyyy")));
+    const QDate birth = DEBirth->TakenDate();
+    if (birth.isValid())
+        WriteIniValue(QStringLiteral("DATA"), QStringLiteral("BIRTHDAY"), birth.toString(QStringLiteral("dd.MM.yyyy")));
     accept();
 }

@@ -5,7 +5,7 @@
 
 class QChart;
 class QChartView;
-class QDateEdit;
+class TDateEdit;
 class QPushButton;
 
 // The biorhythm window: three curves of the birth date over 41 days round the reference date.
@@ -22,8 +22,8 @@ public:
     void BitBtn1Click();
 
     QChartView* Chart1 = nullptr;
-    QDateEdit* DEBirth = nullptr;
-    QDateEdit* DENow = nullptr;
+    TDateEdit* DEBirth = nullptr;
+    TDateEdit* DENow = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* BitBtn1 = nullptr;
 

@@ -1,6 +1,7 @@
 #include "MoonDay.h"
 
 #include "CyclesWidgets.h"
+#include "DateEdit.h"
 #include "DateValue.h"
 #include "ErrorGuard.h"
 #include "FormStorage.h"
@@ -117,13 +118,14 @@ void TMoonDayFrm::FormShow()
 
 void TMoonDayFrm::Button1Click()
 {
+    const double date = DateValue::fromQDate(TargetDate->TakenDate());
     const Cycles::Place place = Place->place();
     m_zone->refresh();
     const Cycles::ZoneOffset zone = m_zone->zone();
     // The date asked for at the present time of day in the window's zone, to the minute.
     const double now = Cycles::ToLocal(zone, Cycles::NowUt());
     const double clock = std::floor((now - std::floor(now)) * 1440.0 + 1e-6) / 1440.0;
-    const double moment = DateValue::fromQDate(TargetDate->date()) + clock;
+    const double moment = date + clock;
 
     const MoonDays::Lunation l =
         MoonDays::ShowMoonDay(moment, zone, Source(place.latitude(), place.longitudeWest()));

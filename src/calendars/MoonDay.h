@@ -4,7 +4,7 @@
 #include <QDialog>
 
 class QCheckBox;
-class QDateEdit;
+class TDateEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
@@ -35,7 +35,7 @@ public:
     QCheckBox* UseSysTimeZone = nullptr;
     QSpinBox* TimeZoneHours = nullptr;
     QSpinBox* TimeZoneMin = nullptr;
-    QDateEdit* TargetDate = nullptr;
+    TDateEdit* TargetDate = nullptr;
     TMoon* Moon1 = nullptr;
     QListWidget* Pmoon = nullptr;
     QTabWidget* PageControl1 = nullptr;

@@ -1,6 +1,7 @@
 #include "PlanetHour.h"
 
 #include "CyclesWidgets.h"
+#include "DateEdit.h"
 #include "DateValue.h"
 #include "ErrorGuard.h"
 #include "Folders.h"
@@ -81,6 +82,8 @@ TPlanetHourFrm::TPlanetHourFrm(QWidget* parent) : QDialog(parent)
         if (!m_showing)
             RunCommand([this] { Button1Click(); });
     });
+    // A date typed that does not exist: the computation tells it.
+    connect(TargetDate, &TDateEdit::wrongDateTyped, this, [this] { RunCommand([this] { Button1Click(); }); });
 }
 
 Cycles::ZoneOffset TPlanetHourFrm::zone() const { return m_zone->zone(); }
@@ -114,9 +117,9 @@ void TPlanetHourFrm::FormShow()
 
 void TPlanetHourFrm::Button1Click()
 {
+    const double date = DateValue::fromQDate(TargetDate->TakenDate());
     pDescrDay->clear();
     pdescr->clear();
-    const double date = targetDate();
     Label1->setText(PlanetHours::PlanetUpravitel(date, 1));
     Label2->setText(PlanetHours::PlanetUpravitel(date, 2));
     m_zone->refresh();

@@ -4,7 +4,7 @@
 #include <QDialog>
 
 class QCheckBox;
-class QDateEdit;
+class TDateEdit;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
@@ -36,7 +36,7 @@ public:
     QCheckBox* UseSysTimeZone = nullptr;
     QSpinBox* TimeZoneHours = nullptr;
     QSpinBox* TimeZoneMin = nullptr;
-    QDateEdit* TargetDate = nullptr;
+    TDateEdit* TargetDate = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QListWidget* Phour = nullptr;

@@ -101,6 +101,7 @@ void TSunDayFrm::FormShow()
 
 void TSunDayFrm::Button1Click()
 {
+    const double start = DateValue::fromQDate(DateEdit1->TakenDate());
     // The natal place; the zone of lines 20 and 21 (the zone of line 12 and 0 in a short file).
     ChartDataFile::loadDataFile(RadixResultList, ChartDataFile::userFilePath(ChartDataFile::NatalFileName));
     m_place = Cycles::LoadNatalPlace();
@@ -111,7 +112,6 @@ void TSunDayFrm::Button1Click()
 
     const Cycles::ZoneOffset zone = Cycles::SystemZone();
     m_calendar = std::make_unique<SunDays::SolarCalendar>(SunDays::MarchEquinox(zone), SunDays::Sunrise(m_place, zone));
-    const double start = DateValue::fromQDate(DateEdit1->date());
     const double now = Cycles::NowLocal();
     const std::vector<SunDays::Row> rows =
         SunDays::Rows(start, now, *m_calendar, m_place, zone, [](int h, int m, double moment) {

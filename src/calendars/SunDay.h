@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <memory>
 
-class QDateEdit;
+class TDateEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
@@ -28,7 +28,7 @@ public:
     void Button1Click();
     void Button2Click();
 
-    QDateEdit* DateEdit1 = nullptr;
+    TDateEdit* DateEdit1 = nullptr;
     QPushButton* Button1 = nullptr;
     QListWidget* ListBox1 = nullptr;
     QListWidget* RiseSetLb = nullptr;

@@ -217,11 +217,12 @@ void TFengStarsFrm::Button1Click() { CalcFlyingStars(); }
 
 void TFengStarsFrm::CalcFlyingStars()
 {
-    // Both tables are read and checked before anything on screen changes.
+    // The date and both tables are read and checked before anything on screen changes.
+    const double date = DateValue::fromQDate(TargetDate->TakenDate());
     const TStarTable forward = LoadStarTable(QStringLiteral("9y.ini"));
     const TStarTable reverse = LoadStarTable(QStringLiteral("9i.ini"));
     const TFlyingStarsChart c = FengStars::CalcFlyingStars(
-        azimutSE->value(), DateValue::fromQDate(TargetDate->date()), CheckBox1->isChecked(), forward, reverse);
+        azimutSE->value(), date, CheckBox1->isChecked(), forward, reverse);
 
     ListBox1->clear();
     for (const TStarLine& line : forward.Lines) {

@@ -4,7 +4,7 @@
 #include <QDialog>
 
 class QCheckBox;
-class QDateEdit;
+class TDateEdit;
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -22,7 +22,7 @@ public:
     static void Execute(QWidget* parent);
 
     QSpinBox* azimutSE = nullptr;
-    QDateEdit* TargetDate = nullptr;
+    TDateEdit* TargetDate = nullptr;
     QPushButton* Button1 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
     QPushButton* BitBtn1 = nullptr;

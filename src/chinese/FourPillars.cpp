@@ -94,7 +94,12 @@ TFourPillarsFrm::TFourPillarsFrm(QWidget* parent) : QDialog(parent)
 
     connect(Button1, &QPushButton::clicked, this, [this] { RunCommand([this] { Button1Click(); }); });
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    // Any change of the date computes, a typed date that does not exist too (which tells it).
     connect(TargetDate, &QDateEdit::dateChanged, this, [this] {
+        if (m_shown)
+            RunCommand([this] { TargetDateChange(); });
+    });
+    connect(TargetDate, &TDateEdit::wrongDateTyped, this, [this] {
         if (m_shown)
             RunCommand([this] { TargetDateChange(); });
     });
@@ -295,13 +300,19 @@ void TFourPillarsFrm::TargetDateChange()
 
 void TFourPillarsFrm::Button1Click()
 {
+    TargetDate->TakenDate();  // a date that does not exist is told, and nothing is computed
     m_zone->refresh();
     CalcTargetPillars();
     CalcNatalPillars();
+    // The page in view follows the values of the window, as turning to it would make it.
+    PageControl1Change(PageControl1->currentIndex());
 }
 
 void TFourPillarsFrm::PageControl1Change(int index)
 {
+    // The Easter, Tao clock and Taoist pages are computed from the values in the window when
+    // they are turned to, and again while they are shown, when the date changes or
+    // «Вычислить» is pressed (Button1Click).
     if (index == 4)
         Button4Click();
     else if (index == 5)

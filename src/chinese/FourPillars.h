@@ -11,7 +11,7 @@ namespace Cycles {
 class ZoneChoice;
 }
 class QCheckBox;
-class QDateEdit;
+class TDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -33,7 +33,7 @@ public:
     ~TFourPillarsFrm() override;
 
     // Top panel.
-    QDateEdit* TargetDate = nullptr;
+    TDateEdit* TargetDate = nullptr;
     QSpinBox* HourP = nullptr;
     QSpinBox* MinP = nullptr;
     QSpinBox* TimeZoneHours = nullptr;

@@ -1,5 +1,6 @@
 #include "FourPillars.h"
 
+#include "DateEdit.h"
 #include "EasterFeasts.h"
 #include "FourPillarsPages.h"
 
@@ -53,7 +54,7 @@ void TFourPillarsFrm::Rgp1Click() { Button4Click(); }
 
 void TFourPillarsFrm::Button4Click()
 {
-    Memo2->setPlainText(EasterFeasts::EasterLines(TargetDate->date().year(),
+    Memo2->setPlainText(EasterFeasts::EasterLines(TargetDate->TakenDate().year(),
                                                   static_cast<EasterFeasts::Kind>(Rgp1ItemIndex()))
                             .join(QLatin1Char('\n')));
 }

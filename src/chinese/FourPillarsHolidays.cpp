@@ -1,5 +1,6 @@
 #include "FourPillars.h"
 
+#include "DateEdit.h"
 #include "Folders.h"
 #include "FourPillarsPages.h"
 #include "Messages.h"
@@ -34,6 +35,7 @@ QWidget* TFourPillarsFrm::buildHolidayPage()
 
 void TFourPillarsFrm::Button3Click()
 {
+    TargetDate->TakenDate();  // a date that does not exist is told, and nothing is computed
     MemoHoliday->clear();
     const QStringList lines = TaoistHolidays::LoadHolidayLines();
     HdayLb->clear();

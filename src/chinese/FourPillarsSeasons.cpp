@@ -1,5 +1,6 @@
 #include "FourPillars.h"
 
+#include "DateEdit.h"
 #include "FourPillarsPages.h"
 #include "PillarDials.h"
 #include "SolarTerms.h"
@@ -40,6 +41,7 @@ double TFourPillarsFrm::CalcSeasonTerm()
 
 void TFourPillarsFrm::Button2Click()
 {
+    TargetDate->TakenDate();  // a date that does not exist is told, and nothing is computed
     const double angle = CalcSeasonTerm();
     m_seasonHand = QImage(381, 385, QImage::Format_RGB32);
     m_seasonHand.fill(QColor(0xFB, 0xFB, 0xFB));

@@ -1,5 +1,6 @@
 #include "FourPillars.h"
 
+#include "DateEdit.h"
 #include "DateValue.h"
 #include "FourPillarsPages.h"
 #include "PillarDials.h"
@@ -146,6 +147,7 @@ double TFourPillarsFrm::clockMoment() const
 
 void TFourPillarsFrm::Button5Click()
 {
+    TargetDate->TakenDate();  // a date that does not exist is told, and nothing is computed
     m_hands.fill(Qt::transparent);
     const int inset = TaoClock::HandInset(m_hands.width());
     const double t = clockMoment();

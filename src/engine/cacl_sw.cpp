@@ -118,16 +118,16 @@ double CalcBodySpeed(double jd, int body, QChar houseLetter)
 QString OutsideFilesReport(double jd, const QString& modeCode)
 {
     const int flags = EpheFlagsOf(modeCode);
+    // Named in Russian: those on the chart in the nominative, those left out in the genitive.
     QStringList computed, builtIn, missing;
     for (const int body : ChartBodyNumbers) {
         const Swe::BodyResult r = Swe::CalcUt(jd, body, flags);
-        const QString name = Swe::PlanetName(body);
         if (!r.ok)
-            missing << name;
+            missing << Swe::BodyNameRuGenitive(body);
         else {
-            computed << name;
+            computed << Swe::BodyNameRu(body);
             if (r.outsideFiles)
-                builtIn << name;
+                builtIn << Swe::BodyNameRu(body);
         }
     }
     const QString years = Swe::EphemerisYearsText();

@@ -82,6 +82,20 @@ const std::array<QString, 15> BodyNamesEn = {
     QStringLiteral("Chiron"), QStringLiteral("Selena"), QStringLiteral("Proserp"),
 };
 
+const std::array<QString, 15> BodyNamesRu = {
+    QStringLiteral("Солнце"), QStringLiteral("Луна"), QStringLiteral("Меркурий"), QStringLiteral("Венера"),
+    QStringLiteral("Марс"), QStringLiteral("Юпитер"), QStringLiteral("Сатурн"), QStringLiteral("Уран"),
+    QStringLiteral("Нептун"), QStringLiteral("Плутон"), QStringLiteral("Восходящий узел"), QStringLiteral("Лилит"),
+    QStringLiteral("Хирон"), QStringLiteral("Селена"), QStringLiteral("Прозерпина"),
+};
+
+const std::array<QString, 15> BodyNamesRuGenitive = {
+    QStringLiteral("Солнца"), QStringLiteral("Луны"), QStringLiteral("Меркурия"), QStringLiteral("Венеры"),
+    QStringLiteral("Марса"), QStringLiteral("Юпитера"), QStringLiteral("Сатурна"), QStringLiteral("Урана"),
+    QStringLiteral("Нептуна"), QStringLiteral("Плутона"), QStringLiteral("Восходящего узла"), QStringLiteral("Лилит"),
+    QStringLiteral("Хирона"), QStringLiteral("Селены"), QStringLiteral("Прозерпины"),
+};
+
 // Sun..Pluto, true node, mean apogee, Chiron, Selena (white moon), Proserpina.
 const std::array<int, 15> ChartBodyNumbers = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, SE_TRUE_NODE, SE_MEAN_APOG,
                                               SE_CHIRON, SE_WHITE_MOON, SE_PROSERPINA};
@@ -239,17 +253,10 @@ int yearOfJd(double jd)
     return y;
 }
 
-QString bodyNameOf(int body)
-{
-    char buf[AS_MAXCH] = {};
-    swe_get_planet_name(body, buf);
-    return QString::fromLatin1(buf);
-}
-
 // The library's own text is never shown: what went wrong, in Russian, naming no file.
 QString failureText(int body, const QString& libraryText, bool outsideFiles)
 {
-    const QString name = bodyNameOf(body);
+    const QString name = BodyNameRuGenitive(body);
     // A body whose theory holds between two Julian days only (Chiron).
     static const QRegularExpression limits(QStringLiteral("JD\\s*(-?[0-9.]+)\\s*-\\s*JD\\s*(-?[0-9.]+)"));
     const QRegularExpressionMatch m = limits.match(libraryText);
@@ -383,6 +390,18 @@ QString PlanetName(int body)
     PlanetNameBuf = QString::fromLatin1(buf);
     return PlanetNameBuf;
 }
+
+namespace {
+QString bodyNameIn(const std::array<QString, 15>& names, int body, const QString& byNumber)
+{
+    const auto it = std::find(ChartBodyNumbers.begin(), ChartBodyNumbers.end(), body);
+    return it != ChartBodyNumbers.end() ? names[std::size_t(it - ChartBodyNumbers.begin())]
+                                        : byNumber.arg(body);
+}
+}  // namespace
+
+QString BodyNameRu(int body) { return bodyNameIn(BodyNamesRu, body, QStringLiteral("тело %1")); }
+QString BodyNameRuGenitive(int body) { return bodyNameIn(BodyNamesRuGenitive, body, QStringLiteral("тела %1")); }
 
 double DifDeg2n(double a, double b) { return swe_difdeg2n(a, b); }
 

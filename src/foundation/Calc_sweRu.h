@@ -42,6 +42,11 @@ extern const std::array<QString, 12> SignGlyphs;    // " A " .. " L "
 extern const std::array<QString, 12> SignNamesRu;
 extern const std::array<int, 12> SignLengths;
 extern const std::array<QString, 15> BodyNamesEn;
+// The Russian names of the chart items 0..14, as the body table of the settings window
+// ("Aspect.dbf") names them, and their genitive forms: every text for the user that names a
+// body takes its name from here, never from the library.
+extern const std::array<QString, 15> BodyNamesRu;
+extern const std::array<QString, 15> BodyNamesRuGenitive;
 
 // Ephemeris flag values.
 enum : int {
@@ -117,6 +122,10 @@ struct HouseResult {
 HouseResult HousesEx(double jdUt, int flags, double lat, double lon, QChar houseLetter);
 
 QString PlanetName(int body);  // fills PlanetNameBuf
+// The Russian name of a library body number, in the nominative («Хирон») or the genitive
+// («Хирона»); a body that is no chart item is named by its number («тело 99999»).
+QString BodyNameRu(int body);
+QString BodyNameRuGenitive(int body);
 double DifDeg2n(double a, double b);
 
 }  // namespace Swe

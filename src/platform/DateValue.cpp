@@ -132,4 +132,9 @@ double parseDate(const QString& text)
     throw EConvertError(QStringLiteral("«%1» не является допустимой датой").arg(text));
 }
 
+QString wrongDateMessage(const QString& text)
+{
+    return QStringLiteral("Дата: %1 не является допустимой датой").arg(QuoteValue(text.trimmed()));
+}
+
 }  // namespace DateValue

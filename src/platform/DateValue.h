@@ -40,5 +40,8 @@ QString formatDate(double value);
 QString formatTime(double value);
 // Parses "dd.MM.yyyy" (also d.M.yyyy); throws EConvertError.
 double parseDate(const QString& text);
+// What a window tells of a date field whose text is no date: "Дата: «31.02.2026» не является
+// допустимой датой".
+QString wrongDateMessage(const QString& text);
 
 }  // namespace DateValue

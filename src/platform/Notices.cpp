@@ -2,24 +2,26 @@
 
 namespace Notices {
 namespace {
-QStringList& pending()
+QStringList& texts()
 {
-    static QStringList texts;
-    return texts;
+    static QStringList told;
+    return told;
 }
 }  // namespace
 
 void tell(const QString& text)
 {
     if (!text.isEmpty())
-        pending().append(text);
+        texts().append(text);
 }
+
+bool pending() { return !texts().isEmpty(); }
 
 QStringList take()
 {
-    QStringList texts;
-    texts.swap(pending());
-    return texts;
+    QStringList told;
+    told.swap(texts());
+    return told;
 }
 
 }  // namespace Notices

@@ -6,7 +6,7 @@
 #include "Convert.h"
 #include "DateValue.h"
 #include "ErrorGuard.h"
-#include "Messages.h"
+#include "Notices.h"
 #include "StrFunct.h"
 #include "StrList.h"
 #include "StringFn.h"
@@ -26,6 +26,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QWindow>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -245,9 +246,8 @@ void TSkyMapFrm::PlaceLabels()
 
 void TSkyMapFrm::CalcRadixIni()
 {
-    const QStringList replaced = ChartDataFile::ensureDefaultFiles(SystemClock::today());
-    if (!replaced.isEmpty())
-        Messages::warning(replaced.join(QLatin1Char('\n')), this);
+    // Told, and shown with the chart the command draws from the files.
+    Notices::tell(ChartDataFile::ensureDefaultFiles(SystemClock::today()).join(QLatin1Char('\n')));
 }
 
 double TSkyMapFrm::WriteHoraryFile(TStrList& lines)
@@ -360,8 +360,14 @@ void TSkyMapFrm::showEvent(QShowEvent* event)
     if (!m_started) {
         m_started = true;
         Panel4Resize();
-        // The start runs like a command: a bad file is told and the window stays.
-        RunCommand([this] { FormShow(); });
+        // The start runs like a command: a bad file is told and the window stays. At the
+        // program's start it waits until the main window's show is over, so that what it has
+        // to tell comes over the main window with its chart, not over an empty screen.
+        QWindow* frame = window()->windowHandle();
+        if (frame && frame->isVisible())
+            RunCommand([this] { FormShow(); });
+        else
+            QTimer::singleShot(0, this, [this] { RunCommand([this] { FormShow(); }); });
     }
 }
 

@@ -5,7 +5,7 @@
 #include "ChartData.h"
 #include "DateValue.h"
 #include "ErrorGuard.h"
-#include "Messages.h"
+#include "Notices.h"
 #include "SkyMap.h"
 #include "SkyMapStepCalc.h"
 #include "StrList.h"
@@ -344,8 +344,8 @@ void TSkyMapStepping::Run(Routine routine, int direction)
     m_sky->DrawPlanetSidePanel();
     // A body the ephemeris cannot give is reported once, not at every step.
     const QString warning = g_stepReports.join(QLatin1Char('\n'));
-    if (!warning.isEmpty() && warning != m_lastWarning && !m_replaying)
-        Messages::warning(warning, m_sky);
+    if (warning != m_lastWarning && !m_replaying)
+        Notices::tell(warning);  // shown when the step is over
     m_lastWarning = warning;
 }
 

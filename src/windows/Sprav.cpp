@@ -11,7 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -102,6 +104,20 @@ TSpravFrm::TSpravFrm(QWidget* parent) : QDialog(parent)
     cityBox->addWidget(new QLabel(QStringLiteral("Город"), this));
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
+    // Wide enough for a long city name, such as «Санкт-Петербург», shown whole.
+    {
+        QStyleOptionFrame frame;
+        frame.initFrom(Edit1);
+        frame.lineWidth = Edit1->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, Edit1);
+        frame.state |= QStyle::State_Sunken;
+        const QMargins margins = Edit1->textMargins();
+        // The edit's own margin of 2 pixels on each side, and a blank's room for the cursor.
+        const QFontMetrics fm = Edit1->fontMetrics();
+        const int text = fm.horizontalAdvance(QStringLiteral("Санкт-Петербург")) + 2 * 2 + margins.left() +
+                         margins.right() + fm.horizontalAdvance(QLatin1Char(' '));
+        Edit1->setMinimumWidth(
+            Edit1->style()->sizeFromContents(QStyle::CT_LineEdit, &frame, QSize(text, Edit1->sizeHint().height()), Edit1).width());
+    }
     cityBox->addWidget(Edit1);
     bottom->addLayout(cityBox);
     Button1 = new QPushButton(QStringLiteral("Поиск"), this);
@@ -167,10 +183,11 @@ void TSpravFrm::MeasureColumns()
     const QFontMetrics cells(DBGrid1->font());
     const QFontMetrics titles(DBGrid1->horizontalHeader()->font());
     const QVector<int>& shown = m_atlas.Visible();
-    m_columnWidths.fill(0, m_model->columnCount());
-    for (int c = 0; c < m_columnWidths.size(); ++c)
-        m_columnWidths[c] = titles.horizontalAdvance(m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()) +
-                            titleMargin;
+    m_titleWidths.fill(0, m_model->columnCount());
+    for (int c = 0; c < m_titleWidths.size(); ++c)
+        m_titleWidths[c] = titles.horizontalAdvance(m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()) +
+                           titleMargin;
+    m_columnWidths = m_titleWidths;
     // A text is no wider than its length times the widest character the column holds, so
     // the texts of the rows shown are measured longest first, until no shorter one can be wider.
     for (int c = 0; c < m_columnWidths.size(); ++c) {
@@ -193,6 +210,28 @@ void TSpravFrm::MeasureColumns()
             m_columnWidths[c] = std::max(m_columnWidths[c], cells.horizontalAdvance(t) + cellMargin);
         }
     }
+}
+
+void TSpravFrm::FitColumns()
+{
+    // Every column in view at the grid's size: the coordinates always whole, the names sharing
+    // the rest in the measure of their texts, each at least as wide as its title. A name
+    // longer than its column ends in an ellipsis.
+    QVector<int> widths = m_columnWidths;
+    if (widths.size() != 4 || m_titleWidths.size() != 4)
+        return;
+    const QSize viewport = DBGrid1->maximumViewportSize();
+    int room = viewport.width();
+    if (m_model->rowCount() * DBGrid1->verticalHeader()->defaultSectionSize() > viewport.height())
+        room -= DBGrid1->verticalScrollBar()->sizeHint().width();
+    const int names = widths[0] + widths[1];
+    const int left = room - widths[2] - widths[3];
+    if (names > left && names > 0) {
+        widths[0] = std::max(m_titleWidths[0], int(qint64(left) * widths[0] / names));
+        widths[1] = std::max(m_titleWidths[1], left - widths[0]);
+    }
+    for (int c = 0; c < widths.size(); ++c)
+        DBGrid1->setColumnWidth(c, widths[c]);
 }
 
 void TSpravFrm::ComboBox1Change()
@@ -226,8 +265,7 @@ void TSpravFrm::Refresh()
     m_model->reset();
     // A reset gives every column the default width again.
     MeasureColumns();
-    for (int c = 0; c < m_columnWidths.size(); ++c)
-        DBGrid1->setColumnWidth(c, m_columnWidths[c]);
+    FitColumns();
     // The first row shown is the current one, drawn selected: OK takes the row the user sees.
     DBGrid1->clearSelection();
     if (m_model->rowCount() > 0) {
@@ -241,6 +279,9 @@ void TSpravFrm::Refresh()
 
 bool TSpravFrm::eventFilter(QObject* watched, QEvent* event)
 {
+    // The columns fit the grid as it is laid out.
+    if (watched == DBGrid1 && event->type() == QEvent::Resize)
+        FitColumns();
     // Enter on a row of the grid takes it, as OK does.
     if (watched == DBGrid1 && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();

@@ -49,8 +49,11 @@ private:
     void Refresh();
     // The width of each column from the longest text of the rows shown in it (and its title).
     void MeasureColumns();
+    // The measured widths, the name columns narrowed where the four do not fit the grid.
+    void FitColumns();
     Sprav::CityAtlas m_atlas;
     QVector<int> m_columnWidths;
+    QVector<int> m_titleWidths;
     CityTableModel* m_model = nullptr;
     bool m_filling = false;
 };

@@ -23,11 +23,17 @@ TTestUnitFrm::TTestUnitFrm(QWidget* parent) : QDialog(parent)
     housesfld = new QPlainTextEdit(this);
     housesfld->setObjectName(QStringLiteral("housesfld"));
     Button3 = new QPushButton(QStringLiteral("Button3"), this);
+    Button3->setObjectName(QStringLiteral("Button3"));
     Button4 = new QPushButton(QStringLiteral("Button4"), this);
+    Button4->setObjectName(QStringLiteral("Button4"));
     TargetDate = new TDateEdit(SystemClock::today(), this);
+    TargetDate->setObjectName(QStringLiteral("TargetDate"));
     val_chinese = new QLabel(this);
+    val_chinese->setObjectName(QStringLiteral("val_chinese"));
     BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn2 = new QPushButton(QStringLiteral("Отмена"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     connect(Button3, &QPushButton::clicked, this, [this] { RunCommand([this] { Button3Click(); }); });
     connect(Button4, &QPushButton::clicked, this, [this] { RunCommand([this] { Button4Click(); }); });
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
@@ -66,7 +72,7 @@ void TTestUnitFrm::Button3Click()
 
 void TTestUnitFrm::Button4Click()
 {
-    const TestUnitCalc::NewYear n = TestUnitCalc::ChineseNewYear(TargetDate->date().year());
+    const TestUnitCalc::NewYear n = TestUnitCalc::ChineseNewYear(TargetDate->TakenDate().year());
     val_chinese->setText(n.text);
     housesfld->clear();
     housesfld->appendPlainText(QString::number(n.branch));

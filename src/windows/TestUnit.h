@@ -1,7 +1,7 @@
 #pragma once
 #include <QDialog>
 
-class QDateEdit;
+class TDateEdit;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -16,7 +16,7 @@ public:
     QPlainTextEdit* housesfld = nullptr;
     QPushButton* Button3 = nullptr;
     QPushButton* Button4 = nullptr;
-    QDateEdit* TargetDate = nullptr;
+    TDateEdit* TargetDate = nullptr;
     QLabel* val_chinese = nullptr;
     QPushButton* BitBtn1 = nullptr;
     QPushButton* BitBtn2 = nullptr;

@@ -6,7 +6,7 @@
 
 class FormStorage;
 class QComboBox;
-class QDateEdit;
+class TDateEdit;
 class QGroupBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -20,7 +20,7 @@ class TKartBase : public QDialog {
     Q_OBJECT
 public:
     QLineEdit* Fio = nullptr;
-    QDateEdit* DateEdit11 = nullptr;
+    TDateEdit* DateEdit11 = nullptr;
     QLineEdit *hour = nullptr, *minute = nullptr, *second = nullptr;
     QLineEdit *lat_deg = nullptr, *lat_min = nullptr, *lat_sec = nullptr;
     QLineEdit *lon_deg = nullptr, *lon_min = nullptr, *lon_sec = nullptr;

@@ -14,6 +14,7 @@
 #include "FengStars.h"
 #include "Jewish.h"
 #include "Messages.h"
+#include "Notices.h"
 #include "ModalWindow.h"
 #include "ToolIcons.h"
 #include "Zyqini.h"
@@ -181,9 +182,9 @@ TMainFrm::TMainFrm(QWidget* parent) : QMainWindow(parent)
     buildCommands();
     WheelDirection = ReadChartSwitch(3);
     // The glyph font is registered for this process only; a font that cannot be registered
-    // is told once, here.
+    // is told once, shown when the main window is on screen.
     if (EnsureAstroFont().isEmpty())
-        Messages::warning(AstroFontError() + QStringLiteral("\nВместо знаков планет и зодиака будут буквы."));
+        Notices::tell(AstroFontError() + QStringLiteral("\nВместо знаков планет и зодиака будут буквы."));
 }
 
 TMainFrm::~TMainFrm()
@@ -434,14 +435,15 @@ TSkyMapFrm* TMainFrm::EnsureChartWindow()
 
 namespace {
 // What a chart command has to tell about its chart (a redraw after a resize tells nothing
-// again); a step of the chart window that has the same to tell stays silent.
-void tellChartReports(TSkyMapFrm* sky, const QStringList& reports, bool replaying, QWidget* parent)
+// again); a step of the chart window that has the same to tell stays silent. It is told, not
+// shown: the command wrapper shows it once the command is over, with the chart's caption, date
+// and side panel on screen.
+void tellChartReports(TSkyMapFrm* sky, const QStringList& reports, bool replaying)
 {
     if (replaying)
         return;
     const QString text = reports.join(QLatin1Char('\n'));
-    if (!text.isEmpty())
-        Messages::warning(text, parent);
+    Notices::tell(text);
     if (sky->Stepping)
         sky->Stepping->NoteShownWarning(text);
 }
@@ -466,7 +468,7 @@ void TMainFrm::DrawChartStep(TSkyMapFrm* sky, const QString& fileName)
                   : calc5classic::DrawAspectsBetween(image, RadixResultList, RadixResultList, 114);
     }
     sky->RefreshImages();
-    tellChartReports(sky, reports, m_replaying, this);
+    tellChartReports(sky, reports, m_replaying);
 }
 
 void TMainFrm::FinishChart(TSkyMapFrm* sky, double momentUt)
@@ -607,7 +609,7 @@ void TMainFrm::ShowCompassChart()
     calc5classic::DrawNumberedMarkers(image, 7, CompassList, turn, result.Glyphs);
     ChartDataFile::SaveAndReload(result.List, ChartDataFile::RadixScratchName, RadixResultList);
     sky->RefreshImages();
-    tellChartReports(sky, result.Reports, m_replaying, this);
+    tellChartReports(sky, result.Reports, m_replaying);
 
     RadixResultList.Assign(natal);
     setChartMoment(m);

@@ -2,6 +2,7 @@
 #include "BiorCalc.h"
 #include "CalendarDates.h"
 #include "CyclesFixture.h"
+#include "DateEdit.h"
 #include "DateValue.h"
 #include "Zyqini.h"
 #include "about_full.h"

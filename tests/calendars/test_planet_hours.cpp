@@ -1,4 +1,5 @@
 #include "CyclesFixture.h"
+#include "DateEdit.h"
 #include "PlanetHour.h"
 #include "PlanetHourCalc.h"
 

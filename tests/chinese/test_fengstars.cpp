@@ -1,5 +1,6 @@
 // The Flying Stars window: today's chart and its recomputing, a damaged table, the check box
 // carried over.
+#include "DateEdit.h"
 #include "FengStars.h"
 #include "FengStarsChart.h"
 #include "Messages.h"

@@ -1,6 +1,7 @@
 #include "Calc_sweRu.h"
 #include "ChartData.h"
 #include "CyclesCommon.h"
+#include "DateEdit.h"
 #include "PlanetHour.h"
 #include "FourPillars.h"
 #include "Messages.h"
@@ -381,5 +382,60 @@ TEST_F(FourPillarsWindow, EveryCaptionOfTheTopPanelIsShownWhole)
         // Inside its box, clear of the box's frame, and the box inside the window.
         EXPECT_TRUE(c->parentWidget()->contentsRect().contains(c->geometry())) << name;
         EXPECT_TRUE(w->rect().contains(QRect(c->mapTo(w.get(), QPoint(0, 0)), c->size()))) << name;
+    }
+}
+
+// The Easter, Tao clock and Taoist pages, while shown, follow a new date and «Вычислить» with
+// the values of the window, exactly as turning to them would.
+TEST_F(FourPillarsWindow, ThePageShownFollowsTheDateAndCalculate)
+{
+    writeNatal();
+    auto w = open();
+    // What a page shows: its list, or the Tao clock's eighteen dates, hands and picture.
+    auto shown = [&w](int page) {
+        if (page == 4)
+            return QStringList{w->Memo2->toPlainText()};
+        if (page == 6)
+            return QStringList{w->MemoHoliday->toPlainText()};
+        QStringList dial;
+        for (int n = 23; n <= 41; ++n)
+            if (QLabel* l = w->DialLabel(n))
+                dial << l->text();
+        for (const std::optional<int>& a : {w->DayAngle, w->YearAngle, w->MoonAngle})
+            dial << (a ? QString::number(*a) : QStringLiteral("-"));
+        const QImage& hands = w->Image66Picture();
+        dial << QString::number(qHashBits(hands.constBits(), std::size_t(hands.sizeInBytes())));
+        return dial;
+    };
+    // What turning away and back gives for the values now in the window.
+    auto turnedTo = [&](int page) {
+        w->PageControl1->setCurrentIndex(0);
+        w->PageControl1->setCurrentIndex(page);
+        return shown(page);
+    };
+    for (const int page : {4, 5, 6}) {
+        SCOPED_TRACE(page);
+        w->TargetDate->setDate(QDate(2000, 1, 1));
+        w->HourP->setValue(12);
+        w->TimeZoneHours->setValue(3);
+        const QStringList before = turnedTo(page);
+        ASSERT_FALSE(before.join(QString()).isEmpty());
+
+        w->TargetDate->setDate(QDate(2001, 7, 15));  // another year, another Chinese year
+        const QStringList afterDate = shown(page);
+        EXPECT_NE(afterDate, before) << "the page keeps the old date";
+        EXPECT_EQ(afterDate, turnedTo(page));
+
+        // Fields that start nothing by themselves, then «Вычислить».
+        w->HourP->setValue(3);
+        w->TimeZoneHours->setValue(10);
+        w->TargetDate->setDate(QDate(2001, 7, 15));  // the same date: no change
+        const QStringList beforeCalculate = shown(page);
+        w->Button1->click();
+        const QStringList afterCalculate = shown(page);
+        EXPECT_EQ(afterCalculate, turnedTo(page));
+        if (page == 5) {
+            EXPECT_NE(afterCalculate, beforeCalculate) << "the day hand keeps the old hour";
+        }
     }
 }

@@ -7,6 +7,7 @@
 #include "calc5classic.h"
 #include "calc5zyq.h"
 
+#include <QRegularExpression>
 #include <QFile>
 #include <swephexp.h>
 
@@ -244,10 +245,10 @@ TEST_F(ChartList, DatesTheEphemerisDoesNotCoverAreToldOnceInRussian)
         {1700, 15, true, ""},
         {2500, 15, true, ""},
         {3500, 15, true, ""},  // past the built-in theory the speeds come from the files
-        {5000, 14, true, "Положение Chiron вычисляется только для лет с 675 г. по 4650 г.: на карте его нет"},
+        {5000, 14, true, "Положение Хирона вычисляется только для лет с 675 г. по 4650 г.: на карте его нет"},
         {6500, 1, false,
          "Файлы эфемерид охватывают годы с 5401 г. до н. э. по 5399 г., дата карты лежит вне их: "
-         "на карте только дома и mean Apogee"},
+         "на карте только дома и Лилит"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.year);
@@ -266,6 +267,8 @@ TEST_F(ChartList, DatesTheEphemerisDoesNotCoverAreToldOnceInRussian)
         TStrList cusps = chartList(far);
         EXPECT_EQ(CalcChartList(cusps, 0, 1, 1, &reports).Count(), 12);
         EXPECT_EQ(reports, QString::fromUtf8(c.report).isEmpty() ? QStringList() : QStringList{QString::fromUtf8(c.report)});
+        for (const QString& text : reports)
+            EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) << "no Latin word: " << text.toStdString();
     }
 }
 

@@ -1,5 +1,9 @@
 #include "Calc_sweRu.h"
+#include "DbfRows.h"
 #include "TestHome.h"
+
+#include <QDir>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -25,6 +29,24 @@ TEST(Ephemeris, EveryChartBodyComputesFromTheInstalledFiles)
     EXPECT_NEAR(Swe::CalcUt(kJd, 0, SEFLG_SWIEPH_).coords[0], 280.9, 0.2);
 }
 
+// What the user reads names each body as the settings window's body table does, in the case
+// the sentence wants; the library's English names stay inside the chart lists.
+TEST(Ephemeris, BodiesAreNamedInRussianAsTheSettingsTableNamesThem)
+{
+    const DbfRows table = ReadDbfRows(QDir(QStringLiteral(ORBISCA_SOURCE_DATA)).filePath(QStringLiteral("Aspect.dbf")));
+    const int id = table.fieldIndex(QStringLiteral("ID")), name = table.fieldIndex(QStringLiteral("PLANETA"));
+    ASSERT_GE(table.rows.size(), 15);
+    for (std::size_t i = 0; i < ChartBodyNumbers.size(); ++i) {
+        const QStringList& row = table.rows[int(i)];
+        ASSERT_EQ(row[id].trimmed().toInt(), int(i));
+        EXPECT_EQ(Swe::BodyNameRu(ChartBodyNumbers[i]), row[name].trimmed()) << i;
+        EXPECT_FALSE(Swe::BodyNameRuGenitive(ChartBodyNumbers[i]).contains(QRegularExpression(QStringLiteral("[A-Za-z]"))));
+    }
+    EXPECT_EQ(Swe::BodyNameRuGenitive(SE_CHIRON), QStringLiteral("Хирона"));
+    EXPECT_EQ(Swe::BodyNameRuGenitive(SE_TRUE_NODE), QStringLiteral("Восходящего узла"));
+    EXPECT_EQ(Swe::BodyNameRu(99999), QStringLiteral("тело 99999"));
+}
+
 TEST(Ephemeris, FailuresAreReportedNotUsed)
 {
     TestHome home;
@@ -42,7 +64,7 @@ TEST(Ephemeris, FailuresAreReportedNotUsed)
     const Swe::BodyResult far = Swe::CalcUt(Swe::JulDay(6500, 1, 1, 12), 0, SEFLG_SWIEPH_);
     EXPECT_FALSE(far.ok);
     EXPECT_TRUE(far.outsideFiles);
-    EXPECT_EQ(far.error, QStringLiteral("Положения Sun на эту дату нет: файлы эфемерид охватывают годы с 5401 г. до н. э. "
+    EXPECT_EQ(far.error, QStringLiteral("Положения Солнца на эту дату нет: файлы эфемерид охватывают годы с 5401 г. до н. э. "
                                         "по 5399 г."));
 
     const Swe::HouseResult ok = Swe::HousesEx(kJd, 0, 55.75, 37.58, 'P');

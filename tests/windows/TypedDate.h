@@ -2,7 +2,9 @@
 // Typing into a date field as a user does: a click on one part of it (0 day, 1 month,
 // 2 year of "dd.MM.yyyy", 3 the empty room right of the text), then the keys. Returns the
 // field's text afterwards.
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QTest>
@@ -25,4 +27,44 @@ inline QString TypeIntoDate(QDateEdit* field, int part, const QString& keys)
     QTest::keyClicks(field, keys);
     QApplication::processEvents();
     return field->text();
+}
+
+// Opens the field's calendar pop-up as a press on its arrow does; returns the pop-up open.
+inline QWidget* OpenDatePopup(QDateEdit* field)
+{
+    QTest::mousePress(field, Qt::LeftButton, {}, QPoint(field->width() - 4, field->height() / 2));
+    QApplication::processEvents();
+    return QApplication::activePopupWidget();
+}
+
+// Closes the open pop-up with Escape.
+inline void EscapeDatePopup()
+{
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        QWidget* target = popup->focusWidget() ? popup->focusWidget() : popup;
+        QTest::keyClick(target, Qt::Key_Escape);
+    }
+    QApplication::processEvents();
+}
+
+// Clicks the day of the month the open pop-up shows.
+inline bool PickInDatePopup(QDateEdit* field, int day)
+{
+    auto* view = field->calendarWidget()->findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"));
+    if (!view || !QApplication::activePopupWidget())
+        return false;
+    const QString text = QString::number(day);
+    // Rows 1 to 6 hold the weeks; a day of the month shown lies in row 1 to 5 with its number
+    // unique between the days of the months before and after (from 8 to 21).
+    for (int row = 1; row < view->model()->rowCount(); ++row)
+        for (int column = 0; column < view->model()->columnCount(); ++column) {
+            const QModelIndex index = view->model()->index(row, column);
+            if (index.data().toString() != text)
+                continue;
+            const QPoint at = view->visualRect(index).center();
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+            QApplication::processEvents();
+            return true;
+        }
+    return false;
 }

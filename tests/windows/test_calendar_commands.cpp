@@ -1,4 +1,5 @@
 #include "ChartData.h"
+#include "DateEdit.h"
 #include "Dm.h"
 #include "ErrorGuard.h"
 #include "SystemClock.h"

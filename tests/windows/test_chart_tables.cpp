@@ -2,6 +2,7 @@
 #include "ArabicPoints.h"
 #include "Calc_sweRu.h"
 #include "ChartWheel.h"
+#include "DateEdit.h"
 #include "StrList.h"
 #include "ErrorGuard.h"
 #include "ChartData.h"

@@ -1,10 +1,13 @@
 #include "DateEdit.h"
+#include "Errors.h"
 #include "TypedDate.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -98,6 +101,116 @@ TEST(DateField, ADateThatDoesNotExistIsShownWrongAndNotTaken)
     w.field->setDate(QDate(2026, 3, 1));
     EXPECT_EQ(w.field->text().toStdString(), "01.03.2026");
     EXPECT_FALSE(w.field->IsWrong());
+    // The date it held already too: no change comes, and the mark goes with the text.
+    w.typeFresh(0, "31022026");
+    ASSERT_TRUE(w.field->IsWrong());
+    w.field->setDate(QDate(1980, 1, 1));
+    QApplication::processEvents();
+    EXPECT_EQ(w.field->text().toStdString(), "01.01.1980");
+    EXPECT_FALSE(w.field->IsWrong());
+    EXPECT_FALSE(w.field->property("wrong").toBool()) << "not painted red";
+}
+
+TEST(DateField, TheFirstClickSelectsTheWholeDateHoweverTheFocusCame)
+{
+    // The field first in its window, so that the window's opening gives it the focus.
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* field = new TDateEdit(QDate(2026, 12, 16), &window);
+    auto* other = new QLineEdit(&window);
+    layout->addWidget(field);
+    layout->addWidget(other);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(field->hasFocus());
+    EXPECT_EQ(TypeIntoDate(field, 1, "21.06.2026").toStdString(), "21.06.2026") << "with the window's opening";
+    EXPECT_EQ(field->date(), QDate(2026, 6, 21));
+    EXPECT_EQ(TypeIntoDate(field, 0, "05").toStdString(), "05.06.2026") << "the next click selects a part";
+
+    // By Tab and Backtab: the whole date is selected at once, and the first click keeps it so.
+    other->setFocus();
+    QTest::keyClick(other, Qt::Key_Backtab);
+    ASSERT_TRUE(field->hasFocus());
+    QTest::keyClicks(field, "1.2.2027");
+    EXPECT_EQ(field->text().toStdString(), "01.02.2027") << "by Backtab, typed at once";
+    other->setFocus();
+    field->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(TypeIntoDate(field, 2, "03031999").toStdString(), "03.03.1999") << "by Tab, then a click on the year";
+    EXPECT_FALSE(field->IsWrong());
+}
+
+TEST(DateField, AWrongDateIsToldToTheCommandThatTakesItAndStaysAsTyped)
+{
+    DateFieldWindow w;
+    QSignalSpy told(w.field, &TDateEdit::wrongDateTyped);
+    EXPECT_EQ(w.field->TakenDate(), QDate(1980, 1, 1));
+    w.typeFresh(0, "31022026");
+    QApplication::processEvents();
+    EXPECT_EQ(told.count(), 1) << "once the typing made it";
+    try {
+        w.field->TakenDate();
+        ADD_FAILURE() << "a wrong date was taken";
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Дата: «31.02.2026» не является допустимой датой"));
+    }
+    // Enter goes on to the window, Tab and the arrows stay within: the text stays as typed.
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Left, Qt::Key_Home, Qt::Key_Up}) {
+        QTest::keyClick(w.field, key);
+        EXPECT_EQ(w.field->text().toStdString(), "31.02.2026") << "key " << key;
+    }
+    w.other->setFocus();
+    w.field->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(w.field->text().toStdString(), "31.02.2026") << "the focus back by Tab";
+    EXPECT_TRUE(w.field->IsWrong());
+    EXPECT_EQ(w.field->date(), QDate(1980, 1, 1));
+    QApplication::processEvents();
+    EXPECT_EQ(told.count(), 1) << "the same text is not told again";
+    // Another wrong date is.
+    QTest::keyClicks(w.field, "30022026");
+    QApplication::processEvents();
+    EXPECT_EQ(told.count(), 2);
+}
+
+TEST(DateField, TheCalendarPopupKeepsWhatWasTypedUnlessADayIsPicked)
+{
+    DateFieldWindow w;
+    QSignalSpy told(w.field, &TDateEdit::wrongDateTyped);
+    w.typeFresh(0, "31022026");
+    ASSERT_TRUE(w.field->IsWrong());
+    // Escape, also after walking through the days with the keys.
+    for (bool walk : {false, true}) {
+        QWidget* popup = OpenDatePopup(w.field);
+        ASSERT_NE(popup, nullptr) << "the pop-up opens";
+        if (walk) {
+            QTest::keyClick(popup->focusWidget() ? popup->focusWidget() : popup, Qt::Key_Right);
+            QApplication::processEvents();
+        }
+        EscapeDatePopup();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(w.field->text().toStdString(), "31.02.2026") << "walked " << walk;
+        EXPECT_TRUE(w.field->IsWrong());
+        EXPECT_EQ(w.field->date(), QDate(1980, 1, 1));
+        QApplication::processEvents();
+        EXPECT_EQ(told.count(), 1) << "told once, not again for the same text";
+    }
+    // A day picked replaces the text and clears the mark.
+    ASSERT_NE(OpenDatePopup(w.field), nullptr);
+    ASSERT_TRUE(PickInDatePopup(w.field, 15));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(w.field->text().toStdString(), "15.01.1980");
+    EXPECT_FALSE(w.field->IsWrong());
+    EXPECT_EQ(w.field->date(), QDate(1980, 1, 15));
+    // The day the field held, picked while the text is wrong, is shown too.
+    w.typeFresh(0, "31022026");
+    ASSERT_NE(OpenDatePopup(w.field), nullptr);
+    ASSERT_TRUE(PickInDatePopup(w.field, 1));
+    EXPECT_EQ(w.field->text().toStdString(), "01.01.1980");
+    EXPECT_FALSE(w.field->IsWrong());
+    // A date that exists stays as it was after Escape.
+    ASSERT_NE(OpenDatePopup(w.field), nullptr);
+    EscapeDatePopup();
+    EXPECT_EQ(w.field->text().toStdString(), "01.01.1980");
 }
 
 TEST(DateField, TheCalendarSpeaksRussianUnderAnEnglishOrCLocale)

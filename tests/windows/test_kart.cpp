@@ -1,5 +1,6 @@
 #include "Calc_sweRu.h"
 #include "ChartData.h"
+#include "DateEdit.h"
 #include "DateValue.h"
 #include "ErrorGuard.h"
 #include "Messages.h"
@@ -153,6 +154,26 @@ TEST_F(DataEntry, TypedDateFillsTheDateFieldPartByPart)
     const QStringList natal = TextFile::readLines(home->file("zyq_radix_db.ini"));
     EXPECT_EQ(natal.mid(0, 3), QStringList({"16", "12", "2026"}));
     EXPECT_EQ(ReadIniValue("DATA", "BIRTHDAY"), "16.12.2026");
+}
+
+TEST_F(DataEntry, AWrongDateKeptThroughTheCalendarPopupIsToldOnOk)
+{
+    const QStringList natalBefore = TextFile::readLines(home->file("zyq_radix_db.ini"));
+    Tkartfrm form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.DateEdit11->setDate(QDate(1980, 1, 1));
+    form.Fio->setFocus();
+    EXPECT_EQ(TypeIntoDate(form.DateEdit11, 0, "31022026").toStdString(), "31.02.2026");
+    ASSERT_NE(OpenDatePopup(form.DateEdit11), nullptr);
+    EscapeDatePopup();
+    EXPECT_EQ(form.DateEdit11->text().toStdString(), "31.02.2026");
+    Messages::clearLastMessage();
+    form.Button1->click();
+    QApplication::processEvents();
+    EXPECT_EQ(Messages::lastMessage(), QStringLiteral("Дата: «31.02.2026» не является допустимой датой"));
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(TextFile::readLines(home->file("zyq_radix_db.ini")), natalBefore) << "01.01.1980 is not taken";
 }
 
 TEST_F(DataEntry, FieldsAreKeptBetweenOpenings)

@@ -36,8 +36,10 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -216,6 +218,63 @@ TEST_F(Shell, ChartReportsHousesInAnotherSystem)
     window->resize(900, 700);
     QApplication::processEvents();
     EXPECT_TRUE(Messages::lastMessage().isEmpty());
+}
+
+// What a chart has to tell comes once the chart is on screen: at the start over the main
+// window (not while it is being shown), after a command with the new chart's caption, date
+// and side panel behind the message.
+TEST_F(Shell, AMessageIsShownWithTheChartItSpeaksOf)
+{
+    struct Screen {
+        bool mainWindowShown = false;
+        std::string caption, date, sidePanel;
+    };
+    auto screen = [this] {
+        Screen s;
+        s.mainWindowShown = window && window->windowHandle() && window->windowHandle()->isVisible();
+        if (SkyMapFrm) {
+            s.caption = SkyMapFrm->Label1->text().toStdString();
+            s.date = SkyMapFrm->Label85->text().toStdString();
+        }
+        s.sidePanel = PanelLineCopyList.Lines().join(QLatin1Char('\n')).toStdString();
+        return s;
+    };
+    std::optional<Screen> behind;
+    Messages::setShownObserver([&](const QString&) {
+        if (!behind)
+            behind = screen();
+    });
+    struct Reset {
+        ~Reset() { Messages::setShownObserver({}); }
+    } reset;
+    QStringList farNorth = ChartDataFile::defaultNatalLines(QDate(1977, 3, 5));
+    farNorth[9] = "78";  // Longyearbyen: Placidus has no solution
+    farNorth[16] = "0";
+    TextFile::writeLines(home->file("zyq_radix_db.ini"), farNorth);
+    start();
+    ASSERT_TRUE(behind.has_value()) << "the house-system message at the start";
+    EXPECT_TRUE(behind->mainWindowShown);
+    EXPECT_TRUE(QString::fromStdString(behind->caption).endsWith(QStringLiteral("Порфирий (вместо Placidus)")))
+        << behind->caption;
+    EXPECT_EQ(behind->date, screen().date);
+    EXPECT_EQ(behind->sidePanel, screen().sidePanel);
+
+    for (const char* command : {"ToolButton2", "ToolButton5", "ToolButton23"}) {
+        SCOPED_TRACE(command);
+        TextFile::writeLines(home->file("zyq_radix_db.ini"), ChartDataFile::defaultNatalLines(QDate(1990, 1, 1)));
+        window->Action("ToolButton2")->trigger();
+        const Screen before = screen();
+        TextFile::writeLines(home->file("zyq_radix_db.ini"), farNorth);
+        behind.reset();
+        window->Action(QLatin1String(command))->trigger();
+        ASSERT_TRUE(behind.has_value());
+        const Screen after = screen();
+        EXPECT_NE(after.date, before.date);
+        EXPECT_NE(after.sidePanel, before.sidePanel);
+        EXPECT_EQ(behind->caption, after.caption);
+        EXPECT_EQ(behind->date, after.date);
+        EXPECT_EQ(behind->sidePanel, after.sidePanel);
+    }
 }
 
 TEST_F(Shell, JewishHolidaysCommandOpensTheYearOfTodayModally)

@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QStyleOptionViewItem>
 #include <QTest>
@@ -207,6 +208,43 @@ TEST_F(AtlasPick, EveryColumnFitsEveryTextOfTheRowsShown)
     checkShown("one country");
     atlas.ComboBox1->setCurrentText(QStringLiteral("США"));
     checkShown("western longitudes");
+}
+
+// The shipped atlas as opened, before any search: every column in view at the dialog's size
+// without the scroll bar, the coordinates whole (a name may end in an ellipsis), and the city
+// field wide enough for «Санкт-Петербург».
+TEST_F(AtlasPick, AsOpenedEveryColumnIsInViewAndTheCityFieldHoldsALongName)
+{
+    TSpravFrm atlas;
+    atlas.FormShow();
+    atlas.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&atlas));
+    QTableView* grid = atlas.DBGrid1;
+    int total = 0;
+    for (int c = 0; c < 4; ++c)
+        total += grid->columnWidth(c);
+    EXPECT_LE(total, grid->viewport()->width());
+    EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
+    for (int c = 0; c < 4; ++c) {
+        const QString title = grid->model()->headerData(c, Qt::Horizontal).toString();
+        EXPECT_LT(grid->horizontalHeader()->fontMetrics().horizontalAdvance(title), grid->columnWidth(c)) << c;
+    }
+    for (int c : {2, 3})
+        EXPECT_LE(static_cast<QAbstractItemView*>(grid)->sizeHintForColumn(c), grid->columnWidth(c)) << "column " << c;
+    EXPECT_EQ(grid->textElideMode(), Qt::ElideRight);
+
+    // The text runs from its first letter to its last without scrolling inside the field.
+    const QString city = QStringLiteral("Санкт-Петербург");
+    QLineEdit* edit = atlas.Edit1;
+    edit->setText(city);
+    auto cursorAt = [edit](int position) {
+        edit->setCursorPosition(position);
+        edit->grab();  // the field scrolls to its cursor as it paints
+        return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    };
+    const QRect first = cursorAt(0), last = cursorAt(int(city.size()));
+    EXPECT_EQ(last.x() - first.x(), edit->fontMetrics().horizontalAdvance(city));
+    EXPECT_LE(last.center().x(), edit->contentsRect().right());
 }
 
 TEST_F(AtlasPick, UsedByTheKeyboardAlone)

@@ -90,7 +90,7 @@ TEST_F(Stepping, ADateOutsideTheEphemerisIsToldOncePerCommandNotAtEachStep)
     window->Action("ToolButton2")->trigger();
     EXPECT_EQ(Messages::lastMessage(),
               QStringLiteral("Файлы эфемерид охватывают годы с 5401 г. до н. э. по 5399 г., дата карты лежит вне их: "
-                             "на карте только дома и mean Apogee"));
+                             "на карте только дома и Лилит"));
     Messages::clearLastMessage();
     NatalStepDate = encodeDateTime(6500, 3, 5, 12, 0, 0);
     TSkyMapStepping::SetUnit(steps().RadioGroup3, Minutes);

@@ -141,7 +141,7 @@ Place PlaceBox::place() const
     return p;
 }
 
-QGroupBox* MakeDateBox(QWidget* parent, QDateEdit*& date, QPushButton*& compute)
+QGroupBox* MakeDateBox(QWidget* parent, TDateEdit*& date, QPushButton*& compute)
 {
     auto* box = new QGroupBox(QStringLiteral("Дата"), parent);
     auto* row = new QHBoxLayout(box);

@@ -7,7 +7,7 @@
 
 class QButtonGroup;
 class QCheckBox;
-class QDateEdit;
+class TDateEdit;
 class QPushButton;
 class QListWidget;
 class QPlainTextEdit;
@@ -47,7 +47,7 @@ public:
 };
 
 // The group "Дата": the date edit TargetDate and the button "Вычислить" (Button1).
-QGroupBox* MakeDateBox(QWidget* parent, QDateEdit*& date, QPushButton*& compute);
+QGroupBox* MakeDateBox(QWidget* parent, TDateEdit*& date, QPushButton*& compute);
 
 // The zone fields: hours -12..14, minutes 0..45 in steps of 15.
 QSpinBox* MakeZoneHours(QWidget* parent, int value);

@@ -1,5 +1,8 @@
 #include "DateEdit.h"
 
+#include "DateValue.h"
+#include "Errors.h"
+
 #include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -7,6 +10,7 @@
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
+#include <QTimer>
 
 namespace {
 bool isSeparatorText(const QString& text)
@@ -66,6 +70,15 @@ TDateEdit::TDateEdit(const QDate& date, QWidget* parent) : QDateEdit(date, paren
     if (QCalendarWidget* calendar = calendarWidget()) {
         calendar->setLocale(InterfaceLocale());
         calendar->setFirstDayOfWeek(Qt::Monday);
+        // The pop-up that holds the calendar: its opening and closing are watched, and a day
+        // clicked or activated in it is a pick (anything else that closes it is not).
+        m_popup = calendar->window();
+        if (m_popup != window())
+            m_popup->installEventFilter(this);
+        else
+            m_popup = nullptr;
+        for (auto signal : {&QCalendarWidget::clicked, &QCalendarWidget::activated})
+            connect(calendar, signal, this, [this] { m_popupPicked = true; });
     }
     lineEdit()->installEventFilter(this);
     // A date set from outside ends the typing and mends a wrong text.
@@ -79,6 +92,8 @@ TDateEdit::TDateEdit(const QDate& date, QWidget* parent) : QDateEdit(date, paren
 
 void TDateEdit::setWrong(bool wrong)
 {
+    if (!wrong)
+        m_toldText.clear();
     if (wrong == m_wrong)
         return;
     m_wrong = wrong;
@@ -89,21 +104,91 @@ void TDateEdit::setWrong(bool wrong)
     setProperty("wrong", wrong);
 }
 
+bool TDateEdit::setFromOutside() const
+{
+    return m_wrong && m_typing == Typing::None && lineEdit()->text() != m_wrongText;
+}
+
+void TDateEdit::mendIfSetFromOutside()
+{
+    if (setFromOutside())
+        setWrong(false);
+}
+
+bool TDateEdit::IsWrong() const { return m_wrong && !setFromOutside(); }
+
+void TDateEdit::markWrong(const QString& text, bool typed)
+{
+    m_wrongText = text;
+    setWrong(true);
+    if (!typed || text == m_toldText)
+        return;
+    QTimer::singleShot(0, this, [this, text] {
+        // Not while the calendar pop-up is open: it is told once the pop-up has closed.
+        const bool popupOpen = m_popup && m_popup->isVisible();
+        if (!popupOpen && m_wrong && m_wrongText == text && m_toldText != text) {
+            m_toldText = text;
+            emit wrongDateTyped();
+        }
+    });
+}
+
+template <class Step>
+void TDateEdit::keepingWrongText(Step step)
+{
+    mendIfSetFromOutside();
+    if (!m_wrong) {
+        step();
+        return;
+    }
+    // The spin box reads its text as a date and mends one that does not exist to a near one
+    // (31.02 to 28.02): while it works it sees the field's own date, and the wrong text comes
+    // back after.
+    const QDate before = date();
+    {
+        const QSignalBlocker block(lineEdit());
+        lineEdit()->setText(before.toString(displayFormat()));
+    }
+    step();
+    if (m_wrong && date() == before) {
+        const QSignalBlocker block(lineEdit());
+        lineEdit()->setText(m_wrongText);
+    }
+}
+
+QDate TDateEdit::TakenDate()
+{
+    mendIfSetFromOutside();
+    finishTyping();
+    if (m_wrong) {
+        m_toldText = lineEdit()->text();
+        throw EConvertError(DateValue::wrongDateMessage(lineEdit()->text()));
+    }
+    return date();
+}
+
 void TDateEdit::focusInEvent(QFocusEvent* event)
 {
-    m_clickFocus = event->reason() == Qt::MouseFocusReason;
-    QDateEdit::focusInEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    // The spin box writes its date into the text when the focus comes by the keyboard.
+    keepingWrongText([&] { QDateEdit::focusInEvent(event); });
+    if (reason == Qt::PopupFocusReason)
+        return;  // back from the calendar pop-up
+    m_wholeOnClick = true;
+    if (reason != Qt::MouseFocusReason)
+        lineEdit()->selectAll();
 }
 
 void TDateEdit::selectAfterClick()
 {
+    mendIfSetFromOutside();
     // The part under the click, before the end of the typing shows the text anew.
     const int clicked = partAt(lineEdit()->text(), lineEdit()->cursorPosition());
     finishTyping();
     const QString text = lineEdit()->text();
-    if (m_clickFocus) {
-        // The click that brought the focus: the whole date, to be typed over.
-        m_clickFocus = false;
+    if (m_wholeOnClick) {
+        // The first click since the focus came: the whole date, to be typed over.
+        m_wholeOnClick = false;
         lineEdit()->selectAll();
         return;
     }
@@ -114,6 +199,20 @@ void TDateEdit::selectAfterClick()
 
 bool TDateEdit::eventFilter(QObject* watched, QEvent* event)
 {
+    // The mark is never painted on a text that is not the one marked.
+    if (watched == lineEdit() && event->type() == QEvent::Paint)
+        mendIfSetFromOutside();
+    if (watched == m_popup && event->type() == QEvent::Show) {
+        finishTyping();
+        m_popupPicked = false;
+        m_popupWrong = m_wrong;
+        m_popupText = m_wrongText;
+        m_popupTold = m_toldText;
+        m_popupDate = date();
+    } else if (watched == m_popup && event->type() == QEvent::Hide) {
+        // The pop-up puts a date back into the field as it closes: look once it has.
+        QTimer::singleShot(0, this, [this] { afterPopup(); });
+    }
     // A click selects once the line edit has placed its cursor and ended any drag (which
     // would clear a selection made before).
     if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease && !m_releasing &&
@@ -125,6 +224,29 @@ bool TDateEdit::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QDateEdit::eventFilter(watched, event);
+}
+
+void TDateEdit::afterPopup()
+{
+    m_typing = Typing::None;
+    if (m_popupPicked) {
+        // The day picked is the field's date, and the text says it.
+        setWrong(false);
+        const QSignalBlocker block(lineEdit());
+        lineEdit()->setText(date().toString(displayFormat()));
+        return;
+    }
+    // Closed without a pick: the date and the text as they were before it opened.
+    if (date() != m_popupDate)
+        setDate(m_popupDate);
+    const QSignalBlocker block(lineEdit());
+    if (m_popupWrong) {
+        lineEdit()->setText(m_popupText);
+        m_toldText = m_popupTold;
+        markWrong(m_popupText, true);  // told now if the typing ended as the pop-up opened
+    } else {
+        lineEdit()->setText(date().toString(displayFormat()));
+    }
 }
 
 void TDateEdit::startTyping(Typing mode, int part)
@@ -212,9 +334,12 @@ void TDateEdit::showTyped()
     if (m_typing == Typing::Part && partFull && m_parts[2].size() == 4 && !m_parts[0].isEmpty() &&
         !m_parts[1].isEmpty()) {
         const bool taken = takeDate(QDate(m_parts[2].toInt(), m_parts[1].toInt(), m_parts[0].toInt()));
-        setWrong(!taken);
-        if (taken)
+        if (taken) {
+            setWrong(false);
             showText();
+        } else {
+            markWrong(text, true);
+        }
     }
 }
 
@@ -252,13 +377,15 @@ void TDateEdit::finishTyping()
         return;
     }
     // Kept as typed, so that the user sees what to mend; the field's date is not changed.
+    const QString text = QStringList({parts[0], parts[1], parts[2]}).join(QLatin1Char('.'));
     const QSignalBlocker block(lineEdit());
-    lineEdit()->setText(QStringList({parts[0], parts[1], parts[2]}).join(QLatin1Char('.')));
-    setWrong(true);
+    lineEdit()->setText(text);
+    markWrong(text, true);
 }
 
 void TDateEdit::keyPressEvent(QKeyEvent* event)
 {
+    mendIfSetFromOutside();
     const QString text = event->text();
     const bool plain = !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
     const bool digit = plain && isDigitText(text);
@@ -293,12 +420,17 @@ void TDateEdit::keyPressEvent(QKeyEvent* event)
         event->accept();  // no stepping from a text that is no date
         return;
     }
-    QDateEdit::keyPressEvent(event);
+    if (m_wrong && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        event->ignore();  // on to the window's default button, which tells it; the text stays
+        return;
+    }
+    keepingWrongText([&] { QDateEdit::keyPressEvent(event); });
 }
 
 void TDateEdit::focusOutEvent(QFocusEvent* event)
 {
-    m_clickFocus = false;
+    if (event->reason() != Qt::PopupFocusReason)
+        m_wholeOnClick = false;
     finishTyping();
     if (m_wrong) {
         // The spin box would put its last date back: the wrong text stays until it is mended.

@@ -4,14 +4,20 @@
 
 // The date field of every window, "dd.MM.yyyy" with a calendar pop-up in Russian, that takes
 // a date typed whole.
-// - The click that brings the focus selects the whole date: what is typed then replaces it,
-//   wherever the click landed ("16122026", "16.12.2026", "5.3.2026", "1/1/2026").
-// - A click into the field that has the focus already selects the part (day, month or year)
-//   under it: digits fill that part and move on to the next one when it is full.
+// - The first click after the focus came, whether by that click, by Tab or with the window's
+//   opening, selects the whole date: what is typed then replaces it, wherever the click landed
+//   ("16122026", "16.12.2026", "5.3.2026", "1/1/2026"). Focus that comes by the keyboard or
+//   with the window selects the whole date at once.
+// - A further click selects the part (day, month or year) under it: digits fill that part
+//   and move on to the next one when it is full.
 // - A separator (". , / - " or a blank) ends a short part; right after a part filled by its
 //   last digit it is that move and nothing more.
 // - A date that does not exist (31.02.2026) stays in the field as typed, marked as wrong,
-//   until it is mended; the field's date is then not changed.
+//   until it is mended; the field's date is then not changed, and a command that computes
+//   from the field (TakenDate) tells it instead of computing.
+// - The calendar pop-up closed without a day picked (Escape, a click elsewhere) leaves the
+//   field as it was before it opened, a wrong text with its mark; a day picked replaces the
+//   text and clears the mark.
 class TDateEdit : public QDateEdit {
     Q_OBJECT
 public:
@@ -19,11 +25,22 @@ public:
     explicit TDateEdit(const QDate& date, QWidget* parent = nullptr);
 
     // The text does not make a date (a day past the month's end, a part missing).
-    bool IsWrong() const { return m_wrong; }
+    bool IsWrong() const;
+
+    // The date a command computes or accepts from: the typing ends, and a text that is no date
+    // throws EConvertError with the words of DateValue::wrongDateMessage, so that the command
+    // (run through RunCommand) tells it and computes nothing.
+    QDate TakenDate();
 
     // The locale of the interface: Russian names of months and days, numbers written as the
     // program writes them (no group separators).
     static QLocale InterfaceLocale();
+
+signals:
+    // The typing has left a text that is no date, one not told yet. A window whose date change
+    // computes runs that computation on it, which tells the text through TakenDate. Comes once
+    // the key that made it is handled.
+    void wrongDateTyped();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,14 +63,33 @@ private:
     // Makes d the field's date where the field takes it (a valid date within its range).
     bool takeDate(const QDate& d);
     void setWrong(bool wrong);
+    // A text other than the one marked wrong, while no typing goes on, was written by a date
+    // set from outside (the same date as before, so that no change came): it is no longer wrong.
+    bool setFromOutside() const;
+    void mendIfSetFromOutside();
+    // Marks the text shown wrong; typed: the typing made it (wrongDateTyped may come).
+    void markWrong(const QString& text, bool typed);
+    // Runs a step of the spin box, which writes its date into the text: a wrong text stays.
+    template <class Step>
+    void keepingWrongText(Step step);
+    void afterPopup();
 
     Typing m_typing = Typing::None;
     QString m_parts[3];        // day, month, year as typed (or as the field showed them)
     int m_part = 0;            // the part being typed
     bool m_partStarted = false;  // a digit has been typed into the current part
     bool m_movedOn = false;    // the last digit filled a part and the next one is current
-    bool m_clickFocus = false;  // the focus came with a mouse press that has not been released
+    bool m_wholeOnClick = false;  // the focus came and no click has been handled since
     bool m_releasing = false;  // the line edit is handling a release sent on by the filter
     bool m_wrong = false;
+    QString m_wrongText;       // the text marked wrong
+    QString m_toldText;        // the wrong text told last (by wrongDateTyped or TakenDate)
     bool m_committing = false;  // the typing itself sets the date
+    // The calendar pop-up and the field as it was when the pop-up opened.
+    QWidget* m_popup = nullptr;
+    bool m_popupPicked = false;
+    bool m_popupWrong = false;
+    QString m_popupText;
+    QString m_popupTold;
+    QDate m_popupDate;
 };

@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 #include "Messages.h"
+#include "Notices.h"
 
 namespace {
 QString g_lastError;
@@ -18,8 +19,9 @@ OrbiscaApplication::OrbiscaApplication(int& argc, char** argv) : QApplication(ar
 
 bool OrbiscaApplication::notify(QObject* receiver, QEvent* event)
 {
-    // What was told below the windows is shown once the outermost event is handled, so a
-    // message box never opens in the middle of a paint or a layout.
+    // What was told below the windows is shown once the outermost event is handled, from the
+    // event loop: a message box never opens in the middle of a paint or a layout, nor while a
+    // window is being shown (at the program's start, before the main window is on screen).
     static int depth = 0;
     struct Depth {
         Depth() { ++depth; }
@@ -36,8 +38,17 @@ bool OrbiscaApplication::notify(QObject* receiver, QEvent* event)
             report(QStringLiteral("Ошибка: %1").arg(QString::fromLocal8Bit(e.what())));
         }
     }
-    if (depth == 0)
-        Messages::showTold();
+    static bool showQueued = false;
+    if (depth == 0 && Notices::pending() && !showQueued) {
+        showQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [] {
+                showQueued = false;
+                Messages::showTold();
+            },
+            Qt::QueuedConnection);
+    }
     return handled;
 }
 

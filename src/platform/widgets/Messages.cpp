@@ -11,6 +11,7 @@ namespace {
 bool g_silent = false;
 QString g_last;
 int g_count = 0;
+std::function<void(const QString&)> g_observer;
 
 QString caption() { return QStringLiteral("Zyq Orbisca"); }
 
@@ -20,6 +21,8 @@ void show(QMessageBox::Icon icon, const QString& text, QWidget* parent)
 {
     g_last = text;
     ++g_count;
+    if (g_observer)
+        g_observer(text);
     if (!canShow())
         return;
     QMessageBox box(icon, caption(), text, QMessageBox::Ok, parent);
@@ -46,6 +49,8 @@ bool confirm(const QString& text, QWidget* parent)
 {
     g_last = text;
     ++g_count;
+    if (g_observer)
+        g_observer(text);
     if (!canShow())
         return true;
     QMessageBox box(QMessageBox::Question, caption(), text, QMessageBox::Yes | QMessageBox::No, parent);
@@ -79,5 +84,7 @@ int messageCount()
     countTold();
     return g_count;
 }
+
+void setShownObserver(std::function<void(const QString&)> observer) { g_observer = std::move(observer); }
 
 }  // namespace Messages

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -21,5 +22,8 @@ QString lastMessage();
 void clearLastMessage();
 // How many texts were told since the program started (a test counts what one command says).
 int messageCount();
+// Called with each text as its box is shown (or, under tests, would be): a test looks at the
+// windows as the user sees them behind the message. An empty function removes it.
+void setShownObserver(std::function<void(const QString&)> observer);
 
 }  // namespace Messages

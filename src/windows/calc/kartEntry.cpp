@@ -51,7 +51,7 @@ QStringList BuildLines(const Fields& f, bool natal)
     try {
         date = DateValue::parseDate(f.date.trimmed());
     } catch (const EConvertError&) {
-        throw EEntryError(Field::Date, QStringLiteral("Дата: «%1» не является допустимой датой").arg(f.date.trimmed()));
+        throw EEntryError(Field::Date, DateValue::wrongDateMessage(f.date));
     }
     const DateValue::DateParts d = DateValue::decodeDate(date);
     const int hour = intField(f.hour, Field::Hour, QStringLiteral("Час"), 0, 23);

@@ -46,4 +46,22 @@ TEST(ErrorGuard, WhatIsToldBelowTheWindowsIsShownByTheCommandAndAfterTheEvent)
     QCoreApplication::exec();
     EXPECT_EQ(pendingAfter, QStringList());
     EXPECT_EQ(Messages::lastMessage(), told);
+
+    // Told in an event sent before the loop runs (a window shown at the program's start): kept
+    // until the loop runs, so no box opens while the window is still being shown.
+    Messages::clearLastMessage();
+    QEvent event(QEvent::User);
+    struct Teller : QObject {
+        QString text;
+        bool event(QEvent*) override
+        {
+            Notices::tell(text);
+            return true;
+        }
+    } teller;
+    teller.text = told;
+    QCoreApplication::sendEvent(&teller, &event);
+    EXPECT_TRUE(Notices::pending());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Notices::pending());
 }
