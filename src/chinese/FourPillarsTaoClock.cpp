@@ -145,6 +145,19 @@ double TFourPillarsFrm::clockMoment() const
     return targetDateValue() + HourP->value() / 24.0 + MinP->value() / 1440.0;
 }
 
+void TFourPillarsFrm::clearTaoClock()
+{
+    for (QLabel* l : {DayNote, Image66})
+        l->clear();
+    for (int pos = 0; pos < 6; ++pos)
+        for (int k = 0; k < 3; ++k)
+            DialLabel(kDialLabels[pos][k])->clear();
+    m_hands.fill(Qt::transparent);
+    DayAngle.reset();
+    YearAngle.reset();
+    MoonAngle.reset();
+}
+
 void TFourPillarsFrm::Button5Click()
 {
     TargetDate->TakenDate();  // a date that does not exist is told, and nothing is computed
