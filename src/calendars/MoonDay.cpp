@@ -150,6 +150,7 @@ void TMoonDayFrm::ClearDays()
 {
     Pmoon->clear();
     m_marker->setMarkedRow(-1);
+    Moon1->SetDate(Cycles::NowUt());  // the phase of the present moment, as at the opening
     for (QPlainTextEdit* memo : {Pdescr, PZodiac, PMedic, Primet, Selhoz})
         memo->clear();
 }
