@@ -203,8 +203,14 @@ void checkWrongDate(const WindowCase& c, QWidget* w)
         EXPECT_FALSE(field->IsWrong());
         EXPECT_NE(shown(w), QString()) << "computed again from " << held.toStdString();
         EXPECT_EQ(Messages::messageCount() - told, 0);
-        typeOver(field, button, "31022026");
-        EXPECT_EQ(shown(w), QString()) << "nothing of " << held.toStdString() << " under 31.02.2026";
+        // Part by part from 16.12.2026, the day first: 31.12.2026 on the way is computed, then
+        // the month makes 31.02.2026 and nothing of 31.12.2026 stays.
+        typeOver(field, button, "16.12.2026");
+        QTest::mouseClick(field->findChild<QLineEdit*>(), Qt::LeftButton);  // the click that selects the whole
+        EXPECT_EQ(TypeIntoDate(field, 0, "31").toStdString(), "31.12.2026");
+        EXPECT_NE(shown(w), QString()) << "computed from 31.12.2026";
+        EXPECT_EQ(TypeIntoDate(field, 1, "02").toStdString(), "31.02.2026");
+        EXPECT_EQ(shown(w), QString()) << "nothing of 31.12.2026 under 31.02.2026";
     }
 
     // What the window shows from the date it computed at its opening goes with the refusal.
