@@ -492,11 +492,12 @@ TEST_F(FourPillarsWindow, NothingOfTheDateBeforeStandsUnderADateThatDoesNotExist
         EXPECT_FALSE(text(*w, "ys_").isEmpty());
         EXPECT_FALSE(text(*w, "lps1_").isEmpty());
         EXPECT_TRUE(w->Memo1->toPlainText().startsWith(QStringLiteral("ЛЕТНЕЕ СОЛНЦЕСТОЯНИЕ")));
-        if (page == 4)
+        if (page == 4) {
             EXPECT_FALSE(w->Memo2->toPlainText().isEmpty());
-        if (page == 5)
+        } else if (page == 5) {
             EXPECT_FALSE(w->DialLabel(23)->text().isEmpty());
-        if (page == 6)
+        } else if (page == 6) {
             EXPECT_FALSE(w->MemoHoliday->toPlainText().isEmpty());
+        }
     }
 }
