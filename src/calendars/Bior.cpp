@@ -74,11 +74,10 @@ TBiorFrm::TBiorFrm(QWidget* parent) : QDialog(parent)
             RunCommand([this] { Button1Click(); });
     };
     connect(Button1, &QPushButton::clicked, this, [this] { RunCommand([this] { Button1Click(); }); });
-    connect(DEBirth, &QDateEdit::dateChanged, this, compute);
-    connect(DENow, &QDateEdit::dateChanged, this, compute);
-    // A date typed that does not exist: the computation tells it.
+    // A change of either date computes, a typed date that does not exist too (which tells it);
+    // the curves of the dates before do not stay under such a date.
     for (TDateEdit* e : {DEBirth, DENow})
-        connect(e, &TDateEdit::wrongDateTyped, this, [this] { RunCommand([this] { Button1Click(); }); });
+        e->HoldResults(this, [this] { ClearCurves(); }, compute);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { RunCommand([this] { BitBtn1Click(); }); });
     connect(help, &QPushButton::clicked, this, [this] { Messages::info(QStringLiteral("Биоритмы версия 1.0"), this); });
 }
@@ -101,10 +100,9 @@ void TBiorFrm::FormShow()
     Button1Click();
 }
 
-void TBiorFrm::Button1Click()
+void TBiorFrm::ClearCurves()
 {
-    const double birth = DateValue::fromQDate(DEBirth->TakenDate());
-    m_curves = Bior::Compute(birth, DateValue::fromQDate(DENow->TakenDate()));
+    m_curves = {};
     QChart* chart = Chart1->chart();
     chart->removeAllSeries();
     // The chart gives up an axis it removes: the old axes are deleted here.
@@ -112,6 +110,15 @@ void TBiorFrm::Button1Click()
         chart->removeAxis(axis);
         delete axis;
     }
+}
+
+void TBiorFrm::Button1Click()
+{
+    const double birth = DateValue::fromQDate(DEBirth->TakenDate());
+    const std::array<Bior::Curve, 4> curves = Bior::Compute(birth, DateValue::fromQDate(DENow->TakenDate()));
+    ClearCurves();
+    m_curves = curves;
+    QChart* chart = Chart1->chart();
     auto* x = new QDateTimeAxis;
     x->setFormat(QStringLiteral("dd.MM"));
     auto* y = new QValueAxis;

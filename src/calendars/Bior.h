@@ -18,6 +18,8 @@ public:
     // reference, and the curves.
     void FormShow();
     void Button1Click();
+    // The chart as before the first computation: no curves, no axes.
+    void ClearCurves();
     // Stores a valid birth date in the settings and closes the window.
     void BitBtn1Click();
 

@@ -89,6 +89,8 @@ TMoonDayFrm::TMoonDayFrm(QWidget* parent) : QDialog(parent)
     grid->addWidget(buttons, 3, 0, 1, 3);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(Button1, &QPushButton::clicked, this, [this] { RunCommand([this] { Button1Click(); }); });
+    // A computation refused for a date that does not exist leaves no lunation of another date.
+    TargetDate->HoldResults(this, [this] { ClearDays(); });
 
     // The fields show the system zone at the date asked for, at the present time of day; until
     // the stored date or the opening sets it, that is today.
@@ -142,6 +144,15 @@ void TMoonDayFrm::Button1Click()
     Cycles::SetMemoLines(PMedic, Cycles::ReadSection(QStringLiteral("MoonMed.txt"), m_sign));
     Cycles::SetMemoLines(Selhoz, Cycles::ReadSection(QStringLiteral("MoonShoz.txt"), m_sign));
     Cycles::SetMemoLines(Primet, Cycles::ReadSection(QStringLiteral("MoonPrimet.txt"), m_currentDay));
+}
+
+void TMoonDayFrm::ClearDays()
+{
+    Pmoon->clear();
+    m_marker->setMarkedRow(-1);
+    Moon1->SetDate(Cycles::NowUt());  // the phase of the present moment, as at the opening
+    for (QPlainTextEdit* memo : {Pdescr, PZodiac, PMedic, Primet, Selhoz})
+        memo->clear();
 }
 
 void TMoonDayFrm::MemoShowMoonDay(int index)

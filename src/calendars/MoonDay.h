@@ -30,6 +30,9 @@ public:
     // or bad file; the caller shows the error.
     void FormShow();
     void Button1Click();
+    // The window as before its first computation: the lunar days and the pages empty, the
+    // Moon of the present moment.
+    void ClearDays();
 
     Cycles::PlaceBox* Place = nullptr;
     QCheckBox* UseSysTimeZone = nullptr;

@@ -52,8 +52,11 @@ TPlanetHourFrm::TPlanetHourFrm(QWidget* parent) : QDialog(parent)
     Label1->setObjectName(QStringLiteral("Label1"));
     Label2 = new QLabel(this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    for (QLabel* l : {Label1, Label2})
+    // A line high also while empty, so that the list below does not move.
+    for (QLabel* l : {Label1, Label2}) {
         l->setStyleSheet(QStringLiteral("color: green;"));
+        l->setMinimumHeight(l->fontMetrics().height());
+    }
     grid->addWidget(Label1, 2, 0, 1, 2);
     grid->addWidget(Label2, 3, 0, 1, 2);
 
@@ -78,12 +81,23 @@ TPlanetHourFrm::TPlanetHourFrm(QWidget* parent) : QDialog(parent)
             [this] { Messages::info(QStringLiteral(" Планетные часы "), this); });
 
     connect(Button1, &QPushButton::clicked, this, [this] { RunCommand([this] { Button1Click(); }); });
-    connect(TargetDate, &QDateEdit::dateChanged, this, [this] {
+    // A change of the date computes, a typed date that does not exist too (which tells it);
+    // the hours of the date before do not stay under such a date.
+    TargetDate->HoldResults(this, [this] { ClearHours(); }, [this] {
         if (!m_showing)
             RunCommand([this] { Button1Click(); });
     });
-    // A date typed that does not exist: the computation tells it.
-    connect(TargetDate, &TDateEdit::wrongDateTyped, this, [this] { RunCommand([this] { Button1Click(); }); });
+}
+
+void TPlanetHourFrm::ClearHours()
+{
+    Label1->clear();
+    Label2->clear();
+    Phour->clear();
+    m_marker->setMarkedRow(-1);
+    m_day = {};
+    pdescr->clear();
+    pDescrDay->clear();
 }
 
 Cycles::ZoneOffset TPlanetHourFrm::zone() const { return m_zone->zone(); }

@@ -29,6 +29,8 @@ public:
     // before sunrise). Throws for a missing or bad file; the caller shows the error.
     void FormShow();
     void Button1Click();
+    // The window as before its first computation: no rulers, hours or descriptions.
+    void ClearHours();
     // The local sunrise (rise 0) or sunset of a date by the window's place and zone.
     double ShowSunTime(double targetDate, int rise) const;
 

@@ -82,6 +82,8 @@ TSunDayFrm::TSunDayFrm(QWidget* parent) : QDialog(parent)
     connect(buttons, &QDialogButtonBox::helpRequested, this,
             [this] { Messages::info(QStringLiteral("Календарь солнечных дней версия 3.0"), this); });
     connect(Button1, &QPushButton::clicked, this, [this] { RunCommand([this] { Button1Click(); }); });
+    // A computation refused for a date that does not exist leaves no list of another date.
+    DateEdit1->HoldResults(this, [this] { ClearDays(); });
     // A date chosen with the mouse or the keyboard shows its descriptions.
     connect(ListBox1, &QListWidget::currentRowChanged, this, [this] { RunCommand([this] { Button2Click(); }); });
 }
@@ -140,6 +142,17 @@ void TSunDayFrm::Button1Click()
     m_marker->setMarkedRow(marked);
     m_riseSetMarker->setMarkedRow(marked);
     Button2Click();
+}
+
+void TSunDayFrm::ClearDays()
+{
+    const QSignalBlocker quiet(ListBox1);
+    ListBox1->clear();
+    RiseSetLb->clear();
+    m_marker->setMarkedRow(-1);
+    m_riseSetMarker->setMarkedRow(-1);
+    for (QPlainTextEdit* memo : {Memo1, Memo2, Memo3})
+        memo->clear();
 }
 
 void TSunDayFrm::Button2Click()

@@ -26,6 +26,8 @@ public:
     // bad file; the caller shows the error.
     void FormShow();
     void Button1Click();
+    // The window as before its first computation: both lists and the descriptions empty.
+    void ClearDays();
     void Button2Click();
 
     TDateEdit* DateEdit1 = nullptr;

@@ -183,6 +183,8 @@ TFengStarsFrm::TFengStarsFrm(QWidget* parent) : QDialog(parent)
     root->addWidget(BitBtn1, 0, Qt::AlignRight);
 
     connect(Button1, &QPushButton::clicked, this, [this] { RunCommand([this] { Button1Click(); }); });
+    // A computation refused for a date that does not exist leaves no stars of another date.
+    TargetDate->HoldResults(this, [this] { ClearStars(); });
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 
     resize(600, 659);
@@ -214,6 +216,16 @@ void TFengStarsFrm::FormShow()
 }
 
 void TFengStarsFrm::Button1Click() { CalcFlyingStars(); }
+
+void TFengStarsFrm::ClearStars()
+{
+    ListBox1->clear();
+    for (int p = 0; p < PalaceCount; ++p)
+        for (QLabel* l : {PeriodLabels[p], MountainLabels[p], WaterLabels[p], AnnualLabels[p]})
+            l->clear();
+    for (QLabel* l : {Label47, Label48, Label53, Label54})
+        l->clear();
+}
 
 void TFengStarsFrm::CalcFlyingStars()
 {

@@ -54,6 +54,8 @@ protected:
 private:
     void FormShow();
     void CalcFlyingStars();
+    // The window as before its first computation: no table, stars or houses.
+    void ClearStars();
 };
 
 extern TFengStarsFrm* FengStarsFrm;

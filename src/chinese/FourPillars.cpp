@@ -94,12 +94,9 @@ TFourPillarsFrm::TFourPillarsFrm(QWidget* parent) : QDialog(parent)
 
     connect(Button1, &QPushButton::clicked, this, [this] { RunCommand([this] { Button1Click(); }); });
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    // Any change of the date computes, a typed date that does not exist too (which tells it).
-    connect(TargetDate, &QDateEdit::dateChanged, this, [this] {
-        if (m_shown)
-            RunCommand([this] { TargetDateChange(); });
-    });
-    connect(TargetDate, &TDateEdit::wrongDateTyped, this, [this] {
+    // Any change of the date computes, a typed date that does not exist too (which tells it);
+    // what was computed from the date before does not stay under such a date.
+    TargetDate->HoldResults(this, [this] { clearDateResults(); }, [this] {
         if (m_shown)
             RunCommand([this] { TargetDateChange(); });
     });
@@ -306,6 +303,16 @@ void TFourPillarsFrm::Button1Click()
     CalcNatalPillars();
     // The page in view follows the values of the window, as turning to it would make it.
     PageControl1Change(PageControl1->currentIndex());
+}
+
+void TFourPillarsFrm::clearDateResults()
+{
+    clearColumn(false);
+    Memo1->clear();
+    m_seasonHand = QImage();
+    Memo2->clear();
+    clearTaoClock();
+    MemoHoliday->clear();
 }
 
 void TFourPillarsFrm::PageControl1Change(int index)

@@ -109,6 +109,10 @@ private:
     QLabel* addPicture(const QString& name, QWidget* parent, int size = 50);
     void showPillars(const FourPillars::PillarResult& r, bool natal);
     void clearColumn(bool natal);
+    // Every value computed from the date (the target column, the pages of the date), as
+    // before the first computation; the natal column stays.
+    void clearDateResults();
+    void clearTaoClock();
     void showStars(const FourPillars::Stars& stars, bool natal);
     void clearStars(bool natal);
     void setPicture(const QString& control, const QString& resource);

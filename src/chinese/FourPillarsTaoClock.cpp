@@ -23,6 +23,8 @@ namespace {
 // numbers by position.
 const int kDialLabels[6][3] = {{26, 27, 28}, {23, 24, 25}, {36, 37, 38}, {39, 40, 41}, {32, 33, 34}, {29, 30, 31}};
 const int kSectorLabels[6] = {47, 42, 43, 44, 45, 46};
+// Labels 42 .. 47: the numbers of the six sectors, part of the dial before any computation.
+const char* const kSectorNumbers[6] = {"3", "4", "2", "6", "1", "5"};
 
 // A page that lays out its children itself whenever its size changes.
 class ResizeAwarePage : public QWidget {
@@ -80,6 +82,7 @@ QWidget* TFourPillarsFrm::buildTimerPage()
     for (int pos = 0; pos < 6; ++pos) {
         auto* l = new QLabel(page);
         l->setObjectName(QStringLiteral("Label%1").arg(kSectorLabels[pos]));
+        l->setText(QLatin1String(kSectorNumbers[pos]));
         l->setStyleSheet(QStringLiteral("color: red; background: white;"));
         l->setAlignment(Qt::AlignCenter);
         m_dialLabels.insert(kSectorLabels[pos], l);
@@ -145,6 +148,19 @@ double TFourPillarsFrm::clockMoment() const
     return targetDateValue() + HourP->value() / 24.0 + MinP->value() / 1440.0;
 }
 
+void TFourPillarsFrm::clearTaoClock()
+{
+    for (QLabel* l : {DayNote, Image66})
+        l->clear();
+    for (int pos = 0; pos < 6; ++pos)
+        for (int k = 0; k < 3; ++k)
+            DialLabel(kDialLabels[pos][k])->clear();
+    m_hands.fill(Qt::transparent);
+    DayAngle.reset();
+    YearAngle.reset();
+    MoonAngle.reset();
+}
+
 void TFourPillarsFrm::Button5Click()
 {
     TargetDate->TakenDate();  // a date that does not exist is told, and nothing is computed
@@ -153,10 +169,8 @@ void TFourPillarsFrm::Button5Click()
     const double t = clockMoment();
     const double date = targetDateValue();
 
-    // Labels 42 .. 47: the numbers of the six sectors.
-    const char* const sectorNumbers[6] = {"3", "4", "2", "6", "1", "5"};
     for (int pos = 0; pos < 6; ++pos)
-        DialLabel(kSectorLabels[pos])->setText(QLatin1String(sectorNumbers[pos]));
+        DialLabel(kSectorLabels[pos])->setText(QLatin1String(kSectorNumbers[pos]));
 
     auto sunEvent = [this](double day, bool sunset) {
         TSunTime sun(day);

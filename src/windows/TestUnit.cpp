@@ -36,6 +36,11 @@ TTestUnitFrm::TTestUnitFrm(QWidget* parent) : QDialog(parent)
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     connect(Button3, &QPushButton::clicked, this, [this] { RunCommand([this] { Button3Click(); }); });
     connect(Button4, &QPushButton::clicked, this, [this] { RunCommand([this] { Button4Click(); }); });
+    // The new year of another date does not stay when the date typed does not exist.
+    TargetDate->HoldResults(this, [this] {
+        val_chinese->clear();
+        housesfld->clear();
+    });
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 

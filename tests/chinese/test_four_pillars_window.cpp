@@ -9,6 +9,7 @@
 #include "TestHome.h"
 #include "TextFile.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimeZone>
 #include <algorithm>
 #include <cmath>
@@ -436,6 +438,66 @@ TEST_F(FourPillarsWindow, ThePageShownFollowsTheDateAndCalculate)
         EXPECT_EQ(afterCalculate, turnedTo(page));
         if (page == 5) {
             EXPECT_NE(afterCalculate, beforeCalculate) << "the day hand keeps the old hour";
+        }
+    }
+}
+
+// A date typed that does not exist leaves on screen nothing that the date before gave: the
+// target column with its luck pillars, its pictures and stars, the solar term and the pages of
+// the date, whichever is shown; the natal column stays. A date computes all of it again.
+TEST_F(FourPillarsWindow, NothingOfTheDateBeforeStandsUnderADateThatDoesNotExist)
+{
+    writeNatal();
+    auto w = open();
+    // Everything the date gives; the natal column apart.
+    auto ofTheDate = [&w] {
+        QStringList texts;
+        for (QLineEdit* e : w->findChildren<QLineEdit*>())
+            if (e->objectName().endsWith(QLatin1Char('_')) && !e->text().isEmpty())
+                texts << e->objectName();
+        // The target pictures and stars (the natal ones are Image9 to 24, 31 and 35 to 37).
+        for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 25, 26, 27, 28, 29, 30, 32, 33, 34, 38, 39, 40})
+            if (!w->Picture(QStringLiteral("Image%1").arg(n))->pixmap().isNull())
+                texts << QStringLiteral("Image%1").arg(n);
+        for (QPlainTextEdit* m : {w->Memo1, w->Memo2, w->MemoHoliday})
+            if (!m->toPlainText().isEmpty())
+                texts << m->objectName();
+        for (int n = 23; n <= 41; ++n)
+            if (QLabel* l = w->DialLabel(n); l && !l->text().isEmpty())
+                texts << l->objectName();
+        if (!w->Image66->pixmap().isNull() || w->DayAngle || w->YearAngle || w->MoonAngle)
+            texts << QStringLiteral("hands");
+        return texts;
+    };
+    const QString natal = text(*w, "hb_t");
+    ASSERT_FALSE(natal.isEmpty());
+    for (const int page : {1, 2, 3, 4, 5, 6}) {
+        SCOPED_TRACE(page);
+        w->PageControl1->setCurrentIndex(page);
+        w->TargetDate->setDate(QDate(2000, 1, 1).addDays(page));
+        ASSERT_FALSE(ofTheDate().isEmpty());
+        w->Button1->setFocus();
+        w->TargetDate->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(w->TargetDate, "31022026");
+        QApplication::processEvents();
+        ASSERT_TRUE(w->TargetDate->IsWrong());
+        EXPECT_EQ(Messages::lastMessage(), QStringLiteral("Дата: «31.02.2026» не является допустимой датой"));
+        EXPECT_EQ(ofTheDate().join(QLatin1Char(' ')).toStdString(), "") << "shown under 31.02.2026";
+        EXPECT_EQ(text(*w, "hb_t"), natal);
+        // The page shown is computed again with the rest.
+        w->Button1->setFocus();
+        w->TargetDate->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(w->TargetDate, "01.07.2000");
+        QApplication::processEvents();
+        EXPECT_FALSE(text(*w, "ys_").isEmpty());
+        EXPECT_FALSE(text(*w, "lps1_").isEmpty());
+        EXPECT_TRUE(w->Memo1->toPlainText().startsWith(QStringLiteral("ЛЕТНЕЕ СОЛНЦЕСТОЯНИЕ")));
+        if (page == 4) {
+            EXPECT_FALSE(w->Memo2->toPlainText().isEmpty());
+        } else if (page == 5) {
+            EXPECT_FALSE(w->DialLabel(23)->text().isEmpty());
+        } else if (page == 6) {
+            EXPECT_FALSE(w->MemoHoliday->toPlainText().isEmpty());
         }
     }
 }

@@ -1,6 +1,8 @@
 // Every window with a date field, opened as the user opens it: the first click or Tab into the
 // field and a date typed over the whole of it; an impossible date, then the button that computes
-// or accepts from the field, which tells it and computes nothing.
+// or accepts from the field, which tells it and computes nothing. A window that computes on a
+// change of its date shows nothing of the date before under such a text, and computes again
+// once the text is a date, also the one the field held.
 #include "Bior.h"
 #include "ChartData.h"
 #include "DateEdit.h"
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
@@ -35,6 +38,9 @@ struct WindowCase {
     // What the button computes (empty: nothing), and how a test clears it first.
     std::function<QString(QWidget*)> result;
     std::function<void(QWidget*)> clear;
+    // What the window shows computed from the date, where it is not the result above (which
+    // the test then clears before the button is pressed).
+    std::function<QString(QWidget*)> shown = {};
 };
 
 QString listText(QWidget* w, const char* name)
@@ -65,15 +71,18 @@ QString fileText(const QString& name)
     return QFile::exists(path) ? TextFile::readLines(path).join('\n') : QString();
 }
 
-const char* const kTargetPillars[4] = {"ys_", "ms_", "ds_", "hs_"};
+// The target pillars and their first luck pillar.
+std::function<QString(QWidget*)> nothingShown = [](QWidget*) { return QString(); };
+
+const char* const kTargetPillars[5] = {"ys_", "ms_", "ds_", "hs_", "lps1_"};
 
 const WindowCase kCases[] = {
     {"ToolButton8", "DateEdit11", "Button1", false,
      [](QWidget*) { return fileText(ChartDataFile::NatalFileName); },
-     [](QWidget*) { QFile::remove(ChartDataFile::userFilePath(ChartDataFile::NatalFileName)); }},
+     [](QWidget*) { QFile::remove(ChartDataFile::userFilePath(ChartDataFile::NatalFileName)); }, nothingShown},
     {"ToolButton10", "DateEdit11", "Button1", false,
      [](QWidget*) { return fileText(ChartDataFile::TransitFileName); },
-     [](QWidget*) { QFile::remove(ChartDataFile::userFilePath(ChartDataFile::TransitFileName)); }},
+     [](QWidget*) { QFile::remove(ChartDataFile::userFilePath(ChartDataFile::TransitFileName)); }, nothingShown},
     {"ToolButton13", "TargetDate", "Button1", true, listResult("Phour"), clearList("Phour")},
     {"ToolButton14", "DateEdit1", "Button1", false, listResult("ListBox1"), clearList("ListBox1")},
     {"ToolButton15", "TargetDate", "Button1", false, listResult("Pmoon"), clearList("Pmoon")},
@@ -82,11 +91,14 @@ const WindowCase kCases[] = {
          QStringList texts;
          for (const char* name : kTargetPillars)
              texts << w->findChild<QLineEdit*>(QLatin1String(name))->text();
+         // The solar term of the date.
+         texts << w->findChild<QPlainTextEdit*>("Memo1")->toPlainText();
          return texts.join(QString());
      },
      [](QWidget* w) {
          for (const char* name : kTargetPillars)
              w->findChild<QLineEdit*>(QLatin1String(name))->clear();
+         w->findChild<QPlainTextEdit*>("Memo1")->clear();
      }},
     {"ToolButton3", "TargetDate", "Button1", false, listResult("ListBox1"), clearList("ListBox1")},
     {"", "TargetDate", "Button4", false, [](QWidget* w) { return w->findChild<QLabel*>("val_chinese")->text(); },
@@ -105,7 +117,7 @@ const WindowCase kBiorCases[] = {
     {"ToolButton17", "DEBirth", "Button1", true, biorCurves, clearBiorCurves},
     {"ToolButton17", "DENow", "Button1", true, biorCurves, clearBiorCurves},
     {"ToolButton17", "DEBirth", "BitBtn1", true, [](QWidget*) { return ReadIniValue("DATA", "BIRTHDAY"); },
-     [](QWidget*) { WriteIniValue("DATA", "BIRTHDAY", QString()); }},
+     [](QWidget*) { WriteIniValue("DATA", "BIRTHDAY", QString()); }, biorCurves},
 };
 
 class WindowDateFields : public ProgramFixture {
@@ -160,23 +172,50 @@ void checkTyping(const WindowCase& c, QWidget* w)
     EXPECT_FALSE(field->IsWrong());
 }
 
+// Types keys over the whole field, as after Tab from the button.
+void typeOver(TDateEdit* field, QPushButton* button, const QString& keys)
+{
+    button->setFocus();
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(field, keys);
+    QApplication::processEvents();
+}
+
 void checkWrongDate(const WindowCase& c, QWidget* w)
 {
     auto* field = w->findChild<TDateEdit*>(QLatin1String(c.field));
     auto* button = w->findChild<QPushButton*>(QLatin1String(c.button));
     ASSERT_NE(field, nullptr);
     ASSERT_NE(button, nullptr);
-    button->setFocus();
-    field->setFocus(Qt::TabFocusReason);
+    const auto shown = c.shown ? c.shown : c.result;
+    const QString held = field->text();
     int told = Messages::messageCount();
-    QTest::keyClicks(field, "31022026");
-    QApplication::processEvents();
+    typeOver(field, button, "31022026");
     ASSERT_EQ(field->text().toStdString(), "31.02.2026");
     ASSERT_TRUE(field->IsWrong());
     // A window whose date change computes tells the impossible date at once; no other does.
     EXPECT_EQ(Messages::messageCount() - told, c.computesOnChange ? 1 : 0);
+    if (c.computesOnChange) {
+        EXPECT_EQ(shown(w), QString()) << "nothing of the date before under 31.02.2026";
+        // The date the field held, typed back: computed again, with nothing told.
+        told = Messages::messageCount();
+        typeOver(field, button, held);
+        EXPECT_FALSE(field->IsWrong());
+        EXPECT_NE(shown(w), QString()) << "computed again from " << held.toStdString();
+        EXPECT_EQ(Messages::messageCount() - told, 0);
+        // Part by part from 16.12.2026, the day first: 31.12.2026 on the way is computed, then
+        // the month makes 31.02.2026 and nothing of 31.12.2026 stays.
+        typeOver(field, button, "16.12.2026");
+        QTest::mouseClick(field->findChild<QLineEdit*>(), Qt::LeftButton);  // the click that selects the whole
+        EXPECT_EQ(TypeIntoDate(field, 0, "31").toStdString(), "31.12.2026");
+        EXPECT_NE(shown(w), QString()) << "computed from 31.12.2026";
+        EXPECT_EQ(TypeIntoDate(field, 1, "02").toStdString(), "31.02.2026");
+        EXPECT_EQ(shown(w), QString()) << "nothing of 31.12.2026 under 31.02.2026";
+    }
 
-    c.clear(w);
+    // What the window shows from the date it computed at its opening goes with the refusal.
+    if (c.shown)
+        c.clear(w);
     told = Messages::messageCount();
     Messages::clearLastMessage();
     QTest::mouseClick(button, Qt::LeftButton);
@@ -184,6 +223,7 @@ void checkWrongDate(const WindowCase& c, QWidget* w)
     EXPECT_EQ(Messages::lastMessage(), kWrongDateMessage);
     EXPECT_EQ(Messages::messageCount() - told, 1);
     EXPECT_EQ(c.result(w), QString()) << "nothing computed";
+    EXPECT_EQ(shown(w), QString()) << "nothing of another date shown";
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(field->text().toStdString(), "31.02.2026");
     EXPECT_TRUE(field->IsWrong());

@@ -90,18 +90,37 @@ TDateEdit::TDateEdit(const QDate& date, QWidget* parent) : QDateEdit(date, paren
     });
 }
 
-void TDateEdit::setWrong(bool wrong)
+void TDateEdit::setWrong(bool wrong, bool byUser)
 {
     if (!wrong)
         m_toldText.clear();
     if (wrong == m_wrong)
         return;
     m_wrong = wrong;
+    if (wrong)
+        m_dateWhenWrong = date();
     QPalette p = lineEdit()->palette();
     p.setColor(QPalette::Text, wrong ? QColor(200, 0, 0) : palette().color(QPalette::Text));
     lineEdit()->setPalette(p);
     setToolTip(wrong ? QStringLiteral("Такой даты нет: введите дату в виде ДД.ММ.ГГГГ") : QString());
     setProperty("wrong", wrong);
+    if (!byUser)
+        return;
+    if (wrong)
+        emit turnedWrong();
+    else if (date() == m_dateWhenWrong)
+        emit mendedToSameDate();
+}
+
+void TDateEdit::HoldResults(QObject* context, std::function<void()> clear, std::function<void()> compute)
+{
+    connect(this, &TDateEdit::dateRefused, context, clear);
+    if (!compute)
+        return;
+    connect(this, &TDateEdit::turnedWrong, context, clear);
+    for (auto signal : {&TDateEdit::wrongDateTyped, &TDateEdit::mendedToSameDate})
+        connect(this, signal, context, compute);
+    connect(this, &QDateEdit::dateChanged, context, compute);
 }
 
 bool TDateEdit::setFromOutside() const
@@ -112,7 +131,7 @@ bool TDateEdit::setFromOutside() const
 void TDateEdit::mendIfSetFromOutside()
 {
     if (setFromOutside())
-        setWrong(false);
+        setWrong(false, false);
 }
 
 bool TDateEdit::IsWrong() const { return m_wrong && !setFromOutside(); }
@@ -162,6 +181,7 @@ QDate TDateEdit::TakenDate()
     finishTyping();
     if (m_wrong) {
         m_toldText = lineEdit()->text();
+        emit dateRefused();
         throw EConvertError(DateValue::wrongDateMessage(lineEdit()->text()));
     }
     return date();

@@ -2,6 +2,8 @@
 #include <QDateEdit>
 #include <QLocale>
 
+#include <functional>
+
 // The date field of every window, "dd.MM.yyyy" with a calendar pop-up in Russian, that takes
 // a date typed whole.
 // - The first click after the focus came, whether by that click, by Tab or with the window's
@@ -18,6 +20,8 @@
 // - The calendar pop-up closed without a day picked (Escape, a click elsewhere) leaves the
 //   field as it was before it opened, a wrong text with its mark; a day picked replaces the
 //   text and clears the mark.
+// - What a window shows from the field never stands under a text that is no date
+//   (HoldResults).
 class TDateEdit : public QDateEdit {
     Q_OBJECT
 public:
@@ -32,6 +36,19 @@ public:
     // (run through RunCommand) tells it and computes nothing.
     QDate TakenDate();
 
+    // Ties what the window shows from this field to its text, so that nothing computed from
+    // another date stands under a text that is no date. `clear` brings those results back to
+    // what the window shows before its first computation.
+    // - With `compute`, for a window that computes on every change of the date: it runs on a
+    //   change of the date, on a typed text that is no date (which it tells through TakenDate)
+    //   and when the text is mended back to the date the field held; the text turning to one
+    //   that is no date clears at once.
+    // - Without, for a window that computes when asked: a command that TakenDate refuses
+    //   clears, so that what it shows is never taken for what the command was asked for; a
+    //   text typed alone changes nothing on screen.
+    // Both run within context's lifetime.
+    void HoldResults(QObject* context, std::function<void()> clear, std::function<void()> compute = {});
+
     // The locale of the interface: Russian names of months and days, numbers written as the
     // program writes them (no group separators).
     static QLocale InterfaceLocale();
@@ -41,6 +58,13 @@ signals:
     // computes runs that computation on it, which tells the text through TakenDate. Comes once
     // the key that made it is handled.
     void wrongDateTyped();
+    // The text has turned to one that is no date (by the typing or the calendar pop-up).
+    void turnedWrong();
+    // The mark has gone by the user's typing or pick, and the field holds the date it held when
+    // the text turned wrong: no dateChanged comes.
+    void mendedToSameDate();
+    // TakenDate refuses the text: the command that asked computes nothing.
+    void dateRefused();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -62,7 +86,9 @@ private:
     QString composedText() const;
     // Makes d the field's date where the field takes it (a valid date within its range).
     bool takeDate(const QDate& d);
-    void setWrong(bool wrong);
+    // Marks the text wrong or takes the mark away; by the user: the typing or a pick did it,
+    // and the signals of the change come (a mend noticed of a date set from outside sends none).
+    void setWrong(bool wrong, bool byUser = true);
     // A text other than the one marked wrong, while no typing goes on, was written by a date
     // set from outside (the same date as before, so that no change came): it is no longer wrong.
     bool setFromOutside() const;
@@ -83,6 +109,7 @@ private:
     bool m_releasing = false;  // the line edit is handling a release sent on by the filter
     bool m_wrong = false;
     QString m_wrongText;       // the text marked wrong
+    QDate m_dateWhenWrong;     // the field's date when the text turned wrong
     QString m_toldText;        // the wrong text told last (by wrongDateTyped or TakenDate)
     bool m_committing = false;  // the typing itself sets the date
     // The calendar pop-up and the field as it was when the pop-up opened.
