@@ -183,21 +183,7 @@ TEST(SignRulers, HouseRulerAndHouseSign)
 
 QString bodyLine(int id, const char* name, const char* pos, const char* dm) { return HandBodyLine(id, name, pos, dm); }
 
-class PlanetPowerTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        home = std::make_unique<TestHome>();
-        SetHandChart();
-    }
-    void TearDown() override
-    {
-        RadixPlanetList.Clear();
-        RadixHouseList.Clear();
-        home.reset();
-    }
-    std::unique_ptr<TestHome> home;
-};
+using PlanetPowerTest = HandChartTest;
 
 TEST_F(PlanetPowerTest, AspectMarkersUseItemNumbers)
 {

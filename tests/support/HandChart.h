@@ -5,10 +5,13 @@
 // cusp of house 1), Chiron at 100° (Cancer, house 4). Mercury, Mars and Saturn are hidden, so
 // rows and item numbers differ.
 #include "StrList.h"
+#include "TestHome.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <gtest/gtest.h>
+#include <memory>
 
 inline QString HandBodyLine(int id, const char* name, const char* pos, const char* dm)
 {
@@ -34,3 +37,20 @@ inline void SetHandChart()
         c << 10 + 30 * n;
     SetHandCusps(c);
 }
+
+// The hand chart in the natal lists of a user folder of its own, for the length of one test.
+class HandChartTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        home = std::make_unique<TestHome>();
+        SetHandChart();
+    }
+    void TearDown() override
+    {
+        RadixPlanetList.Clear();
+        RadixHouseList.Clear();
+        home.reset();
+    }
+    std::unique_ptr<TestHome> home;
+};

@@ -22,19 +22,8 @@ QT_END_NAMESPACE
 // score 19), the Moon at 250° (Sagittarius, house 9, score 6), Venus at 5°30' (Aries, house
 // 12, score -10), Jupiter retrograde at 10° (Aries, house 1, score 1), Chiron at 100°
 // (Cancer, house 4, score 8); Mercury, Mars and Saturn hidden.
-class HandChartReports : public ::testing::Test {
+class HandChartReports : public HandChartTest {
 protected:
-    void SetUp() override
-    {
-        home = std::make_unique<TestHome>();
-        SetHandChart();
-    }
-    void TearDown() override
-    {
-        RadixPlanetList.Clear();
-        RadixHouseList.Clear();
-        home.reset();
-    }
     // The separator and the section of each key, as the report should hold them.
     static QStringList expected(const QList<int>& keys, const QString& file)
     {
@@ -55,5 +44,4 @@ protected:
                         return memo[j];
         return QString();
     }
-    std::unique_ptr<TestHome> home;
 };
