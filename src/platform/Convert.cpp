@@ -4,8 +4,8 @@
 
 #include <QLocale>
 #include <cfenv>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace Convert {
@@ -102,9 +102,10 @@ int toInt(const QString& text)
 
 QString fromDouble(double value, bool comma)
 {
+    // The form of printf's "%.15g" in the C locale, whatever the session's locale.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", value);
-    QString s = QString::fromLatin1(buf);
+    const std::to_chars_result end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    QString s = QString::fromLatin1(buf, end.ptr - buf);
     if (s == QLatin1String("-0"))
         s = QStringLiteral("0");
     if (comma)

@@ -2,6 +2,7 @@
 
 #include "Convert.h"
 #include "Errors.h"
+#include "NumericLocale.h"
 #include "TextFile.h"
 
 #include <QFile>
@@ -539,6 +540,8 @@ void DbfTable::post()
     requireOpen();
     const int rec = m_state == State::Insert ? recordCount() : m_rec;
     QStringEncoder enc(codecName(m_codePage));
+    // The library writes numeric fields with printf: 7.5 is "7.50" on every desktop.
+    const CNumericLocale cNumbers;
     g_write = {};
     auto fail = [&](int field) {
         const WriteState state = g_write;

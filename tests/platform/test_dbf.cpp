@@ -1,5 +1,7 @@
+#include "DbfRows.h"
 #include "DbfTable.h"
 #include "Errors.h"
+#include "ScopedLocale.h"
 #include "TestHome.h"
 
 #include <QFile>
@@ -69,6 +71,35 @@ TEST(DbfTable, AppendNavigateLocateEditDeleteAcrossCodePages)
         ASSERT_TRUE(t.locate("ID", "1"));
         EXPECT_DOUBLE_EQ(t.asDouble("ORB"), 4.5);
     }
+}
+
+// The numeric fields are written with a point in the users' locale too: every other reader
+// takes "7,50" for 7.
+TEST(DbfTable, NumericFieldsKeepTheirPointInTheUsersLocale)
+{
+    TestHome home;
+    const QString path = home.file(QStringLiteral("orbs.dbf"));
+    {
+        const ScopedLocale session(RussianLocale);
+        DbfRows rows;
+        rows.fields = {{"ID", DbfTable::FieldType::Integer, 3, 0}, {"ORB", DbfTable::FieldType::Double, 6, 2}};
+        rows.rows = {{"1", "7.5"}, {"2", "0,25"}};
+        WriteDbfRows(path, rows);
+        DbfTable t(path);
+        t.open(true);
+        t.append();
+        t.setValue("ID", 3);
+        t.setValue("ORB", 12.3);
+        t.post();
+    }
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    for (const char* orb : {"  7.50", "  0.25", " 12.30"})
+        EXPECT_TRUE(bytes.contains(orb)) << orb;
+    EXPECT_FALSE(bytes.contains(','));
+    const DbfRows back = ReadDbfRows(path);
+    EXPECT_EQ(back.rows, QList<QStringList>({{"1", "7.50"}, {"2", "0.25"}, {"3", "12.30"}}));
 }
 
 TEST(DbfTable, FilterPredicateAndErrors)

@@ -2,6 +2,7 @@
 #include "Convert.h"
 #include "DateValue.h"
 #include "Errors.h"
+#include "ScopedLocale.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -47,6 +48,20 @@ TEST(Convert, RoundingModAndTextOfReals)
     EXPECT_THROW(Convert::truncToInt64(1e19), ERangeError);
     EXPECT_THROW(Convert::truncToInt64(NAN), ERangeError);
     EXPECT_EQ(Convert::truncToInt64(-2.9), -2);
+}
+
+// The text of a real never takes the decimal comma of the users' locale (nor the point the
+// displayed form asks for a comma).
+TEST(Convert, TextOfRealsIsTheSameInTheUsersLocale)
+{
+    const ScopedLocale session(RussianLocale);
+    struct Case { double value; const char* text; };
+    const Case cases[] = {{1.12 + 10, "11.12"}, {-0.25, "-0.25"}, {7.5, "7.5"}, {1e20, "1e+20"}, {1.5e-7, "1.5e-07"},
+                          {0.1 + 0.2, "0.3"}, {123456789.125, "123456789.125"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(Convert::fromDouble(c.value), c.text);
+        EXPECT_EQ(Convert::fromDouble(c.value, true), QString::fromLatin1(c.text).replace('.', ','));
+    }
 }
 
 TEST(DateValue, ContinuousDaysSince1899AndJulianDay)
