@@ -3,8 +3,6 @@
 #include "Calc_sweRu.h"
 #include "Errors.h"
 
-#include <swephexp.h>
-
 #include <cmath>
 
 int EpheFlagsOf(const QString& modeCode)
@@ -173,11 +171,7 @@ double BodyAltitudeAt(double jd, int body, double lon, double lat)
     const Swe::BodyResult r = Swe::CalcUt(jd, body, SEFLG_SWIEPH_ + SEFLG_EQUATORIAL_);
     if (!r.ok)
         throw EEphemerisError(r.error, r.outsideFiles);
-    double geo[3] = {lon, lat, 0};
-    double equatorial[3] = {r.coords[0], r.coords[1], r.coords[2]};
-    double horizontal[3] = {};
-    swe_azalt(jd, SE_EQU2HOR, geo, 0, 0, equatorial, horizontal);
-    return horizontal[1];
+    return Swe::EquatorialToHorizontal(jd, lon, lat, 0, {r.coords[0], r.coords[1], r.coords[2]})[1];
 }
 
 int IsAboveHorizonAt(double jd, int body, double lon, double lat)

@@ -4,8 +4,6 @@
 #include "ChartList.h"
 #include "Convert.h"
 
-#include <swephexp.h>
-
 #include <array>
 #include <cmath>
 
@@ -17,13 +15,13 @@ namespace {
 constexpr std::array<std::array<int, 6>, 12> kRulers = {{
     {4, 3, 4, 3, 0, 6},     // Aries
     {3, 4, 3, 9, 1, 7},     // Taurus
-    {2, 5, 2, 5, SE_PROSERPINA, 15},   // Gemini
+    {2, 5, 2, 5, SE_PROSERPINA_, 15},  // Gemini
     {1, 6, 1, 6, 5, 4},     // Cancer
     {0, 6, 0, 7, 9, 8},     // Leo
     {2, 5, 2, 8, 2, 3},     // Virgo
     {3, 4, 3, 4, 6, 0},     // Libra
     {4, 3, 9, 3, 7, 1},     // Scorpio
-    {5, 2, 5, 2, 15, SE_PROSERPINA},   // Sagittarius
+    {5, 2, 5, 2, 15, SE_PROSERPINA_},  // Sagittarius
     {6, 1, 6, 1, 4, 5},     // Capricorn
     {6, 0, 7, 0, 8, 9},     // Aquarius
     {5, 2, 8, 2, 3, 2},     // Pisces

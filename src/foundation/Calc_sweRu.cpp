@@ -4,6 +4,7 @@
 #include "Errors.h"
 #include "Folders.h"
 #include "Notices.h"
+#include "NumericLocale.h"
 #include "StrFunct.h"
 #include "StringFn.h"
 #include "Zyqini.h"
@@ -99,6 +100,12 @@ const std::array<QString, 15> BodyNamesRuGenitive = {
 // Sun..Pluto, true node, mean apogee, Chiron, Selena (white moon), Proserpina.
 const std::array<int, 15> ChartBodyNumbers = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, SE_TRUE_NODE, SE_MEAN_APOG,
                                               SE_CHIRON, SE_WHITE_MOON, SE_PROSERPINA};
+static_assert(SE_SUN_ == SE_SUN && SE_CHIRON_ == SE_CHIRON && SE_WHITE_MOON_ == SE_WHITE_MOON &&
+              SE_PROSERPINA_ == SE_PROSERPINA);
+static_assert(SEFLG_JPLEPH_ == SEFLG_JPLEPH && SEFLG_SWIEPH_ == SEFLG_SWIEPH && SEFLG_MOSEPH_ == SEFLG_MOSEPH &&
+              SEFLG_HELCTR_ == SEFLG_HELCTR && SEFLG_TRUEPOS_ == SEFLG_TRUEPOS && SEFLG_SPEED_ == SEFLG_SPEED &&
+              SEFLG_EQUATORIAL_ == SEFLG_EQUATORIAL && SEFLG_XYZ_ == SEFLG_XYZ && SEFLG_RADIANS_ == SEFLG_RADIANS &&
+              SEFLG_SIDEREAL_ == SEFLG_SIDEREAL);
 
 QChar HouseLetterOf(int houseSystemIndex)
 {
@@ -205,6 +212,10 @@ int ReadChartSwitch(int n)
 
 namespace Swe {
 
+// Every call into the library runs under the C numeric locale: it reads its text files (the
+// orbital elements of the White Moon and Proserpina among them) with the C library's number
+// conversions, which on a Russian desktop would take a comma.
+
 void SetEphePath()
 {
     // The library closes its data files and forgets what it read at every call: set it
@@ -214,20 +225,34 @@ void SetEphePath()
     if (wanted == path)
         return;
     path = wanted;
+    const CNumericLocale cNumbers;
     swe_set_ephe_path(path.data());
 }
 
-double JulDay(int year, int month, int day, double hour) { return swe_julday(year, month, day, hour, SE_GREG_CAL); }
+double JulDay(int year, int month, int day, double hour)
+{
+    const CNumericLocale cNumbers;
+    return swe_julday(year, month, day, hour, SE_GREG_CAL);
+}
 
-void RevJul(double jd, int& year, int& month, int& day, double& hour) { swe_revjul(jd, SE_GREG_CAL, &year, &month, &day, &hour); }
+void RevJul(double jd, int& year, int& month, int& day, double& hour)
+{
+    const CNumericLocale cNumbers;
+    swe_revjul(jd, SE_GREG_CAL, &year, &month, &day, &hour);
+}
 
-double DeltaT(double jd) { return swe_deltat(jd); }
+double DeltaT(double jd)
+{
+    const CNumericLocale cNumbers;
+    return swe_deltat(jd);
+}
 
 bool SetSidMode(int ayanamsaIndex)
 {
     static const int modes[4] = {SE_SIDM_LAHIRI, SE_SIDM_FAGAN_BRADLEY, SE_SIDM_RAMAN, SE_SIDM_KRISHNAMURTI};
     if (ayanamsaIndex < 0 || ayanamsaIndex > 3)
         return false;
+    const CNumericLocale cNumbers;
     swe_set_sid_mode(modes[ayanamsaIndex], 0, 0);
     return true;
 }
@@ -249,57 +274,18 @@ int yearOfJd(double jd)
 {
     int y = 0, m = 0, d = 0;
     double h = 0;
-    swe_revjul(jd, SE_GREG_CAL, &y, &m, &d, &h);
+    RevJul(jd, y, m, d, h);
     return y;
 }
 
-// The library's own text is never shown: what went wrong, in Russian, naming no file.
-QString failureText(int body, const QString& libraryText, bool outsideFiles)
-{
-    const QString name = BodyNameRuGenitive(body);
-    // A body whose theory holds between two Julian days only (Chiron).
-    static const QRegularExpression limits(QStringLiteral("JD\\s*(-?[0-9.]+)\\s*-\\s*JD\\s*(-?[0-9.]+)"));
-    const QRegularExpressionMatch m = limits.match(libraryText);
-    if (m.hasMatch())
-        return QStringLiteral("Положение %1 вычисляется только для лет %2")
-            .arg(name, yearsText(yearOfJd(m.captured(1).toDouble()), yearOfJd(m.captured(2).toDouble())));
-    if (outsideFiles) {
-        const QString years = EphemerisYearsText();
-        return years.isEmpty() ? QStringLiteral("Положения %1 нет: файлы эфемерид не найдены").arg(name)
-                               : QStringLiteral("Положения %1 на эту дату нет: файлы эфемерид охватывают годы %2")
-                                     .arg(name, years);
-    }
-    return QStringLiteral("Положение %1 на эту дату не вычисляется").arg(name);
-}
+// The years the planet and Moon files cover: the run of adjacent files around the present
+// era, else the longest run.
+struct FileYears {
+    bool any = false;
+    int first = 0, last = 0;
+};
 
-}  // namespace
-
-BodyResult CalcUt(double jdUt, int body, int flags)
-{
-    BodyResult r;
-    double xx[6] = {};
-    char serr[AS_MAXCH] = {};
-    const int rc = swe_calc_ut(jdUt, body, flags, xx, serr);
-    SweCalcResult = rc;
-    SweErrorText = QString::fromLatin1(serr);
-    r.flagsReturned = rc;
-    r.ok = rc >= 0;
-    const bool fromFiles = (flags & SEFLG_SWIEPH_) != 0;
-    if (r.ok) {
-        std::copy(std::begin(xx), std::end(xx), r.coords.begin());
-        std::copy(std::begin(xx), std::end(xx), BodyCoords.begin());
-        // The library falls back to its built-in theory where the files do not reach.
-        r.outsideFiles = fromFiles && (rc & SEFLG_SWIEPH_) == 0;
-    } else {
-        const bool limited = SweErrorText.contains(QLatin1String("restricted"));
-        r.outsideFiles = fromFiles && !limited;
-        r.error = failureText(body, SweErrorText, r.outsideFiles);
-    }
-    return r;
-}
-
-namespace {
-QString ephemerisYearsOf(const QString& ephePath)
+FileYears ephemerisYearsOf(const QString& ephePath)
 {
     // Each planet ("sepl") or Moon ("semo") file covers 600 years from its start: "_18" 1800,
     // "m54" -5400 (5401 BC).
@@ -320,7 +306,8 @@ QString ephemerisYearsOf(const QString& ephePath)
         if (k == 3)
             starts.push_back(start);
     // Runs of adjacent files; the one holding 1800 wins, else the longest.
-    int bestFirst = 0, bestLast = 0, bestLength = 0;
+    FileYears best;
+    int bestLength = 0;
     bool bestHoldsPresent = false;
     for (std::size_t i = 0; i < starts.size();) {
         std::size_t j = i;
@@ -330,22 +317,20 @@ QString ephemerisYearsOf(const QString& ephePath)
         const bool holdsPresent = first <= 1800 && 1800 <= last;
         const int length = int(j - i + 1);
         if ((holdsPresent && !bestHoldsPresent) || (holdsPresent == bestHoldsPresent && length > bestLength)) {
-            bestFirst = first;
-            bestLast = last;
+            best = {true, first, last};
             bestLength = length;
             bestHoldsPresent = holdsPresent;
         }
         i = j + 1;
     }
-    return bestLength == 0 ? QString() : yearsText(bestFirst, bestLast);
+    return best;
 }
-}  // namespace
 
-QString EphemerisYearsText()
+// The folders are listed once per ephemeris path, not for every body of every step.
+FileYears ephemerisYears()
 {
-    // The folders are listed once per ephemeris path, not for every body of every step.
     static QString listedPath;
-    static std::optional<QString> years;
+    static std::optional<FileYears> years;
     const QString path = Folders::ephePath();
     if (!years || path != listedPath) {
         listedPath = path;
@@ -354,12 +339,98 @@ QString EphemerisYearsText()
     return *years;
 }
 
+bool outsideFileYears(double jd)
+{
+    const FileYears files = ephemerisYears();
+    const int year = yearOfJd(jd);
+    return !files.any || year < files.first || year > files.last;
+}
+
+struct RawBody {
+    int rc = 0;
+    double xx[6] = {};
+    char serr[AS_MAXCH] = {};
+};
+
+RawBody calcRaw(double jdUt, int body, int flags)
+{
+    RawBody r;
+    const CNumericLocale cNumbers;
+    r.rc = swe_calc_ut(jdUt, body, flags, r.xx, r.serr);
+    return r;
+}
+
+bool isFictitious(int body) { return body >= SE_FICT_OFFSET && body <= SE_FICT_MAX; }
+
+// Why the library computed no position, in Russian, naming no file and quoting none of its
+// English. The kind of fault is told from what the library computes, not from its wording:
+// where the Sun is computed with the same flags the date is within reach and the body's own
+// data are at fault; where it is not, the date lies beyond the files (their years tell) or
+// beyond the built-in theory.
+QString failureText(double jdUt, int body, int flags, const QString& libraryText, bool& outsideFiles)
+{
+    const QString name = BodyNameRuGenitive(body);
+    const bool fromFiles = (flags & SEFLG_SWIEPH_) != 0;
+    outsideFiles = false;
+    const bool dateInReach = body != SE_SUN && calcRaw(jdUt, SE_SUN, flags).rc >= 0;
+    if (!dateInReach) {
+        outsideFiles = fromFiles && outsideFileYears(jdUt);
+        if (!outsideFiles)
+            return QStringLiteral("Положение %1 на эту дату не вычисляется").arg(name);
+        const QString years = EphemerisYearsText();
+        return years.isEmpty() ? QStringLiteral("Положения %1 нет: файлы эфемерид не найдены").arg(name)
+                               : QStringLiteral("Положения %1 на эту дату нет: файлы эфемерид охватывают годы %2")
+                                     .arg(name, years);
+    }
+    // A body whose theory holds between two Julian days only (Chiron): the library names them.
+    static const QRegularExpression limits(QStringLiteral("JD\\s*(-?[0-9.]+)\\s*-\\s*JD\\s*(-?[0-9.]+)"));
+    const QRegularExpressionMatch m = limits.match(libraryText);
+    if (m.hasMatch())
+        return QStringLiteral("Положение %1 вычисляется только для лет %2")
+            .arg(name, yearsText(yearOfJd(m.captured(1).toDouble()), yearOfJd(m.captured(2).toDouble())));
+    if (isFictitious(body))
+        return QStringLiteral("Файл орбитальных элементов повреждён или отсутствует, и положение %1 не вычисляется")
+            .arg(name);
+    return QStringLiteral("Файл эфемерид тела повреждён или отсутствует, и положение %1 не вычисляется").arg(name);
+}
+
+}  // namespace
+
+BodyResult CalcUt(double jdUt, int body, int flags)
+{
+    BodyResult r;
+    const RawBody raw = calcRaw(jdUt, body, flags);
+    SweCalcResult = raw.rc;
+    SweErrorText = QString::fromLatin1(raw.serr);
+    r.flagsReturned = raw.rc;
+    r.ok = raw.rc >= 0;
+    if (r.ok) {
+        std::copy(std::begin(raw.xx), std::end(raw.xx), r.coords.begin());
+        std::copy(std::begin(raw.xx), std::end(raw.xx), BodyCoords.begin());
+        // The library falls back to its built-in theory where the files do not reach.
+        r.outsideFiles = (flags & SEFLG_SWIEPH_) != 0 && (raw.rc & SEFLG_SWIEPH_) == 0;
+    } else {
+        r.error = failureText(jdUt, body, flags, SweErrorText, r.outsideFiles);
+    }
+    return r;
+}
+
+QString EphemerisYearsText()
+{
+    const FileYears files = ephemerisYears();
+    return files.any ? yearsText(files.first, files.last) : QString();
+}
+
 HouseResult HousesEx(double jdUt, int flags, double lat, double lon, QChar houseLetter)
 {
     HouseResult r;
     double cusps[37] = {};
     double ascmc[10] = {};
-    const int rc = swe_houses_ex(jdUt, flags, lat, lon, houseLetter.toLatin1(), cusps, ascmc);
+    int rc = 0;
+    {
+        const CNumericLocale cNumbers;
+        rc = swe_houses_ex(jdUt, flags, lat, lon, houseLetter.toLatin1(), cusps, ascmc);
+    }
     r.ok = rc >= 0;
     // The library falls back to Porphyry where the system asked for has no solution.
     r.systemUsed = r.ok ? houseLetter : QLatin1Char('O');
@@ -383,10 +454,48 @@ HouseResult HousesEx(double jdUt, int flags, double lat, double lon, QChar house
     return r;
 }
 
+std::array<double, 3> EquatorialToHorizontal(double jdUt, double lon, double lat, double height,
+                                             const std::array<double, 3>& equatorial)
+{
+    double geo[3] = {lon, lat, height};
+    double in[3] = {equatorial[0], equatorial[1], equatorial[2]};
+    double out[3] = {};
+    const CNumericLocale cNumbers;
+    swe_azalt(jdUt, SE_EQU2HOR, geo, 0, 0, in, out);
+    return {out[0], out[1], out[2]};
+}
+
+RiseResult RiseTrans(double jdUt, int body, int flags, RiseOrSet event, double lon, double lat, double height)
+{
+    double geo[3] = {lon, lat, height};
+    double when = 0;
+    char serr[AS_MAXCH] = {};
+    int rc = 0;
+    {
+        const CNumericLocale cNumbers;
+        // The pressure and temperature are left to the library (0: estimated from the height).
+        rc = swe_rise_trans(jdUt, body, nullptr, flags, event == RiseOrSet::Set ? SE_CALC_SET : SE_CALC_RISE, geo, 0,
+                            0, &when, serr);
+    }
+    RiseResult r;
+    r.jdUt = when;
+    // The body stays above or below the horizon that day.
+    r.none = rc == -2 || rc == 1 || when == 0;
+    r.ok = !r.none && rc >= 0;
+    if (!r.none && rc < 0) {
+        bool outsideFiles = false;
+        r.error = failureText(jdUt, body, flags, QString::fromLatin1(serr), outsideFiles);
+    }
+    return r;
+}
+
 QString PlanetName(int body)
 {
     char buf[AS_MAXCH] = {};
-    swe_get_planet_name(body, buf);
+    {
+        const CNumericLocale cNumbers;
+        swe_get_planet_name(body, buf);
+    }
     PlanetNameBuf = QString::fromLatin1(buf);
     return PlanetNameBuf;
 }
@@ -403,6 +512,10 @@ QString bodyNameIn(const std::array<QString, 15>& names, int body, const QString
 QString BodyNameRu(int body) { return bodyNameIn(BodyNamesRu, body, QStringLiteral("тело %1")); }
 QString BodyNameRuGenitive(int body) { return bodyNameIn(BodyNamesRuGenitive, body, QStringLiteral("тела %1")); }
 
-double DifDeg2n(double a, double b) { return swe_difdeg2n(a, b); }
+double DifDeg2n(double a, double b)
+{
+    const CNumericLocale cNumbers;
+    return swe_difdeg2n(a, b);
+}
 
 }  // namespace Swe

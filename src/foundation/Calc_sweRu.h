@@ -55,6 +55,9 @@ enum : int {
     SEFLG_SIDEREAL_ = 65536
 };
 
+// Library body numbers that the code names.
+enum : int { SE_SUN_ = 0, SE_CHIRON_ = 15, SE_WHITE_MOON_ = 56, SE_PROSERPINA_ = 57 };
+
 // Library body numbers of the chart items 0..14 (Proserpina is the library's body 57).
 extern const std::array<int, 15> ChartBodyNumbers;
 
@@ -78,7 +81,9 @@ QString FormatSignPosition(double lon);
 // passes IsNumeric but is no integer.
 int ReadChartSwitch(int n);
 
-// Checked calls of the Swiss Ephemeris. Every call's return code is checked.
+// Checked calls of the Swiss Ephemeris: every call into the library goes through here. Every
+// call's return code is checked, failures are told in Russian, and the library converts its
+// numbers by the C locale whatever the session's locale (CNumericLocale).
 namespace Swe {
 
 // Sets the library's path to the data folder, then /usr/share/libswe/ephe.
@@ -96,8 +101,12 @@ struct BodyResult {
     int flagsReturned = 0;
     // Asked from the files but the date lies outside them (or they are missing): computed by
     // the library's built-in theory (ok), or not at all (!ok).
+    // Decided from the flags the library returns and the years the files cover.
     bool outsideFiles = false;
-    QString error;  // Russian text when !ok, naming neither a file nor the library's text
+    // Russian text when !ok, naming neither a file nor the library's text: the years the files
+    // cover for a date outside them, the years a body is computed for (Chiron), or that the
+    // body's own data (a fictitious body's orbital elements) could not be read.
+    QString error;
 };
 // swe_calc_ut; fills BodyCoords, SweCalcResult and SweErrorText too.
 BodyResult CalcUt(double jdUt, int body, int flags);
@@ -120,6 +129,23 @@ struct HouseResult {
 // swe_houses_ex; fills HouseCusps and AscMc too (the cusps as in HouseResult). Latitude and
 // longitude in decimal degrees, north and east positive.
 HouseResult HousesEx(double jdUt, int flags, double lat, double lon, QChar houseLetter);
+
+// swe_azalt: azimuth, true altitude and apparent altitude in degrees of an equatorial position
+// (right ascension, declination, distance) seen from a place (east and north positive, height
+// in metres); pressure and temperature left to the library.
+std::array<double, 3> EquatorialToHorizontal(double jdUt, double lon, double lat, double height,
+                                             const std::array<double, 3>& equatorial);
+
+enum class RiseOrSet { Rise, Set };
+struct RiseResult {
+    bool ok = false;    // jdUt holds the event
+    bool none = false;  // the body neither rises nor sets that day
+    double jdUt = 0;
+    QString error;      // Russian text when the library fails (as BodyResult::error)
+};
+// swe_rise_trans: the next rise or set of a body after jdUt at a place (east and north
+// positive, height in metres), pressure and temperature left to the library.
+RiseResult RiseTrans(double jdUt, int body, int flags, RiseOrSet event, double lon, double lat, double height);
 
 QString PlanetName(int body);  // fills PlanetNameBuf
 // The Russian name of a library body number, in the nominative («Хирон») or the genitive

@@ -3,12 +3,16 @@
 #include "Calc_sweRu.h"
 #include "ChartList.h"
 #include "EngineFixture.h"
+#include "NumericLocale.h"
+#include "ScopedLocale.h"
 #include "cacl_sw.h"
 #include "calc5classic.h"
 #include "calc5zyq.h"
 
-#include <QRegularExpression>
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <swephexp.h>
 
 #include <cmath>
@@ -79,6 +83,8 @@ QStringList directCusps(const Direct& d, char letter)
 QStringList directBodies(const Direct& d)
 {
     static const int bodies[15] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 15, 56, 57};
+    // The library reads the orbital elements of the White Moon and Proserpina as C text.
+    const CNumericLocale cNumbers;
     QStringList out;
     for (int id = 0; id < 15; ++id) {
         double x[6] = {}, v[6] = {};
@@ -270,6 +276,93 @@ TEST_F(ChartList, DatesTheEphemerisDoesNotCoverAreToldOnceInRussian)
         for (const QString& text : reports)
             EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) << "no Latin word: " << text.toStdString();
     }
+}
+
+// On a Russian desktop (the C library's decimal comma) the chart is that of C, with the White
+// Moon and Proserpina and without a word about the ephemeris: Proserpina at 25°54' Scorpio on
+// 17 December 2026 and at 22°01' Libra on 12 April 1961, 09:07 at Moscow.
+TEST_F(ChartList, TheUsersLocaleGivesTheChartOfC)
+{
+    struct Case {
+        ChartInput birth;
+        const char* proserpina;
+    };
+    Case cases[2];
+    cases[0].birth.day = 17; cases[0].birth.month = 12; cases[0].birth.year = 2026;
+    cases[0].proserpina = "25H54";
+    cases[1].birth.day = 12; cases[1].birth.month = 4; cases[1].birth.year = 1961; cases[1].birth.hour = 6;
+    cases[1].birth.minute = 7;
+    cases[1].proserpina = "22G01";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.birth.year);
+        QStringList lines[2], reports[2];
+        int k = 0;
+        for (const char* locale : {RussianLocale, "C"}) {
+            const ScopedLocale session(locale);
+            TStrList bodies = chartList(c.birth);
+            lines[k] = CalcChartList(bodies, 1, 1, 1, &reports[k]).Lines();
+            ++k;
+        }
+        EXPECT_EQ(lines[0], lines[1]);
+        EXPECT_EQ(reports[0], QStringList());
+        ASSERT_EQ(lines[0].size(), 15);
+        EXPECT_TRUE(lines[0][13].startsWith(QStringLiteral("13 - Selena"))) << lines[0][13].toStdString();
+        EXPECT_TRUE(lines[0][14].contains(QStringLiteral("=  ") + QString::fromLatin1(c.proserpina)))
+            << lines[0][14].toStdString();
+    }
+}
+
+// An orbital elements file of our own in the ephemeris folder, damaged: the body it fails is
+// told as such, by name, and the chart shows the rest; the date is within the files, so nothing
+// is said of their years.
+TEST_F(ChartList, ADamagedOrbitalElementsFileIsToldByTheBodyItFails)
+{
+    // Elements sets 1..16 stand for the library's own fictitious bodies; 17 is the White Moon
+    // and 18 Proserpina.
+    QByteArray filler;
+    for (int n = 1; n <= 16; ++n)
+        filler += "J2000, J2000, 0, 1, 0, 0, 0, 0, Filler " + QByteArray::number(n) + "\n";
+    const QByteArray proserpina = "J2000, J2000, 100, 80, 0, 0, 0, 0, Proserpina\n";
+    const QString selenaText =
+        QStringLiteral("Файл орбитальных элементов повреждён или отсутствует, и положение Селены не вычисляется: на карте его нет");
+    const QString proserpinaText = QStringLiteral(
+        "Файл орбитальных элементов повреждён или отсутствует, и положение Прозерпины не вычисляется: на карте его нет");
+    struct Case {
+        const char* what;
+        QByteArray file;
+        int bodies;
+        QStringList reports;
+    };
+    const Case cases[] = {
+        {"a semi-axis of 0", filler + "J2000, J2000, 0, 0, 0, 0, 0, 0, Selena\n" + proserpina, 14, {selenaText}},
+        {"cut short after the fictitious bodies of the library", filler, 13, {selenaText, proserpinaText}},
+        {"nothing but a comment", "# orbital elements\n", 13, {selenaText, proserpinaText}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The data folder comes first on the ephemeris path: the shipped files, and the damaged
+        // elements file among them.
+        QTemporaryDir data;
+        const QDir shipped(QStringLiteral(ORBISCA_SOURCE_DATA));
+        for (const QString& name : shipped.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::link(shipped.filePath(name), data.filePath(name)));
+        QFile elements(data.filePath(QStringLiteral("seorbel.txt")));
+        ASSERT_TRUE(elements.open(QIODevice::WriteOnly));
+        elements.write(c.file);
+        elements.close();
+        Folders::setDataDirOverride(data.path());
+        QStringList reports;
+        TStrList bodies = chartList(ChartInput{});
+        CalcChartList(bodies, 1, 1, 1, &reports);
+        Folders::setDataDirOverride(QStringLiteral(ORBISCA_SOURCE_DATA));
+        EXPECT_EQ(bodies.Count(), c.bodies);
+        EXPECT_EQ(reports, c.reports);
+    }
+    // The library's own file again.
+    TStrList bodies = chartList(ChartInput{});
+    QStringList reports;
+    EXPECT_EQ(CalcChartList(bodies, 1, 1, 1, &reports).Count(), 15);
+    EXPECT_TRUE(reports.isEmpty());
 }
 
 TEST_F(ChartList, ModesAndHiddenItems)

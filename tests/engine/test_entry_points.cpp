@@ -5,6 +5,7 @@
 #include "ChartList.h"
 #include "EngineFixture.h"
 #include "GoldenImage.h"
+#include "ScopedLocale.h"
 #include "calc5classic.h"
 #include "calc5zyq.h"
 
@@ -171,11 +172,16 @@ void natalChart(TChartImage& image, bool clockwise)
     }
 }
 
+// The same picture on a Russian desktop (the C library's decimal comma) as under C.
 TEST_F(EntryPoints, GoldenNatalClockwise)
 {
-    TChartImage image(kSize, kSize);
-    natalChart(image, true);
-    expectMatchesGolden(image.image(), QStringLiteral("natal_clockwise"));
+    for (const char* locale : {"C", RussianLocale}) {
+        SCOPED_TRACE(locale);
+        const ScopedLocale session(locale);
+        TChartImage image(kSize, kSize);
+        natalChart(image, true);
+        expectMatchesGolden(image.image(), QStringLiteral("natal_clockwise"));
+    }
 }
 
 TEST_F(EntryPoints, GoldenNatalCounterClockwise)

@@ -1,6 +1,9 @@
 #include "Calc_sweRu.h"
 #include "DbfRows.h"
+#include "ScopedLocale.h"
 #include "TestHome.h"
+
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QRegularExpression>
@@ -27,6 +30,46 @@ TEST(Ephemeris, EveryChartBodyComputesFromTheInstalledFiles)
     EXPECT_EQ(Swe::PlanetName(57), "Proserpina");
     // The Sun on 1 January 1990 stands near 280.9 degrees.
     EXPECT_NEAR(Swe::CalcUt(kJd, 0, SEFLG_SWIEPH_).coords[0], 280.9, 0.2);
+}
+
+// A program that links the core libraries and takes the users' locale (a decimal comma for
+// the C library), with no Qt application object, computes the two bodies of the library's
+// orbital elements file as under C: Proserpina at 25°54' Scorpio on 17 December 2026 and at
+// 22°01' Libra on 12 April 1961, 09:07 at Moscow (06:07 UT), and the White Moon at all.
+TEST(Ephemeris, WhiteMoonAndProserpinaInTheUsersLocaleAreThoseOfC)
+{
+    ASSERT_EQ(QCoreApplication::instance(), nullptr);
+    TestHome home;
+    Swe::SetEphePath();
+    struct Case {
+        int year, month, day;
+        double hour;
+        double proserpina;  // degrees
+    };
+    const Case cases[] = {{2026, 12, 17, 12.0, 210 + 25 + 54 / 60.0}, {1961, 4, 12, 6 + 7 / 60.0, 180 + 22 + 1 / 60.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year);
+        const double jd = Swe::JulDay(c.year, c.month, c.day, c.hour);
+        for (const int body : {SE_WHITE_MOON_, SE_PROSERPINA_}) {
+            SCOPED_TRACE(body);
+            Swe::BodyResult russian, plain;
+            {
+                const ScopedLocale session(RussianLocale);
+                russian = Swe::CalcUt(jd, body, SEFLG_SWIEPH_ | SEFLG_TRUEPOS_ | SEFLG_SPEED_);
+            }
+            {
+                const ScopedLocale session("C");
+                plain = Swe::CalcUt(jd, body, SEFLG_SWIEPH_ | SEFLG_TRUEPOS_ | SEFLG_SPEED_);
+            }
+            ASSERT_TRUE(russian.ok) << russian.error.toStdString();
+            ASSERT_TRUE(plain.ok) << plain.error.toStdString();
+            EXPECT_EQ(russian.coords, plain.coords);
+            EXPECT_FALSE(russian.outsideFiles);
+            if (body == SE_PROSERPINA_) {
+                EXPECT_NEAR(russian.coords[0], c.proserpina, 0.5 / 60);
+            }
+        }
+    }
 }
 
 // What the user reads names each body as the settings window's body table does, in the case

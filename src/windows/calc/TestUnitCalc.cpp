@@ -8,7 +8,6 @@
 #include "moon.h"
 
 #include <QLocale>
-#include <swephexp.h>
 
 namespace TestUnitCalc {
 
@@ -16,13 +15,13 @@ namespace {
 int zodiacFlag(int zodiacIndex)
 {
     switch (zodiacIndex) {
-    case 0: return 16;
-    case 1: return 65536;
-    case 2: return 8;
-    case 3: return 4096;
-    case 4: return 8192;
-    case 5: return 2048;
-    case 6: return 8192 + 2048;
+    case 0: return SEFLG_TRUEPOS_;
+    case 1: return SEFLG_SIDEREAL_;
+    case 2: return SEFLG_HELCTR_;
+    case 3: return SEFLG_XYZ_;
+    case 4: return SEFLG_RADIANS_;
+    case 5: return SEFLG_EQUATORIAL_;
+    case 6: return SEFLG_RADIANS_ + SEFLG_EQUATORIAL_;
     default: return 0;
     }
 }
@@ -31,23 +30,20 @@ int zodiacFlag(int zodiacIndex)
 QString RiseSetText(int day, int month, int year, double hour, double longitude, double latitude, double height,
                     int mode)
 {
-    double geopos[3] = {longitude, latitude, height};
-    const int flag = 2 + zodiacFlag(ReadChartSwitch(1));
+    const int flag = SEFLG_SWIEPH_ + zodiacFlag(ReadChartSwitch(1));
     Swe::SetEphePath();
-    const double jd = swe_julday(year, month, day, hour, SE_GREG_CAL);
-    double event = 0;
-    char serr[AS_MAXCH] = {0};
-    const int rsmi = mode == 2 ? SE_CALC_SET : SE_CALC_RISE;
+    const double jd = Swe::JulDay(year, month, day, hour);
     // The pressure is left to the library (0: estimated from the height), so the refraction
     // is that of an ordinary atmosphere at that height.
-    const int rc = swe_rise_trans(jd, SE_SUN, nullptr, flag, rsmi, geopos, 0, 0, &event, serr);
-    if (rc == -2 || rc == 1 || event == 0)
+    const Swe::RiseOrSet which = mode == 2 ? Swe::RiseOrSet::Set : Swe::RiseOrSet::Rise;
+    const Swe::RiseResult event = Swe::RiseTrans(jd, SE_SUN_, flag, which, longitude, latitude, height);
+    if (event.none)
         return QString();  // the Sun does not rise or set that day
-    if (rc < 0)
-        throw EOrbiscaError(QStringLiteral("Восход и заход не вычислены: %1").arg(QString::fromLatin1(serr)));
+    if (!event.ok)
+        throw EOrbiscaError(QStringLiteral("Восход и заход не вычислены. %1").arg(event.error));
     int y = 0, m = 0, d = 0;
     double h = 0;
-    swe_revjul(event, SE_GREG_CAL, &y, &m, &d, &h);
+    Swe::RevJul(event.jdUt, y, m, d, h);
     return Convert::fromDouble(jd, true) + QStringLiteral("   ") + Convert::fromDouble(h, true) +
            QStringLiteral("    .") + QString::number(d) + QLatin1Char('.') + QString::number(m) + QLatin1Char('.') +
            QString::number(y);
