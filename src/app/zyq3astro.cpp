@@ -15,11 +15,16 @@
 #include <QLocale>
 #include <QScreen>
 #include <QTranslator>
+#include <clocale>
 #include <memory>
 
 int main(int argc, char* argv[])
 {
     OrbiscaApplication app(argc, argv);
+    // The application object takes the session's locale for the C library (Qt's
+    // setlocale(LC_ALL, "")): every C library the program calls converts numbers with a point,
+    // while texts, sorting and the interface stay those of the session.
+    std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("Zyq Orbisca"));
     // The interface is Russian whatever the system's language: Qt's own widgets name months
     // and days in Russian (numbers keep the program's own form), and Qt's dialogs (file
