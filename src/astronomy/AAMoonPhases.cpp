@@ -4,6 +4,8 @@
 #include "aa_tables.h"
 #include "astro_errors.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -44,13 +46,23 @@ double SumPhaseTerms(const TAAPhaseSeries& s, double E, double M, double Mp, dou
     return sum;
 }
 
+// A lunation number as the message writes its other numbers (a decimal comma), whatever the
+// session's locale.
+std::string lunationText(double k)
+{
+    char buf[32];
+    std::string s(buf, std::to_chars(buf, buf + sizeof buf, k).ptr);
+    std::replace(s.begin(), s.end(), '.', ',');
+    return s;
+}
+
 } // namespace
 
 double TruePhaseJD(double k)
 {
     const int quarter = MoonPhaseQuarter(k);
     if (quarter < 0)
-        throw E_OutOfAlgorithmRange("Номер лунации " + std::to_string(k) +
+        throw E_OutOfAlgorithmRange("Номер лунации " + lunationText(k) +
                                     " не указывает на главную фазу Луны (дробная часть 0, 0,25, 0,5 или 0,75)");
     const double T = k / 1236.85;
     const double T2 = T * T;

@@ -9,6 +9,7 @@
 #include "AAMoonPhases.h"
 #include "AANutation.h"
 #include "AASun.h"
+#include "ScopedLocale.h"
 #include "astro_errors.h"
 
 #include <gtest/gtest.h>
@@ -173,8 +174,19 @@ TEST(AAMoonPhases, NegativeFractionCountsFromTheLowerLunation)
     EXPECT_EQ(MoonPhaseQuarter(-5.5), 2);
     EXPECT_EQ(MoonPhaseQuarter(-5.75), 1);
     EXPECT_NEAR(TruePhaseJD(-5.25), 2451394.5 + (17 + 27 / 60.0) / 24 + 64 / 86400.0, 0.001);
-    EXPECT_THROW(TruePhaseJD(0.3), E_OutOfAlgorithmRange);
     EXPECT_THROW(TruePhaseJD(-5.1), E_OutOfAlgorithmRange);
+    // The number in the message is written as the Russian text writes its others, in C as in
+    // the users' locale.
+    for (const char* locale : {"C", RussianLocale}) {
+        const ScopedLocale session(locale);
+        try {
+            TruePhaseJD(0.3);
+            ADD_FAILURE() << "0.3 is no phase";
+        } catch (const E_OutOfAlgorithmRange& e) {
+            EXPECT_STREQ(e.what(), "Номер лунации 0,3 не указывает на главную фазу Луны (дробная часть 0, 0,25, 0,5 или 0,75)")
+                << locale;
+        }
+    }
 }
 
 TEST(AAEclipses, Example54aPartialSolarEclipse1993)
