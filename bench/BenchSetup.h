@@ -6,6 +6,7 @@
 #include "Canvas.h"
 #include "Dm.h"
 #include "Folders.h"
+#include "NumericLocale.h"
 #include "Zyqini.h"
 
 #include <QCoreApplication>
@@ -49,6 +50,8 @@ inline int RunBenchmarks(int& argc, char** argv)
 inline void RawLibraryFloor(benchmark::State& state)
 {
     static const int bodies[15] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 15, 56, 57};
+    // The library reads the orbital elements of bodies 56 and 57 as C text, in any session.
+    const CNumericLocale cNumbers;
     for (auto _ : state) {
         const double jd = swe_julday(1990, 1, 1, 12.0, SE_GREG_CAL);
         double x[6], cusps[37], ascmc[10];
