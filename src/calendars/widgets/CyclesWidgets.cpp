@@ -154,29 +154,6 @@ QGroupBox* MakeDateBox(QWidget* parent, TDateEdit*& date, QPushButton*& compute)
     return box;
 }
 
-QSpinBox* MakeZoneHours(QWidget* parent, int value)
-{
-    QSpinBox* s = spin(parent, QStringLiteral("TimeZoneHours"), -12, 14);
-    s->setValue(value);
-    return s;
-}
-
-QSpinBox* MakeZoneMinutes(QWidget* parent, int value)
-{
-    QSpinBox* s = spin(parent, QStringLiteral("TimeZoneMin"), 0, 45);
-    s->setSingleStep(15);
-    s->setValue(value);
-    return s;
-}
-
-QCheckBox* MakeSystemZoneBox(QWidget* parent)
-{
-    auto* box = new QCheckBox(QStringLiteral("Испол. систем. парам."), parent);
-    box->setObjectName(QStringLiteral("UseSysTimeZone"));
-    box->setChecked(true);
-    return box;
-}
-
 ZoneChoice::ZoneChoice(QCheckBox* box, QSpinBox* hours, QSpinBox* minutes, std::function<double()> momentUt)
     : QObject(box), m_box(box), m_hours(hours), m_minutes(minutes), m_momentUt(std::move(momentUt))
 {
@@ -216,6 +193,42 @@ void ZoneChoice::restoreWith(const std::function<void()>& restore)
         restore();
     }
     refresh();
+}
+
+ZoneBox MakeZoneBox(QWidget* parent, ZoneLayout layout, int hours, std::function<double()> momentUt)
+{
+    ZoneBox z {};
+    z.box = new QGroupBox(QStringLiteral("Зона"), parent);
+    z.useSystem = new QCheckBox(QStringLiteral("Испол. систем. парам."), z.box);
+    z.useSystem->setObjectName(QStringLiteral("UseSysTimeZone"));
+    z.useSystem->setChecked(true);
+    z.hours = spin(z.box, QStringLiteral("TimeZoneHours"), -12, 14);
+    z.hours->setValue(hours);
+    z.minutes = spin(z.box, QStringLiteral("TimeZoneMin"), 0, 45);
+    z.minutes->setSingleStep(15);
+    z.choice = new ZoneChoice(z.useSystem, z.hours, z.minutes, std::move(momentUt));
+    const QString hoursLabel = QStringLiteral("Hours:"), minutesLabel = QStringLiteral("Minutes:");
+    if (layout == ZoneLayout::LabelledColumn) {
+        auto* grid = new QGridLayout(z.box);
+        grid->setContentsMargins(4, 4, 4, 4);
+        grid->addWidget(new QLabel(hoursLabel, z.box), 0, 0);
+        grid->addWidget(z.hours, 0, 1);
+        grid->addWidget(new QLabel(minutesLabel, z.box), 1, 0);
+        grid->addWidget(z.minutes, 1, 1);
+        // Its caption whole: the box takes the room the other boxes of its row leave.
+        z.useSystem->setMinimumWidth(z.useSystem->sizeHint().width());
+        grid->addWidget(z.useSystem, 2, 0, 1, 2);
+        return z;
+    }
+    auto* row = new QHBoxLayout(z.box);
+    row->addWidget(z.useSystem);
+    if (layout == ZoneLayout::LabelledRow)
+        row->addWidget(new QLabel(hoursLabel, z.box));
+    row->addWidget(z.hours);
+    if (layout == ZoneLayout::LabelledRow)
+        row->addWidget(new QLabel(minutesLabel, z.box));
+    row->addWidget(z.minutes);
+    return z;
 }
 
 }  // namespace Cycles
