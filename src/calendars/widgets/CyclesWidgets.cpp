@@ -195,40 +195,40 @@ void ZoneChoice::restoreWith(const std::function<void()>& restore)
     refresh();
 }
 
-ZoneBox MakeZoneBox(QWidget* parent, ZoneLayout layout, int hours, std::function<double()> momentUt)
+QGroupBox* MakeZoneBox(QWidget* parent, ZoneLayout layout, int hours, ZoneFields fields,
+                       std::function<double()> momentUt)
 {
-    ZoneBox z {};
-    z.box = new QGroupBox(QStringLiteral("Зона"), parent);
-    z.useSystem = new QCheckBox(QStringLiteral("Испол. систем. парам."), z.box);
-    z.useSystem->setObjectName(QStringLiteral("UseSysTimeZone"));
-    z.useSystem->setChecked(true);
-    z.hours = spin(z.box, QStringLiteral("TimeZoneHours"), -12, 14);
-    z.hours->setValue(hours);
-    z.minutes = spin(z.box, QStringLiteral("TimeZoneMin"), 0, 45);
-    z.minutes->setSingleStep(15);
-    z.choice = new ZoneChoice(z.useSystem, z.hours, z.minutes, std::move(momentUt));
+    auto* box = new QGroupBox(QStringLiteral("Зона"), parent);
+    fields.useSystem = new QCheckBox(QStringLiteral("Испол. систем. парам."), box);
+    fields.useSystem->setObjectName(QStringLiteral("UseSysTimeZone"));
+    fields.useSystem->setChecked(true);
+    fields.hours = spin(box, QStringLiteral("TimeZoneHours"), -12, 14);
+    fields.hours->setValue(hours);
+    fields.minutes = spin(box, QStringLiteral("TimeZoneMin"), 0, 45);
+    fields.minutes->setSingleStep(15);
+    fields.choice = new ZoneChoice(fields.useSystem, fields.hours, fields.minutes, std::move(momentUt));
     const QString hoursLabel = QStringLiteral("Hours:"), minutesLabel = QStringLiteral("Minutes:");
     if (layout == ZoneLayout::LabelledColumn) {
-        auto* grid = new QGridLayout(z.box);
+        auto* grid = new QGridLayout(box);
         grid->setContentsMargins(4, 4, 4, 4);
-        grid->addWidget(new QLabel(hoursLabel, z.box), 0, 0);
-        grid->addWidget(z.hours, 0, 1);
-        grid->addWidget(new QLabel(minutesLabel, z.box), 1, 0);
-        grid->addWidget(z.minutes, 1, 1);
+        grid->addWidget(new QLabel(hoursLabel, box), 0, 0);
+        grid->addWidget(fields.hours, 0, 1);
+        grid->addWidget(new QLabel(minutesLabel, box), 1, 0);
+        grid->addWidget(fields.minutes, 1, 1);
         // Its caption whole: the box takes the room the other boxes of its row leave.
-        z.useSystem->setMinimumWidth(z.useSystem->sizeHint().width());
-        grid->addWidget(z.useSystem, 2, 0, 1, 2);
-        return z;
+        fields.useSystem->setMinimumWidth(fields.useSystem->sizeHint().width());
+        grid->addWidget(fields.useSystem, 2, 0, 1, 2);
+        return box;
     }
-    auto* row = new QHBoxLayout(z.box);
-    row->addWidget(z.useSystem);
+    auto* row = new QHBoxLayout(box);
+    row->addWidget(fields.useSystem);
     if (layout == ZoneLayout::LabelledRow)
-        row->addWidget(new QLabel(hoursLabel, z.box));
-    row->addWidget(z.hours);
+        row->addWidget(new QLabel(hoursLabel, box));
+    row->addWidget(fields.hours);
     if (layout == ZoneLayout::LabelledRow)
-        row->addWidget(new QLabel(minutesLabel, z.box));
-    row->addWidget(z.minutes);
-    return z;
+        row->addWidget(new QLabel(minutesLabel, box));
+    row->addWidget(fields.minutes);
+    return box;
 }
 
 }  // namespace Cycles

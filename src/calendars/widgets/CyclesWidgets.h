@@ -81,13 +81,13 @@ private:
 // labels "Hours:" and "Minutes:" (LabelledRow), or the labelled fields one under the other with
 // the check box below them (LabelledColumn).
 enum class ZoneLayout { Row, LabelledRow, LabelledColumn };
-struct ZoneBox {
-    QGroupBox* box;
-    QCheckBox* useSystem;
-    QSpinBox* hours;
-    QSpinBox* minutes;
-    ZoneChoice* choice;
+struct ZoneFields {
+    QCheckBox*& useSystem;
+    QSpinBox*& hours;
+    QSpinBox*& minutes;
+    ZoneChoice*& choice;
 };
-ZoneBox MakeZoneBox(QWidget* parent, ZoneLayout layout, int hours, std::function<double()> momentUt);
+QGroupBox* MakeZoneBox(QWidget* parent, ZoneLayout layout, int hours, ZoneFields fields,
+                       std::function<double()> momentUt);
 
 }  // namespace Cycles

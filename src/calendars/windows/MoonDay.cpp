@@ -44,16 +44,13 @@ TMoonDayFrm::TMoonDayFrm(QWidget* parent) : QDialog(parent)
 
     // The fields show the system zone at the date asked for, at the present time of day; until
     // the stored date or the opening sets it, that is today.
-    const Cycles::ZoneBox zone = Cycles::MakeZoneBox(this, Cycles::ZoneLayout::LabelledRow, 4, [this] {
+    QGroupBox* zone = Cycles::MakeZoneBox(this, Cycles::ZoneLayout::LabelledRow, 4,
+        {UseSysTimeZone, TimeZoneHours, TimeZoneMin, m_zone}, [this] {
         const double now = Cycles::NowLocal();
         return Cycles::ToUniversal(Cycles::SystemZone(),
                                    DateValue::fromQDate(TargetDate->date()) + (now - std::floor(now)));
     });
-    UseSysTimeZone = zone.useSystem;
-    TimeZoneHours = zone.hours;
-    TimeZoneMin = zone.minutes;
-    m_zone = zone.choice;
-    grid->addWidget(zone.box, 1, 0);
+    grid->addWidget(zone, 1, 0);
 
     QGroupBox* dateBox = Cycles::MakeDateBox(this, TargetDate, Button1);
     grid->addWidget(dateBox, 1, 1);

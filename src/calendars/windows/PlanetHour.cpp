@@ -32,14 +32,11 @@ TPlanetHourFrm::TPlanetHourFrm(QWidget* parent) : QDialog(parent)
     grid->addWidget(Place, 0, 0, 1, 2);
 
     // The fields show the system zone at noon of the day asked for.
-    const Cycles::ZoneBox zone = Cycles::MakeZoneBox(this, Cycles::ZoneLayout::Row, 3, [this] {
+    QGroupBox* zone = Cycles::MakeZoneBox(this, Cycles::ZoneLayout::Row, 3,
+        {UseSysTimeZone, TimeZoneHours, TimeZoneMin, m_zone}, [this] {
         return Cycles::ToUniversal(Cycles::SystemZone(), targetDate() + 0.5);
     });
-    UseSysTimeZone = zone.useSystem;
-    TimeZoneHours = zone.hours;
-    TimeZoneMin = zone.minutes;
-    m_zone = zone.choice;
-    grid->addWidget(zone.box, 1, 0);
+    grid->addWidget(zone, 1, 0);
 
     QGroupBox* dateBox = Cycles::MakeDateBox(this, TargetDate, Button1);
     grid->addWidget(dateBox, 1, 1);

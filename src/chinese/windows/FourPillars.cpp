@@ -135,14 +135,11 @@ void TFourPillarsFrm::buildTopPanel(QWidget* panel)
 
     // Ticked, the fields follow the system zone at the window's moment; a zone the user enters
     // unticks it, and the check and that zone are kept from one opening to the next.
-    const Cycles::ZoneBox zone = Cycles::MakeZoneBox(panel, Cycles::ZoneLayout::LabelledColumn, 4, [this] {
+    QGroupBox* zone = Cycles::MakeZoneBox(panel, Cycles::ZoneLayout::LabelledColumn, 4,
+        {UseSysTimeZone, TimeZoneHours, TimeZoneMin, m_zone}, [this] {
         return Cycles::ToUniversal(Cycles::SystemZone(), clockMoment());
     });
-    UseSysTimeZone = zone.useSystem;
-    TimeZoneHours = zone.hours;
-    TimeZoneMin = zone.minutes;
-    m_zone = zone.choice;
-    row->addWidget(zone.box);
+    row->addWidget(zone);
 
     RGMW = new QGroupBox(panel);
     RGMW->setObjectName(QStringLiteral("RGMW"));
@@ -164,7 +161,7 @@ void TFourPillarsFrm::buildTopPanel(QWidget* panel)
     row->addWidget(lonBox);
     for (QWidget* box : {static_cast<QWidget*>(dateBox), static_cast<QWidget*>(RGMW), static_cast<QWidget*>(lonBox)})
         box->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-    row->setStretchFactor(zone.box, 1);
+    row->setStretchFactor(zone, 1);
 }
 
 // ---------------------------------------------------------------- what the pages share
