@@ -1,8 +1,8 @@
 # The include rules of the layers, run as a build step and as a test:
 #   cmake -DCONFIG=<file> -P CheckIncludes.cmake
-# CONFIG sets SOURCE_DIR, CORE_DIRS (the folders of the core libraries), WIDGET_HEADER_DIRS (the
-# header folders of QtWidgets and the modules built on it), GUI_HEADER_DIRS (QtCore's and QtGui's,
-# whose names are no widgets even where a widget module repeats them) and STAMP.
+# CONFIG sets SOURCE_DIR, WIDGET_HEADER_DIRS (the header folders of QtWidgets and the modules
+# built on it), GUI_HEADER_DIRS (QtCore's and QtGui's, whose names are no widgets even where a
+# widget module repeats them) and STAMP. The core folders are those OrbiscaLayers.cmake names.
 # 1. No file of a core folder includes a widget header: <QtWidgets/…>, <QtWidgets>, a class
 #    name such as <QWidget> or a file name such as <qwidget.h> of those modules, also under a
 #    longer path (<qt6/QtWidgets/QWidget>).
@@ -40,12 +40,9 @@ foreach(d IN LISTS source_dirs)
   endif()
 endforeach()
 
-# The files of the core folders.
-set(core_files)
-foreach(dir IN LISTS CORE_DIRS)
-  file(GLOB files ${dir}/*.cpp ${dir}/*.h ${dir}/*.inc)
-  list(APPEND core_files ${files})
-endforeach()
+# The files of the core folders, by the folders' names.
+include(${CMAKE_CURRENT_LIST_DIR}/OrbiscaLayers.cmake)
+orbisca_core_files(${SOURCE_DIR} core_files)
 
 set(faults)
 foreach(top src tests bench fuzz)

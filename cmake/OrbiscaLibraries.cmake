@@ -1,27 +1,34 @@
 # One static library per source folder.
-#   orbisca_library(<name> LAYER <core|widgets> [RESOURCES <files>])
+#   orbisca_library(<name> [RESOURCES <files>])
 # The library takes every .cpp and .h of the folder whose CMakeLists.txt calls it (not of its
 # subfolders, which are libraries of their own), so a new file joins the library of the folder it
-# is put in. The folder is its one include folder; what it links it names itself, PUBLIC where its
-# headers include the other library, PRIVATE otherwise.
-# The core layer (everything below the windows) builds on QtCore and QtGui alone: its folders are
-# searched for QtWidgets includes and its libraries are linked whole into a program without
-# QtWidgets (tests/layers), and the widget layer may link it but never the other way round.
+# is put in. Its name is its path below src/ with "_" for "/" (src/calendars/windows is
+# calendars_windows). The folder is its one include folder; what it links it names itself, PUBLIC
+# where its headers include the other library, PRIVATE otherwise.
+# The layer is the folder's: a folder named widgets or windows, and src/app, holds the widget
+# layer; every other folder under src/ is core. The core layer (everything below the windows)
+# builds on QtCore and QtGui alone: its folders are searched for QtWidgets includes and its
+# libraries are linked whole into a program without QtWidgets (tests/layers), and the widget layer
+# may link it but never the other way round.
+include(${CMAKE_CURRENT_LIST_DIR}/OrbiscaLayers.cmake)
+
 function(orbisca_library name)
-  cmake_parse_arguments(L "" "LAYER" "RESOURCES" ${ARGN})
-  if(NOT L_LAYER MATCHES "^(core|widgets)$")
-    message(FATAL_ERROR "orbisca_library(${name}): LAYER core or LAYER widgets")
+  cmake_parse_arguments(L "" "" "RESOURCES" ${ARGN})
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REPLACE "/" "_" expected "${rel}")
+  if(NOT name STREQUAL expected)
+    message(FATAL_ERROR "the library of src/${rel} is named ${expected}, not ${name}")
   endif()
+  orbisca_layer_of(${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR} layer)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
     ${CMAKE_CURRENT_SOURCE_DIR}/*.inc)
   add_library(${name} STATIC ${sources} ${L_RESOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-  set_property(TARGET ${name} PROPERTY ORBISCA_LAYER ${L_LAYER})
+  set_property(TARGET ${name} PROPERTY ORBISCA_LAYER ${layer})
   set_property(GLOBAL APPEND PROPERTY ORBISCA_LIBRARIES ${name})
-  if(L_LAYER STREQUAL "core")
+  if(layer STREQUAL "core")
     set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
     set_property(GLOBAL APPEND PROPERTY ORBISCA_CORE_LIBRARIES ${name})
-    set_property(GLOBAL APPEND PROPERTY ORBISCA_CORE_DIRS ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
 endfunction()
 

@@ -35,8 +35,13 @@ section of houses_zodiac speaks of the sign in the house: it names its own house
 the cusp, the house's opening or beginning, or an angle, and it names its sign and the
 sign's classical ruler; those of house 1 leave the first
 impression to the rising sign; and within one house at most a third of the sections name the
-ruler in the frame "<Planet>, <ruler> of <Sign>, ..." at the start of a sentence. Then it
-writes the five files
+ruler in the frame "<Planet>, <ruler> of <Sign>, ..." at the start of a sentence. Every
+section of house_rulers speaks of a person, and a reader takes a bare «он» for the nearest noun
+that fits it, which there is often the ruler or the partner; so such a section names the person
+before it first calls him «он» in any form (он, его, ему, им, него, нему, ним, нём: whole words,
+capitalised or not), in its first sentence and after it. The words that name him: «человек» in
+any case («такой человек», «человек с хозяином…») and the forms of «кто» and «чей» that open
+«тот, у кого…», «тот, чей…» («кто-то» and the like do not count). Then it writes the five files
 (UTF-8 with a byte-order mark, CR LF) and reads every section back.
 
 Needs only python3. Run from anywhere: python3 tools/make_interpretation_texts.py
@@ -96,6 +101,14 @@ RULER_FRAME = re.compile(
     r"(?:правител|правящ|управляющ|хозя|владык|владычиц|властител|повелител|управител|господ|госпож"
     r"|покровител|распорядител|царь|цариц)"
     r"[^,.;:—]{0,40},")
+
+
+# A form of «он» and a word that names the person a section of house_rulers speaks of.
+HE = re.compile(r"(?<!\w)(?:он|его|ему|им|него|нему|ним|нём|нем)(?!\w)", re.IGNORECASE)
+PERSON = re.compile(
+    r"(?<!\w)человек(?:а|у|ом|е)?(?!\w)"
+    r"|(?<![\w-])(?:кто|кого|кому|кем|ком|чей|чья|чьё|чье|чьи|чьего|чьей|чьему|чьим|чьих|чьими|чью)(?![\w-])",
+    re.IGNORECASE)
 
 
 class Fail(Exception):
@@ -197,6 +210,19 @@ def house_problems(kind, owner, where, sections):
     return problems
 
 
+def ruler_problems(kind, where, sections):
+    """The sections of house_rulers that call the person «он» before a word names him."""
+    if kind != "house_rulers":
+        return []
+    problems = []
+    for key, text in sections.items():
+        he, named = HE.search(text), PERSON.search(text)
+        if he and (not named or he.start() < named.start()):
+            problems.append(f"{where} @{key}: calls the person «{he.group(0)}» before naming him "
+                            f"({text[:he.end()][-60:]})")
+    return problems
+
+
 def repeated_sentences(all_sections):
     """all_sections: {(where, key): text}. The sentences of LONG_SENTENCE characters or more
     that stand in two sections (or twice in one), each with the sections it stands in."""
@@ -230,6 +256,7 @@ def load_all(require_complete):
             rel = os.path.relpath(path, TEXTS)
             problems += check_sections(rel, owners[owner], keys_of(owner))
             problems += house_problems(kind, owner, rel, owners[owner])
+            problems += ruler_problems(kind, rel, owners[owner])
         first = 0 if kind in ("planet_zodiac", "planet_houses", "aspects") else 1
         wanted = set(range(first, first + count))
         if require_complete and set(owners) != wanted:
@@ -347,6 +374,7 @@ def check_only(paths):
             if os.path.abspath(path) in wanted:
                 problems += check_sections(rel, secs, keys_of(owner_of(path)))
                 problems += house_problems(kind, owner_of(path), rel, secs)
+                problems += ruler_problems(kind, rel, secs)
             for key, text in secs.items():
                 flat[(rel, key)] = text
     mine = {os.path.relpath(p, TEXTS) for p in wanted}

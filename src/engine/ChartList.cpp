@@ -121,8 +121,7 @@ TStrList& CalcChartList(TStrList& dataList, int mode, int allHouses, int filterC
     const int houseSystem = readHouseSystem(dataList);
     const int flag = intLine(dataList, Flag);
 
-    ChartDay = m.day; ChartMonth = m.month; ChartYear = m.year;
-    ChartHour = m.hour; ChartMinute = m.minute; ChartSecond = m.second;
+    storeMomentInChartState(m);
     storePlaceInChartState(place);
     ZoneHours = zoneHours;
     TimeScaleIndex = static_cast<std::uint16_t>(timeScale);

@@ -1,6 +1,7 @@
 #include "calc_calendar.h"
 
 #include "Calc_sweRu.h"
+#include "ChartData.h"
 #include "CryptUtils.h"
 #include "DateValue.h"
 #include "Errors.h"
@@ -157,12 +158,7 @@ double CalcBodyAtDate(int body, int zoneHours, int zoneMinutes, double localMome
     l -= offsetDays(zoneHours, zoneMinutes);
     const DateValue::DateParts d = DateValue::decodeDate(l);
     const DateValue::TimeParts t = DateValue::decodeTime(l);
-    ChartYear = static_cast<std::uint16_t>(d.year);
-    ChartMonth = static_cast<std::uint16_t>(d.month);
-    ChartDay = static_cast<std::uint16_t>(d.day);
-    ChartHour = static_cast<std::uint16_t>(t.hour);
-    ChartMinute = static_cast<std::uint16_t>(t.minute);
-    ChartSecond = static_cast<std::uint16_t>(t.second);
+    ChartDataFile::storeMomentInChartState({d.year, d.month, d.day, t.hour, t.minute, t.second});
     ChartHourDecimal = t.hour + t.minute / 60.0 + t.second / 3600.0;
     ChartJD = Swe::JulDay(d.year, d.month, d.day, ChartHourDecimal);
     ChartDeltaT = Swe::DeltaT(ChartJD);

@@ -134,6 +134,17 @@ void storePlaceInChartState(const Place& p)
     LatDir = p.south ? 1 : 0;
 }
 
+void storeMomentInChartState(const Moment& m, MomentSeconds seconds)
+{
+    ChartDay = static_cast<std::uint16_t>(m.day);
+    ChartMonth = static_cast<std::uint16_t>(m.month);
+    ChartYear = static_cast<std::uint16_t>(m.year);
+    ChartHour = static_cast<std::uint16_t>(m.hour);
+    ChartMinute = static_cast<std::uint16_t>(m.minute);
+    if (seconds == MomentSeconds::Store)
+        ChartSecond = static_cast<std::uint16_t>(m.second);
+}
+
 int readHouseSystem(const TStrList& lines) { return intLine(lines, HouseSystem); }
 
 double zoneOffsetHours(double h, double m) { return h + m / 60.0; }

@@ -63,6 +63,10 @@ Place readPlace(const TStrList& lines);
 // ChartLatDeg signed (west and south negative), the minutes beside them (signedLonMin), the
 // seconds as they are, LonDir and LatDir the hemisphere of the place (1 west, 1 south).
 void storePlaceInChartState(const Place& place);
+// Writes a moment into ChartDay .. ChartSecond; a moment shown to the minute leaves
+// ChartSecond as it is (MomentSeconds::Keep).
+enum class MomentSeconds { Store, Keep };
+void storeMomentInChartState(const Moment& m, MomentSeconds seconds = MomentSeconds::Store);
 
 // The house-system index of line 16, checked against the 15 systems (ERangeError).
 int readHouseSystem(const TStrList& lines);

@@ -86,8 +86,11 @@ bool tryToInt(const QString& text, int& value)
         value = static_cast<int>(signedValue);
     } else {
         value = static_cast<int>(static_cast<unsigned int>(acc));
-        if (negative)
+        if (negative) {
+            if (value == std::numeric_limits<int>::min())
+                return false;  // "-$80000000": its negation is no int
             value = -value;
+        }
     }
     return true;
 }

@@ -1,11 +1,11 @@
 #include "DbfRows.h"
 
+#include "AtomicSave.h"
 #include "Errors.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QUuid>
-#include <cstdio>
+#include <QTemporaryDir>
 
 int DbfRows::fieldIndex(const QString& name) const
 {
@@ -35,28 +35,24 @@ DbfRows ReadDbfRows(const QString& path)
 
 void WriteDbfRows(const QString& path, const DbfRows& rows)
 {
-    const QFileInfo target(path);
-    const QString temp = target.absolutePath() + QStringLiteral("/.") + target.completeBaseName() +
-                         QStringLiteral("-") + QUuid::createUuid().toString(QUuid::Id128).left(8) +
-                         QStringLiteral(".dbf");
-    try {
-        DbfTable::create(temp, rows.fields, rows.codePage);
-        DbfTable t(temp);
-        t.open(true);
-        for (const QStringList& row : rows.rows) {
-            t.append();
-            for (int i = 0; i < rows.fields.size(); ++i)
-                t.setValue(i, row.value(i));
-            t.post();
-        }
-        t.close();
-    } catch (...) {
-        QFile::remove(temp);
-        throw;
+    // The table is built in a folder of its own and then saved as any file of the program.
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        throw EFileError(QStringLiteral("Не удаётся записать файл «%1»: %2")
+                             .arg(path, QStringLiteral("нет временной папки (%1)").arg(scratch.errorString())));
+    const QString temp = scratch.filePath(QFileInfo(path).fileName());
+    DbfTable::create(temp, rows.fields, rows.codePage);
+    DbfTable t(temp);
+    t.open(true);
+    for (const QStringList& row : rows.rows) {
+        t.append();
+        for (int i = 0; i < rows.fields.size(); ++i)
+            t.setValue(i, row.value(i));
+        t.post();
     }
-    // rename() replaces the old file in one step.
-    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) != 0) {
-        QFile::remove(temp);
-        throw EFileError(QStringLiteral("Не удаётся записать файл %1").arg(path));
-    }
+    t.close();
+    QFile built(temp);
+    if (!built.open(QIODevice::ReadOnly))
+        throw EFileError(QStringLiteral("Не удаётся записать файл «%1»: %2").arg(path, built.errorString()));
+    AtomicSave::save(path, built.readAll());
 }

@@ -17,6 +17,6 @@ struct DbfRows {
 
 // Reads every visible record (throws EDatabaseError like DbfTable::open).
 DbfRows ReadDbfRows(const QString& path);
-// Writes the rows as a new table beside `path` and puts it in place of `path` in one rename,
-// so a failed write leaves the old table as it was. Throws EDatabaseError or EFileError.
+// Writes the rows as a new table in place of `path`, all or nothing (AtomicSave::save): a
+// failed write leaves the old table as it was. Throws EDatabaseError or EFileError.
 void WriteDbfRows(const QString& path, const DbfRows& rows);

@@ -5,7 +5,7 @@
 // An ini file as the Windows platform's routines keep it: sections in square brackets,
 // key=value lines, section and key names compared without regard to case and written as they
 // stand (Cyrillic names need no escaping). Other lines and the order of everything are kept.
-// Each call opens the file, does its one operation and, for writes, saves it whole (QSaveFile).
+// Each call opens the file, does its one operation and, for writes, saves it whole (AtomicSave).
 class IniFile {
 public:
     // How a file without a byte-order mark is decoded: Windows-1251 (the files of the Windows

@@ -1,5 +1,6 @@
 #include "TextFile.h"
 
+#include "AtomicSave.h"
 #include "Errors.h"
 #include "FileStamp.h"
 
@@ -7,12 +8,9 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
-#include <QSaveFile>
 #include <QStringDecoder>
-#include <QTemporaryFile>
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include <sys/stat.h>
@@ -245,23 +243,7 @@ QStringList readNonEmptyLines(const QString& path, qint64 maxBytes)
 void writeBytes(const QString& path, const QByteArray& bytes)
 {
     forget(path);
-    checkSaveTarget(path);
-    QSaveFile f(path);
-    errno = 0;
-    if (!f.open(QIODevice::WriteOnly))
-        throw EFileError(writeFailure(path, errno, f));
-    // commit() alone may report success although a buffered write failed (a full disk):
-    // every write and the flush are checked first, and a failure leaves the old file.
-    errno = 0;
-    if (f.write(bytes) != bytes.size() || !f.flush()) {
-        const int err = errno;
-        const QString text = writeFailure(path, err, f);
-        f.cancelWriting();
-        throw EFileError(text);
-    }
-    errno = 0;
-    if (!f.commit())
-        throw EFileError(writeFailure(path, errno, f));
+    AtomicSave::save(path, bytes);
 }
 
 namespace {
@@ -281,25 +263,7 @@ void writeLines(const QString& path, const QStringList& lines) { writeBytes(path
 void writeScratchLines(const QString& path, const QStringList& lines)
 {
     forget(path);
-    checkSaveTarget(path);
-    const QByteArray bytes = encodeLines(lines);
-    QTemporaryFile f(path + QStringLiteral(".XXXXXX"));
-    errno = 0;
-    if (!f.open())
-        throw EFileError(writeFailure(path, errno, f));
-    errno = 0;
-    if (f.write(bytes) != bytes.size() || !f.flush())
-        throw EFileError(writeFailure(path, errno, f));  // the temporary file goes with f
-    const QFileInfo old(path);
-    f.setPermissions(old.exists() ? old.permissions()
-                                  : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                                        QFileDevice::ReadOther);
-    f.close();
-    errno = 0;
-    if (std::rename(QFile::encodeName(f.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
-        throw EFileError(QStringLiteral("Не удаётся записать файл «%1»: %2")
-                             .arg(path, failureReason(errno, QStringLiteral("ошибка переименования"))));
-    f.setAutoRemove(false);
+    AtomicSave::save(path, encodeLines(lines), AtomicSave::Sync::None);
 }
 
 }  // namespace TextFile

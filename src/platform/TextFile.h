@@ -9,7 +9,7 @@ class QFileDevice;
 
 // Text files of the program: read as UTF-8 or UTF-16 when they carry a byte-order mark,
 // else as Windows-1251; lines end in CR LF, LF or CR. Written as UTF-8 with a byte-order
-// mark and CR LF, all or nothing (QSaveFile).
+// mark and CR LF, all or nothing (AtomicSave).
 namespace TextFile {
 
 // Readers refuse a file over a sane size: any text file of the program, and the small files
@@ -30,14 +30,12 @@ QString readAll(const QString& path, qint64 maxBytes = kMaxTextBytes);
 EFileError emptyFileError(const QString& path);
 QStringList readNonEmptyLines(const QString& path, qint64 maxBytes = kMaxTextBytes);
 
-// Throws EFileError when the file cannot be written; the old file then stays as it was.
-// Every write and the flush are checked before the new file replaces the old one. A path that
-// is, or leads to, anything but a regular file is refused (checkSaveTarget).
+// Throws EFileError when the file cannot be written; the old file then stays as it was
+// (AtomicSave::save, synced to disk).
 void writeLines(const QString& path, const QStringList& lines);
 void writeBytes(const QString& path, const QByteArray& bytes);
-// A scratch file, rewritten at every chart: written as writeLines writes, to a temporary file
-// beside it that then replaces it in one rename, but not synced to disk (a crash may lose it,
-// never leave it half-written). Throws EFileError; the old file then stays as it was.
+// A scratch file, rewritten at every chart: written as writeLines writes, but not synced to
+// disk (a crash may lose it, never leave it half-written).
 void writeScratchLines(const QString& path, const QStringList& lines);
 
 // What a path is when it is no regular file, in Russian: "папка", "FIFO", "устройство",

@@ -61,11 +61,7 @@ void setBlack(QWidget* w)
 double momentOf(const TStrList& lines)
 {
     const ChartDataFile::Moment m = ChartDataFile::readMoment(lines);
-    ChartDay = m.day;
-    ChartMonth = m.month;
-    ChartYear = m.year;
-    ChartHour = m.hour;
-    ChartMinute = m.minute;
+    ChartDataFile::storeMomentInChartState(m, ChartDataFile::MomentSeconds::Keep);
     return DateValue::encodeDateTime(m.year, m.month, m.day, m.hour, m.minute, 0);
 }
 

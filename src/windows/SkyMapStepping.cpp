@@ -80,11 +80,8 @@ void setMomentGlobals(double t)
     DateValue::DateParts d;
     DateValue::TimeParts tm;
     DateValue::decodeDateTime(t, d, tm);
-    ChartDay = d.day;
-    ChartMonth = d.month;
-    ChartYear = d.year;
-    ChartHour = tm.hour;
-    ChartMinute = tm.minute;
+    ChartDataFile::storeMomentInChartState({d.year, d.month, d.day, tm.hour, tm.minute, 0},
+                                           ChartDataFile::MomentSeconds::Keep);
 }
 
 // What the charts of the present step had to report (a body left out), each text once.

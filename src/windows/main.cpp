@@ -135,12 +135,7 @@ QString text(const char16_t* s) { return QString::fromUtf16(s); }
 // The chart moment globals of a moment shown to the minute.
 void setChartMoment(const ChartDataFile::Moment& m)
 {
-    ChartDay = m.day;
-    ChartMonth = m.month;
-    ChartYear = m.year;
-    ChartHour = m.hour;
-    ChartMinute = m.minute;
-    ChartSecond = 0;
+    ChartDataFile::storeMomentInChartState({m.year, m.month, m.day, m.hour, m.minute, 0});
 }
 
 // The product panel's text: a click opens the web site.

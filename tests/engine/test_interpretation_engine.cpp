@@ -403,4 +403,33 @@ TEST(ShippedTexts, EverySectionOfTheHousesInTheSignsSpeaksOfTheSignInTheHouse)
     }
 }
 
+// A house ruler's section speaks of a person, and a reader takes a bare «он» for the nearest noun
+// that fits it, often the ruler or the partner. So every section names the person («человек»,
+// «тот, у кого…», «тот, чей…») before it first calls him «он» in any form.
+TEST(ShippedTexts, EveryHouseRulerSectionNamesThePersonBeforeCallingHimHe)
+{
+    TestHome home;
+    const auto options = QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption;
+    const QRegularExpression he(QStringLiteral("(?<!\\w)(?:он|его|ему|им|него|нему|ним|нём|нем)(?!\\w)"), options);
+    const QRegularExpression person(
+        QStringLiteral("(?<!\\w)человек(?:а|у|ом|е)?(?!\\w)"
+                       "|(?<![\\w-])(?:кто|кого|кому|кем|ком|чей|чья|чьё|чье|чьи|чьего|чьей|чьему|чьим|чьих|чьими|чью)(?![\\w-])"),
+        options);
+    for (int j = 1; j <= 12; ++j)
+        for (int h = 1; h <= 12; ++h) {
+            const int key = QStringLiteral("%1%1%2").arg(j).arg(h).toInt();
+            QStringList out;
+            calc::AppendTextSection(out, key, QStringLiteral("houses.txt"));
+            const QString text = out.join(QLatin1Char(' ')).simplified();
+            ASSERT_FALSE(text.isEmpty()) << key;
+            const QRegularExpressionMatch pronoun = he.match(text);
+            if (!pronoun.hasMatch())
+                continue;
+            const QRegularExpressionMatch named = person.match(text);
+            EXPECT_TRUE(named.hasMatch() && named.capturedStart() < pronoun.capturedStart())
+                << key << ": «" << pronoun.captured().toStdString() << "» before the person is named: "
+                << text.left(pronoun.capturedEnd()).right(60).toStdString();
+        }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "calc5classic.h"
 #include "calc5zyq.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -39,6 +40,27 @@ bool hasColorNear(TChartImage& image, QPoint p, int radius, TColor color)
             if (image.Canvas().Pixel(x, y) == color)
                 return true;
     return false;
+}
+
+// The black pixels around p, moved to their own top left corner: the shape of the glyph drawn
+// there, wherever on the wheel it stands.
+std::vector<QPoint> glyphShape(TChartImage& image, QPoint p, int radius = 14)
+{
+    std::vector<QPoint> shape;
+    for (int y = p.y() - radius; y <= p.y() + radius; ++y)
+        for (int x = p.x() - radius; x <= p.x() + radius; ++x)
+            if (image.Canvas().Pixel(x, y) == Colors::clBlack)
+                shape.emplace_back(x, y);
+    if (shape.empty())
+        return shape;
+    int left = shape.front().x(), top = shape.front().y();
+    for (const QPoint& q : shape) {
+        left = std::min(left, q.x());
+        top = std::min(top, q.y());
+    }
+    for (QPoint& q : shape)
+        q -= QPoint(left, top);
+    return shape;
 }
 
 TStrList lines(const QStringList& l)
@@ -108,16 +130,20 @@ TEST_F(Wheel, SectorColoursFollowTheScreenOrder)
 
 TEST_F(Wheel, AriesGlyphStandsAt15DegreesOrAt165)
 {
+    // Both wheels draw a glyph at 15° and at 165°: Aries and Virgo, in opposite places.
     TChartImage a(kSize, kSize), b(kSize, kSize);
     calc5zyq::DrawChartFrame(a, 1);
     calc5classic::DrawChartFrame(b, 1);
     const TWheelGeometry g(a);
-    EXPECT_TRUE(hasColorNear(a, g.at(15, g.R - 25), 6, clBlack));
-    EXPECT_FALSE(hasColorNear(a, g.at(165, g.R - 25) + QPoint(0, 0), 6, clBlack) &&
-                 !hasColorNear(b, g.at(165, g.R - 25), 6, clBlack));
-    EXPECT_TRUE(hasColorNear(b, g.at(165, g.R - 25), 6, clBlack));
+    const auto aries = glyphShape(a, g.at(15, g.R - 25));
+    const auto virgo = glyphShape(a, g.at(165, g.R - 25));
+    ASSERT_FALSE(aries.empty());
+    ASSERT_FALSE(virgo.empty());
+    ASSERT_NE(aries, virgo);
+    EXPECT_EQ(glyphShape(b, g.at(165, g.R - 25)), aries);  // counter-clockwise: Aries at 165°
+    EXPECT_EQ(glyphShape(b, g.at(15, g.R - 25)), virgo);   // and Virgo at 15°
     // Pisces stands at 345° / 195°: the two pictures are mirror images in their band.
-    EXPECT_TRUE(hasColorNear(b, g.at(195, g.R - 25), 6, clBlack));
+    EXPECT_EQ(glyphShape(b, g.at(195, g.R - 25)), glyphShape(a, g.at(345, g.R - 25)));
 }
 
 TEST_F(Wheel, FrameWithoutRingsAndFrameDiscardsEarlierDrawing)

@@ -3,6 +3,7 @@
 #include "BadFiles.h"
 #include "Calc_sweRu.h"
 #include "ChartData.h"
+#include "DbfRows.h"
 #include "DbfTable.h"
 #include "FullDisk.h"
 #include "Dm.h"
@@ -416,6 +417,12 @@ const SaveTarget kSaveTargets[] = {
          TStrList back;
          ChartDataFile::SaveAndReload(resultList('a'), ChartDataFile::TransitScratchName, back);
      }},
+    // The settings window's save of an edited aspect table.
+    {"aspclr.dbf",
+     [] {
+         WriteDbfRows(Folders::userPath(AspectLineTableName),
+                      ReadDbfRows(QStringLiteral(ORBISCA_SOURCE_DATA "/aspclr.dbf")));
+     }},
 };
 }  // namespace
 
@@ -437,22 +444,32 @@ TEST(BadFiles, SavesAndLocksRefuseWhatIsNoRegularFile)
     }
 }
 
-// A link to a regular file is saved through: the file it leads to gets the new lines, the
-// link stays.
+// A link to a regular file is saved through, whatever kind of file the save writes: the file
+// it leads to gets what the save writes in place of a plain file, and the link stays.
 TEST(BadFiles, ALinkToARegularFileIsSavedThrough)
 {
     for (const SaveTarget& t : kSaveTargets) {
-        if (QString::fromLatin1(t.entry).startsWith("RL") || QString::fromLatin1(t.entry).startsWith("TL"))
-            continue;  // the scratch files and their locks are the program's own, never linked
+        const QString entry = QString::fromLatin1(t.entry);
+        if (entry.endsWith(".lock"))
+            continue;  // a lock is taken, not saved
         SCOPED_TRACE(t.entry);
+        QByteArray plain;
+        {
+            TestHome home;
+            t.save();
+            plain = readRaw(home.file(entry));
+        }
+        ASSERT_FALSE(plain.isEmpty());
         TestHome home;
         QTemporaryDir outside;
-        const QString target = outside.filePath("kept.ini");
+        const QString target = outside.filePath("kept");
         ASSERT_TRUE(writeRaw(target, "old\r\n"));
-        ASSERT_TRUE(QFile::link(target, home.file(QString::fromLatin1(t.entry))));
+        ASSERT_TRUE(QFile::link(target, home.file(entry)));
         t.save();
-        EXPECT_TRUE(QFileInfo(home.file(QString::fromLatin1(t.entry))).isSymLink());
-        EXPECT_EQ(TextFile::readLines(target).size(), 22);
+        EXPECT_TRUE(QFileInfo(home.file(entry)).isSymLink());
+        EXPECT_EQ(readRaw(target), plain);
+        EXPECT_EQ(QDir(outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"kept"});  // no temporary file left beside it
     }
 }
 
@@ -531,6 +548,12 @@ TEST_F(FullDisk, SavesFailWithTheFileNamedAndTheOldFilesStay)
     EXPECT_TRUE(errorOf([&] { ChartDataFile::SaveAndReload(result, ChartDataFile::RadixScratchName, back); })
                     .contains("нет места на диске"));
     EXPECT_TRUE(errorOf([&] { WriteIniValue("DATA", "BIRTHDAY", QString(9000, '1')); }).contains("нет места на диске"));
+    // An edited aspect table, bigger than the free room.
+    DbfRows rows = ReadDbfRows(QStringLiteral(ORBISCA_SOURCE_DATA "/aspclr.dbf"));
+    for (int i = 0; i < 6; ++i)
+        rows.rows += rows.rows;
+    EXPECT_EQ(errorOf([&] { WriteDbfRows(file(AspectLineTableName), rows); }),
+              QStringLiteral("Не удаётся записать файл «%1»: нет места на диске").arg(file(AspectLineTableName)));
     // A shipped table taken over for editing is copied whole or not at all.
     EXPECT_TRUE(errorOf([] { Folders::writableCopy(AspectLineTableName); }).contains("нет места на диске"));
     EXPECT_FALSE(QFileInfo::exists(file(AspectLineTableName)));

@@ -22,7 +22,8 @@ TEST(Convert, IntegersAsThePlatformConvertsThem)
     const Case cases[] = {{"12", true, 12},     {"-12", true, -12},   {"+7", true, 7},   {"  5", true, 5},
                           {"$FF", true, 255},   {"0x10", true, 16},   {"5 ", false, 0},  {"1,5", false, 0},
                           {"5-", false, 0},     {"", false, 0},       {"-", false, 0},   {"2147483648", false, 0},
-                          {"-2147483648", true, -2147483647 - 1}};
+                          {"-2147483648", true, -2147483647 - 1}, {"$80000000", true, -2147483647 - 1},
+                          {"-$80000000", false, 0}, {"-$FFFFFFFF", true, 1}};
     for (const Case& c : cases) {
         int v = 0;
         EXPECT_EQ(Convert::tryToInt(c.text, v), c.ok) << c.text;

@@ -83,12 +83,7 @@ void StoreNatalInChartState(const TStrList& l)
     const int houseSystem = readHouseSystem(l);
     const int flag = l.Count() > Flag ? intLine(l, Flag) : 0;
     auto u16 = [](int x) { return static_cast<std::uint16_t>(x); };
-    ChartDay = u16(m.day);
-    ChartMonth = u16(m.month);
-    ChartYear = u16(m.year);
-    ChartHour = u16(m.hour);
-    ChartMinute = u16(m.minute);
-    ChartSecond = u16(m.second);
+    storeMomentInChartState(m);
     storePlaceInChartState(p);
     ZoneHours = zoneHours;
     TimeScaleIndex = u16(timeScale);

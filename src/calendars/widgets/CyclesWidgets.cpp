@@ -154,29 +154,6 @@ QGroupBox* MakeDateBox(QWidget* parent, TDateEdit*& date, QPushButton*& compute)
     return box;
 }
 
-QSpinBox* MakeZoneHours(QWidget* parent, int value)
-{
-    QSpinBox* s = spin(parent, QStringLiteral("TimeZoneHours"), -12, 14);
-    s->setValue(value);
-    return s;
-}
-
-QSpinBox* MakeZoneMinutes(QWidget* parent, int value)
-{
-    QSpinBox* s = spin(parent, QStringLiteral("TimeZoneMin"), 0, 45);
-    s->setSingleStep(15);
-    s->setValue(value);
-    return s;
-}
-
-QCheckBox* MakeSystemZoneBox(QWidget* parent)
-{
-    auto* box = new QCheckBox(QStringLiteral("Испол. систем. парам."), parent);
-    box->setObjectName(QStringLiteral("UseSysTimeZone"));
-    box->setChecked(true);
-    return box;
-}
-
 ZoneChoice::ZoneChoice(QCheckBox* box, QSpinBox* hours, QSpinBox* minutes, std::function<double()> momentUt)
     : QObject(box), m_box(box), m_hours(hours), m_minutes(minutes), m_momentUt(std::move(momentUt))
 {
@@ -216,6 +193,42 @@ void ZoneChoice::restoreWith(const std::function<void()>& restore)
         restore();
     }
     refresh();
+}
+
+QGroupBox* MakeZoneBox(QWidget* parent, ZoneLayout layout, int hours, ZoneFields fields,
+                       std::function<double()> momentUt)
+{
+    auto* box = new QGroupBox(QStringLiteral("Зона"), parent);
+    fields.useSystem = new QCheckBox(QStringLiteral("Испол. систем. парам."), box);
+    fields.useSystem->setObjectName(QStringLiteral("UseSysTimeZone"));
+    fields.useSystem->setChecked(true);
+    fields.hours = spin(box, QStringLiteral("TimeZoneHours"), -12, 14);
+    fields.hours->setValue(hours);
+    fields.minutes = spin(box, QStringLiteral("TimeZoneMin"), 0, 45);
+    fields.minutes->setSingleStep(15);
+    fields.choice = new ZoneChoice(fields.useSystem, fields.hours, fields.minutes, std::move(momentUt));
+    const QString hoursLabel = QStringLiteral("Hours:"), minutesLabel = QStringLiteral("Minutes:");
+    if (layout == ZoneLayout::LabelledColumn) {
+        auto* grid = new QGridLayout(box);
+        grid->setContentsMargins(4, 4, 4, 4);
+        grid->addWidget(new QLabel(hoursLabel, box), 0, 0);
+        grid->addWidget(fields.hours, 0, 1);
+        grid->addWidget(new QLabel(minutesLabel, box), 1, 0);
+        grid->addWidget(fields.minutes, 1, 1);
+        // Its caption whole: the box takes the room the other boxes of its row leave.
+        fields.useSystem->setMinimumWidth(fields.useSystem->sizeHint().width());
+        grid->addWidget(fields.useSystem, 2, 0, 1, 2);
+        return box;
+    }
+    auto* row = new QHBoxLayout(box);
+    row->addWidget(fields.useSystem);
+    if (layout == ZoneLayout::LabelledRow)
+        row->addWidget(new QLabel(hoursLabel, box));
+    row->addWidget(fields.hours);
+    if (layout == ZoneLayout::LabelledRow)
+        row->addWidget(new QLabel(minutesLabel, box));
+    row->addWidget(fields.minutes);
+    return box;
 }
 
 }  // namespace Cycles

@@ -49,9 +49,6 @@ public:
 // The group "Дата": the date edit TargetDate and the button "Вычислить" (Button1).
 QGroupBox* MakeDateBox(QWidget* parent, TDateEdit*& date, QPushButton*& compute);
 
-// The zone fields: hours -12..14, minutes 0..45 in steps of 15.
-QSpinBox* MakeZoneHours(QWidget* parent, int value);
-QSpinBox* MakeZoneMinutes(QWidget* parent, int value);
 
 // The zone of a window: the check box «Испол. систем. парам.» beside the zone fields. Ticked,
 // the window follows the system zone (summer time included) and the fields show its offset at
@@ -77,7 +74,20 @@ private:
     std::function<double()> m_momentUt;
     bool m_setting = false;
 };
-// The check box «Испол. систем. парам.» (UseSysTimeZone), ticked.
-QCheckBox* MakeSystemZoneBox(QWidget* parent);
+
+// The group «Зона» of a window: the check box «Испол. систем. парам.» (UseSysTimeZone, ticked),
+// the fields TimeZoneHours (-12..14, `hours` at first) and TimeZoneMin (0..45 in steps of 15) and
+// their ZoneChoice, laid out as the window has them: in one row (Row), in one row with the
+// labels "Hours:" and "Minutes:" (LabelledRow), or the labelled fields one under the other with
+// the check box below them (LabelledColumn).
+enum class ZoneLayout { Row, LabelledRow, LabelledColumn };
+struct ZoneFields {
+    QCheckBox*& useSystem;
+    QSpinBox*& hours;
+    QSpinBox*& minutes;
+    ZoneChoice*& choice;
+};
+QGroupBox* MakeZoneBox(QWidget* parent, ZoneLayout layout, int hours, ZoneFields fields,
+                       std::function<double()> momentUt);
 
 }  // namespace Cycles

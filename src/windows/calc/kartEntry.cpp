@@ -114,12 +114,7 @@ void StoreEntryGlobals(const QStringList& lines)
     const ChartDataFile::Moment m = ChartDataFile::readMoment(l);
     const ChartDataFile::Place p = ChartDataFile::readPlace(l);
     EpheFlags = 0;
-    ChartDay = m.day;
-    ChartMonth = m.month;
-    ChartYear = m.year;
-    ChartHour = m.hour;
-    ChartMinute = m.minute;
-    ChartSecond = m.second;
+    ChartDataFile::storeMomentInChartState(m);
     ChartDataFile::storePlaceInChartState(p);
     ZoneHours = ChartDataFile::intLine(l, ChartDataFile::ZoneHoursLine);
     ZoneMinutes = ChartDataFile::zoneMinutesNatal(l);

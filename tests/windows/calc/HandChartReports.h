@@ -12,11 +12,6 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
-#include <ostream>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
-QT_END_NAMESPACE
 
 // The chart worked out by hand: cusps at 10°, 40°, ... 340°; the Sun at 130° (Leo, house 5,
 // score 19), the Moon at 250° (Sagittarius, house 9, score 6), Venus at 5°30' (Aries, house

@@ -42,17 +42,15 @@ TMoonDayFrm::TMoonDayFrm(QWidget* parent) : QDialog(parent)
     Place = new Cycles::PlaceBox(this);
     grid->addWidget(Place, 0, 0, 1, 2);
 
-    auto* zoneBox = new QGroupBox(QStringLiteral("Зона"), this);
-    auto* zoneRow = new QHBoxLayout(zoneBox);
-    UseSysTimeZone = Cycles::MakeSystemZoneBox(zoneBox);
-    zoneRow->addWidget(UseSysTimeZone);
-    zoneRow->addWidget(new QLabel(QStringLiteral("Hours:"), zoneBox));
-    TimeZoneHours = Cycles::MakeZoneHours(zoneBox, 4);
-    zoneRow->addWidget(TimeZoneHours);
-    zoneRow->addWidget(new QLabel(QStringLiteral("Minutes:"), zoneBox));
-    TimeZoneMin = Cycles::MakeZoneMinutes(zoneBox, 0);
-    zoneRow->addWidget(TimeZoneMin);
-    grid->addWidget(zoneBox, 1, 0);
+    // The fields show the system zone at the date asked for, at the present time of day; until
+    // the stored date or the opening sets it, that is today.
+    QGroupBox* zone = Cycles::MakeZoneBox(this, Cycles::ZoneLayout::LabelledRow, 4,
+        {UseSysTimeZone, TimeZoneHours, TimeZoneMin, m_zone}, [this] {
+        const double now = Cycles::NowLocal();
+        return Cycles::ToUniversal(Cycles::SystemZone(),
+                                   DateValue::fromQDate(TargetDate->date()) + (now - std::floor(now)));
+    });
+    grid->addWidget(zone, 1, 0);
 
     QGroupBox* dateBox = Cycles::MakeDateBox(this, TargetDate, Button1);
     grid->addWidget(dateBox, 1, 1);
@@ -92,14 +90,7 @@ TMoonDayFrm::TMoonDayFrm(QWidget* parent) : QDialog(parent)
     // A computation refused for a date that does not exist leaves no lunation of another date.
     TargetDate->HoldResults(this, [this] { ClearDays(); });
 
-    // The fields show the system zone at the date asked for, at the present time of day; until
-    // the stored date or the opening sets it, that is today.
     TargetDate->setDate(DateValue::toQDate(Cycles::TodayLocal()));
-    m_zone = new Cycles::ZoneChoice(UseSysTimeZone, TimeZoneHours, TimeZoneMin, [this] {
-        const double now = Cycles::NowLocal();
-        return Cycles::ToUniversal(Cycles::SystemZone(),
-                                   DateValue::fromQDate(TargetDate->date()) + (now - std::floor(now)));
-    });
     m_zone->restoreWith([this] { storage(this).Restore(); });
 }
 

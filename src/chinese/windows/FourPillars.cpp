@@ -133,24 +133,13 @@ void TFourPillarsFrm::buildTopPanel(QWidget* panel)
     dateGrid->addWidget(MinP, 2, 1);
     row->addWidget(dateBox);
 
-    auto* zoneBox = new QGroupBox(QStringLiteral("Зона"), panel);
-    auto* zoneGrid = new QGridLayout(zoneBox);
-    TimeZoneHours = spin(zoneBox, "TimeZoneHours", -12, 14, 4);
-    TimeZoneMin = spin(zoneBox, "TimeZoneMin", 0, 45, 0, 15);
     // Ticked, the fields follow the system zone at the window's moment; a zone the user enters
     // unticks it, and the check and that zone are kept from one opening to the next.
-    UseSysTimeZone = Cycles::MakeSystemZoneBox(zoneBox);
-    m_zone = new Cycles::ZoneChoice(UseSysTimeZone, TimeZoneHours, TimeZoneMin,
-                                    [this] { return Cycles::ToUniversal(Cycles::SystemZone(), clockMoment()); });
-    // Its caption whole: the zone box takes the room the other boxes of the row leave.
-    UseSysTimeZone->setMinimumWidth(UseSysTimeZone->sizeHint().width());
-    zoneGrid->addWidget(UseSysTimeZone, 2, 0, 1, 2);
-    zoneGrid->setContentsMargins(4, 4, 4, 4);
-    zoneGrid->addWidget(new QLabel(QStringLiteral("Hours:"), zoneBox), 0, 0);
-    zoneGrid->addWidget(TimeZoneHours, 0, 1);
-    zoneGrid->addWidget(new QLabel(QStringLiteral("Minutes:"), zoneBox), 1, 0);
-    zoneGrid->addWidget(TimeZoneMin, 1, 1);
-    row->addWidget(zoneBox);
+    QGroupBox* zone = Cycles::MakeZoneBox(panel, Cycles::ZoneLayout::LabelledColumn, 4,
+        {UseSysTimeZone, TimeZoneHours, TimeZoneMin, m_zone}, [this] {
+        return Cycles::ToUniversal(Cycles::SystemZone(), clockMoment());
+    });
+    row->addWidget(zone);
 
     RGMW = new QGroupBox(panel);
     RGMW->setObjectName(QStringLiteral("RGMW"));
@@ -172,7 +161,7 @@ void TFourPillarsFrm::buildTopPanel(QWidget* panel)
     row->addWidget(lonBox);
     for (QWidget* box : {static_cast<QWidget*>(dateBox), static_cast<QWidget*>(RGMW), static_cast<QWidget*>(lonBox)})
         box->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-    row->setStretchFactor(zoneBox, 1);
+    row->setStretchFactor(zone, 1);
 }
 
 // ---------------------------------------------------------------- what the pages share

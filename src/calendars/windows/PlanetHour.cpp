@@ -31,19 +31,12 @@ TPlanetHourFrm::TPlanetHourFrm(QWidget* parent) : QDialog(parent)
     Place = new Cycles::PlaceBox(this);
     grid->addWidget(Place, 0, 0, 1, 2);
 
-    auto* zoneBox = new QGroupBox(QStringLiteral("Зона"), this);
-    auto* zoneRow = new QHBoxLayout(zoneBox);
-    UseSysTimeZone = Cycles::MakeSystemZoneBox(zoneBox);
-    TimeZoneHours = Cycles::MakeZoneHours(zoneBox, 3);
-    TimeZoneMin = Cycles::MakeZoneMinutes(zoneBox, 0);
     // The fields show the system zone at noon of the day asked for.
-    m_zone = new Cycles::ZoneChoice(UseSysTimeZone, TimeZoneHours, TimeZoneMin, [this] {
+    QGroupBox* zone = Cycles::MakeZoneBox(this, Cycles::ZoneLayout::Row, 3,
+        {UseSysTimeZone, TimeZoneHours, TimeZoneMin, m_zone}, [this] {
         return Cycles::ToUniversal(Cycles::SystemZone(), targetDate() + 0.5);
     });
-    zoneRow->addWidget(UseSysTimeZone);
-    zoneRow->addWidget(TimeZoneHours);
-    zoneRow->addWidget(TimeZoneMin);
-    grid->addWidget(zoneBox, 1, 0);
+    grid->addWidget(zone, 1, 0);
 
     QGroupBox* dateBox = Cycles::MakeDateBox(this, TargetDate, Button1);
     grid->addWidget(dateBox, 1, 1);
