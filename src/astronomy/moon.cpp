@@ -3,6 +3,7 @@
 #include "ah_math.h"
 #include "astro_datevalue.h"
 #include "instant_cache.h"
+#include "julian_day.h"
 #include "moon_tables.h"
 #include "nutation_arguments.h"
 #include "vsop.h"
@@ -37,12 +38,6 @@ double CalToJD(int year, int month, int day, bool gregorian)
         throw EAstroConvertError("Invalid year");
     if (month < 1 || month > 12)
         throw EAstroConvertError("Invalid month");
-    int Y = year;
-    int M = month;
-    if (M == 1 || M == 2) {
-        Y -= 1;
-        M += 12;
-    }
     int maxDay = 31;
     switch (month) {
     case 4: case 6: case 9: case 11:
@@ -56,28 +51,18 @@ double CalToJD(int year, int month, int day, bool gregorian)
     }
     if (day < 1 || day > maxDay)
         throw EAstroConvertError("Invalid day");
-    const int B = gregorian ? 2 - Y / 100 + (Y / 100) / 4 : 0;
-    return Trunc(365.25 * (Y + 4716)) + Trunc(30.6001 * (M + 1)) + day + B - 1524.5;
+    return MeeusCalendarToJulianDay(year, month, day, gregorian, Trunc);
 }
 
 TCalendarDate JDToCal(double jd, bool gregorian)
 {
     if (jd < 0.0)
         throw EAstroConvertError("Negative julian dates not supported");
-    const double Z = Trunc(jd + 0.5);
-    double A = Z;
-    if (gregorian) {
-        const double alpha = Trunc((Z - 1867216.25) / 36524.25);
-        A = Z + 1 + alpha - Trunc(alpha / 4);
-    }
-    const double B = A + 1524;
-    const double C = Trunc((B - 122.1) / 365.25);
-    const double D = Trunc(365.25 * C);
-    const double E = Trunc((B - D) / 30.6001);
+    const TMeeusCalendarDate d = MeeusJulianDayToCalendar(Trunc(jd + 0.5), gregorian, Trunc);
     TCalendarDate r;
-    r.day = static_cast<int>(B - D - Trunc(30.6001 * E));
-    r.month = static_cast<int>(E <= 13 ? E - 1 : E - 13);
-    r.year = static_cast<int>(C - 4716 + (E > 13 ? 1 : 0));
+    r.day = static_cast<int>(d.day);
+    r.month = static_cast<int>(d.month);
+    r.year = static_cast<int>(d.year);
     return r;
 }
 
