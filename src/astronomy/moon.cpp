@@ -121,20 +121,14 @@ TNutation ComputeNutation(double date)
     const double T = CenturiesJ2000(date);
     const double T2 = T * T;
     const double T3 = T2 * T;
-    const TNutationArguments a = NutationArguments(T);
-    const double D = Normalize360(a.D);
-    const double M = Normalize360(a.M);
-    const double Mp = Normalize360(a.Mp);
-    const double F = Normalize360(a.F);
-    const double Om = Normalize360(a.Om);
+    const TNutationArguments a = NutationArguments(T).Reduced(Normalize360);
 
     double dpsi = 0.0;
     double deps = 0.0;
     for (const auto& r : moon_tables::kNutation) {
-        const double arg = r.D * D + r.M * M + r.Mp * Mp + r.F * F + r.Om * Om;
         double sine = 0.0;
         double cosine = 0.0;
-        SinCosDeg(arg, sine, cosine);
+        SinCosDeg(a.Argument(r), sine, cosine);
         dpsi += (r.a + r.b * T) * sine;
         deps += (r.c + r.d * T) * cosine;
     }
