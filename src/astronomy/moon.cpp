@@ -144,8 +144,7 @@ TNutation ComputeNutation(double date)
 TNutation CalcNutation(double date)
 {
     // The sidereal time of a day and the positions of that instant share one nutation.
-    thread_local TInstantCache<TNutation, 8> cache;
-    return cache.Get(date, ComputeNutation);
+    return CachedAt<ComputeNutation>(date);
 }
 
 double SiderealTime(double date)
@@ -237,17 +236,9 @@ TSunMoonPosition ComputeMoonPosition(double date)
 }  // namespace
 
 // Risings and settings ask for the same days again and again: the last positions are kept.
-TSunMoonPosition CalcSunPosition(double date)
-{
-    thread_local TInstantCache<TSunMoonPosition, 8> cache;
-    return cache.Get(date, ComputeSunPosition);
-}
+TSunMoonPosition CalcSunPosition(double date) { return CachedAt<ComputeSunPosition>(date); }
 
-TSunMoonPosition CalcMoonPosition(double date)
-{
-    thread_local TInstantCache<TSunMoonPosition, 8> cache;
-    return cache.Get(date, ComputeMoonPosition);
-}
+TSunMoonPosition CalcMoonPosition(double date) { return CachedAt<ComputeMoonPosition>(date); }
 
 double MoonDistance(double date) { return CalcMoonPosition(date).distance; }
 
