@@ -1,5 +1,7 @@
 #include "AADate.h"
 
+#include "julian_day.h"
+
 #include <cmath>
 #include <limits>
 
@@ -51,18 +53,7 @@ double TAADate::INT(double value)
 
 double TAADate::DateToJD(int Year, int Month, double Day, bool bGregorianCalendar)
 {
-    int Y = Year;
-    int M = Month;
-    if (M < 3) {
-        Y -= 1;
-        M += 12;
-    }
-    double B = 0;
-    if (bGregorianCalendar) {
-        const double A = INT(Y / 100.0);
-        B = 2 - A + INT(A / 4.0);
-    }
-    return INT(365.25 * (Y + 4716.0)) + INT(30.6001 * (M + 1)) + Day + B - 1524.5;
+    return MeeusCalendarToJulianDay(Year, Month, Day, bGregorianCalendar, INT);
 }
 
 bool TAADate::IsLeap(int Year, bool bGregorianCalendar)
@@ -77,18 +68,10 @@ void TAADate::Get(int& Year, int& Month, int& Day, int& Hour, int& Minute, doubl
     const double jd = m_dblJulian + 0.5;
     const double Z = std::floor(jd);
     const double F = jd - Z;
-    double A = Z;
-    if (m_bGregorianCalendar) {
-        const double alpha = INT((Z - 1867216.25) / 36524.25);
-        A = Z + 1 + alpha - INT(alpha / 4.0);
-    }
-    const double B = A + 1524;
-    const double C = INT((B - 122.1) / 365.25);
-    const double D = INT(365.25 * C);
-    const double E = INT((B - D) / 30.6001);
-    Day = ToInt(B - D - INT(30.6001 * E));
-    Month = ToInt(E < 14 ? E - 1 : E - 13);
-    Year = ToInt(Month > 2 ? C - 4716 : C - 4715);
+    const TMeeusCalendarDate date = MeeusJulianDayToCalendar(Z, m_bGregorianCalendar, INT);
+    Day = ToInt(date.day);
+    Month = ToInt(date.month);
+    Year = ToInt(date.year);
     const double hours = F * 24.0;
     Hour = ToInt(hours);
     const double minutes = (hours - Hour) * 60.0;

@@ -6,7 +6,7 @@
 // A rising or setting interpolates over the day before, the day and the day after, so a run
 // of consecutive days asks for every position three times; a hit returns the very value the
 // function gave, so results do not depend on whether the cache was used.
-// One cache per thread: the caller declares it thread_local.
+// One cache per thread: the caller declares it thread_local, or calls through CachedAt.
 template <typename Value, int Size>
 class TInstantCache {
 public:
@@ -33,3 +33,11 @@ private:
     int FCount = 0;
     int FNext = 0;
 };
+
+// Compute(instant) through a cache of its last eight results, one cache per function and thread.
+template <auto Compute>
+auto CachedAt(double instant)
+{
+    thread_local TInstantCache<decltype(Compute(instant)), 8> cache;
+    return cache.Get(instant, Compute);
+}

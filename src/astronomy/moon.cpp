@@ -3,6 +3,7 @@
 #include "ah_math.h"
 #include "astro_datevalue.h"
 #include "instant_cache.h"
+#include "julian_day.h"
 #include "moon_tables.h"
 #include "nutation_arguments.h"
 #include "vsop.h"
@@ -37,12 +38,6 @@ double CalToJD(int year, int month, int day, bool gregorian)
         throw EAstroConvertError("Invalid year");
     if (month < 1 || month > 12)
         throw EAstroConvertError("Invalid month");
-    int Y = year;
-    int M = month;
-    if (M == 1 || M == 2) {
-        Y -= 1;
-        M += 12;
-    }
     int maxDay = 31;
     switch (month) {
     case 4: case 6: case 9: case 11:
@@ -56,28 +51,18 @@ double CalToJD(int year, int month, int day, bool gregorian)
     }
     if (day < 1 || day > maxDay)
         throw EAstroConvertError("Invalid day");
-    const int B = gregorian ? 2 - Y / 100 + (Y / 100) / 4 : 0;
-    return Trunc(365.25 * (Y + 4716)) + Trunc(30.6001 * (M + 1)) + day + B - 1524.5;
+    return MeeusCalendarToJulianDay(year, month, day, gregorian, Trunc);
 }
 
 TCalendarDate JDToCal(double jd, bool gregorian)
 {
     if (jd < 0.0)
         throw EAstroConvertError("Negative julian dates not supported");
-    const double Z = Trunc(jd + 0.5);
-    double A = Z;
-    if (gregorian) {
-        const double alpha = Trunc((Z - 1867216.25) / 36524.25);
-        A = Z + 1 + alpha - Trunc(alpha / 4);
-    }
-    const double B = A + 1524;
-    const double C = Trunc((B - 122.1) / 365.25);
-    const double D = Trunc(365.25 * C);
-    const double E = Trunc((B - D) / 30.6001);
+    const TMeeusCalendarDate d = MeeusJulianDayToCalendar(Trunc(jd + 0.5), gregorian, Trunc);
     TCalendarDate r;
-    r.day = static_cast<int>(B - D - Trunc(30.6001 * E));
-    r.month = static_cast<int>(E <= 13 ? E - 1 : E - 13);
-    r.year = static_cast<int>(C - 4716 + (E > 13 ? 1 : 0));
+    r.day = static_cast<int>(d.day);
+    r.month = static_cast<int>(d.month);
+    r.year = static_cast<int>(d.year);
     return r;
 }
 
@@ -136,20 +121,14 @@ TNutation ComputeNutation(double date)
     const double T = CenturiesJ2000(date);
     const double T2 = T * T;
     const double T3 = T2 * T;
-    const TNutationArguments a = NutationArguments(T);
-    const double D = Normalize360(a.D);
-    const double M = Normalize360(a.M);
-    const double Mp = Normalize360(a.Mp);
-    const double F = Normalize360(a.F);
-    const double Om = Normalize360(a.Om);
+    const TNutationArguments a = NutationArguments(T).Reduced(Normalize360);
 
     double dpsi = 0.0;
     double deps = 0.0;
     for (const auto& r : moon_tables::kNutation) {
-        const double arg = r.D * D + r.M * M + r.Mp * Mp + r.F * F + r.Om * Om;
         double sine = 0.0;
         double cosine = 0.0;
-        SinCosDeg(arg, sine, cosine);
+        SinCosDeg(a.Argument(r), sine, cosine);
         dpsi += (r.a + r.b * T) * sine;
         deps += (r.c + r.d * T) * cosine;
     }
@@ -165,8 +144,7 @@ TNutation ComputeNutation(double date)
 TNutation CalcNutation(double date)
 {
     // The sidereal time of a day and the positions of that instant share one nutation.
-    thread_local TInstantCache<TNutation, 8> cache;
-    return cache.Get(date, ComputeNutation);
+    return CachedAt<ComputeNutation>(date);
 }
 
 double SiderealTime(double date)
@@ -258,17 +236,9 @@ TSunMoonPosition ComputeMoonPosition(double date)
 }  // namespace
 
 // Risings and settings ask for the same days again and again: the last positions are kept.
-TSunMoonPosition CalcSunPosition(double date)
-{
-    thread_local TInstantCache<TSunMoonPosition, 8> cache;
-    return cache.Get(date, ComputeSunPosition);
-}
+TSunMoonPosition CalcSunPosition(double date) { return CachedAt<ComputeSunPosition>(date); }
 
-TSunMoonPosition CalcMoonPosition(double date)
-{
-    thread_local TInstantCache<TSunMoonPosition, 8> cache;
-    return cache.Get(date, ComputeMoonPosition);
-}
+TSunMoonPosition CalcMoonPosition(double date) { return CachedAt<ComputeMoonPosition>(date); }
 
 double MoonDistance(double date) { return CalcMoonPosition(date).distance; }
 

@@ -52,33 +52,37 @@ std::string XCalFormatDateTime(const std::string& pattern, double d)
         while (i + run < pattern.size() &&
                std::tolower(static_cast<unsigned char>(pattern[i + run])) == lower)
             ++run;
+        // A field written `width` times or more is padded with zeros to that width.
+        auto field = [run](int value, int width) {
+            return run >= static_cast<std::size_t>(width) ? Padded(value, width) : std::to_string(value);
+        };
         switch (lower) {
         case 'y':
             out += run >= 3 ? Padded(date.year, 4) : Padded(((date.year % 100) + 100) % 100, 2);
             break;
         case 'm':
             if (afterHour)
-                out += run >= 2 ? Padded(time.minute, 2) : std::to_string(time.minute);
+                out += field(time.minute, 2);
             else
-                out += run >= 2 ? Padded(date.month, 2) : std::to_string(date.month);
+                out += field(date.month, 2);
             afterHour = false;
             break;
         case 'd':
-            out += run >= 2 ? Padded(date.day, 2) : std::to_string(date.day);
+            out += field(date.day, 2);
             break;
         case 'h':
-            out += run >= 2 ? Padded(time.hour, 2) : std::to_string(time.hour);
+            out += field(time.hour, 2);
             afterHour = true;
             i += run;
             continue;
         case 'n':
-            out += run >= 2 ? Padded(time.minute, 2) : std::to_string(time.minute);
+            out += field(time.minute, 2);
             break;
         case 's':
-            out += run >= 2 ? Padded(time.second, 2) : std::to_string(time.second);
+            out += field(time.second, 2);
             break;
         case 'z':
-            out += run >= 3 ? Padded(time.msec, 3) : std::to_string(time.msec);
+            out += field(time.msec, 3);
             break;
         case '/':
             out.append(run, '.');

@@ -19,6 +19,17 @@ QString asciiUpper(const QString& s)
             c = QChar(c.unicode() - 32);
     return r;
 }
+
+// The index of the first line that equals s once both are folded by `fold`; -1 for none.
+template <typename Fold>
+int indexOfFolded(const QStringList& lines, const QString& s, Fold fold)
+{
+    const QString want = fold(s);
+    for (int i = 0; i < lines.size(); ++i)
+        if (fold(lines[i]) == want)
+            return i;
+    return -1;
+}
 }  // namespace
 
 QString TStrList::GetItem(int num) const
@@ -65,14 +76,8 @@ bool TStrList::Find(const QString& s, int& index) const
 
 bool TStrList::UpperFind(const QString& s, int& index) const
 {
-    index = -1;
-    const QString want = asciiUpper(s);
-    for (int i = 0; i < m_lines.size(); ++i)
-        if (asciiUpper(m_lines[i]) == want) {
-            index = i;
-            return true;
-        }
-    return false;
+    index = indexOfFolded(m_lines, s, asciiUpper);
+    return index >= 0;
 }
 
 QChar TStrList::UpperCaseRus(QChar c)
@@ -96,14 +101,8 @@ QString TStrList::UpperCaseRusStr(const QString& s)
 bool TStrList::RusUpperFind(const QString& s, int& index) const
 {
     // Both sides with the Russian upper-casing, so Cyrillic lines are found too.
-    index = -1;
-    const QString want = UpperCaseRusStr(s);
-    for (int i = 0; i < m_lines.size(); ++i)
-        if (UpperCaseRusStr(m_lines[i]) == want) {
-            index = i;
-            return true;
-        }
-    return false;
+    index = indexOfFolded(m_lines, s, UpperCaseRusStr);
+    return index >= 0;
 }
 
 void TStrList::Pack() { m_lines.removeAll(QString()); }

@@ -510,14 +510,19 @@ void DbfTable::append()
     m_state = State::Insert;
 }
 
+void DbfTable::reopenWritableAtRecord()
+{
+    if (m_writable)
+        return;
+    const int rec = m_rec;
+    open(true);
+    m_rec = rec;
+}
+
 void DbfTable::edit()
 {
     requireRecord();
-    if (!m_writable) {
-        const int rec = m_rec;
-        open(true);
-        m_rec = rec;
-    }
+    reopenWritableAtRecord();
     m_pending.clear();
     m_state = State::Edit;
 }
@@ -593,11 +598,7 @@ void DbfTable::cancel()
 void DbfTable::deleteRecord()
 {
     requireRecord();
-    if (!m_writable) {
-        const int rec = m_rec;
-        open(true);
-        m_rec = rec;
-    }
+    reopenWritableAtRecord();
     g_write = {};
     if (!DBFMarkRecordDeleted(H(m_dbf), m_rec, 1))
         throw EDatabaseError(QStringLiteral("Не удаётся удалить запись таблицы «%1»").arg(QFileInfo(m_path).fileName()));

@@ -95,6 +95,8 @@ private:
     int requireField(const QString& field) const;
     QString rawString(int rec, int index) const;
     void requireOpen() const;
+    // A table open for reading only is opened again for writing, on the same record.
+    void reopenWritableAtRecord();
 
     QString m_path;
     void* m_dbf = nullptr;  // shapelib handle

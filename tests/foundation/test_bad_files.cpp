@@ -1,5 +1,6 @@
 // The readers given broken and hostile files: each says what is wrong, naming the file, and
 // leaves the user's files as they were; a full disk loses no file.
+#include "BadFileCases.h"
 #include "BadFiles.h"
 #include "Calc_sweRu.h"
 #include "ChartData.h"
@@ -35,7 +36,6 @@ using namespace BadFiles;
 TEST(BadFiles, ChartDataFile)
 {
     const QStringList lines = ChartDataFile::defaultNatalLines(QDate(1990, 1, 1));
-    auto with = [&](int line, const QString& value) { return linesWith(lines, line, value); };
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -47,26 +47,26 @@ TEST(BadFiles, ChartDataFile)
         {"empty", "", Special::None, "был пуст и заменён", true},
         {"only a byte-order mark", "\xEF\xBB\xBF", Special::None, "был пуст и заменён", true},
         {"short", linesBytes(lines.mid(0, 5)), Special::None, "был слишком коротким (строк: 5 из 19)", true},
-        {"no number", with(2, "19x0"), Special::None, "zyq_radix_db.ini, строка 3: «19x0» не является целым числом", false},
-        {"a huge bad line", with(0, QString(500000, 'x')), Special::None,
+        {"no number", natalWith(2, "19x0"), Special::None, "zyq_radix_db.ini, строка 3: «19x0» не является целым числом", false},
+        {"a huge bad line", natalWith(0, QString(500000, 'x')), Special::None,
          "zyq_radix_db.ini, строка 1: «xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…» не является", false},
-        {"over 1 MB", with(17, QString(1100000, 'x')), Special::None, "слишком велик", false},
-        {"impossible date", with(0, "31").replace("\r\n1\r\n1990", "\r\n2\r\n1990"), Special::None,
+        {"over 1 MB", natalWith(17, QString(1100000, 'x')), Special::None, "слишком велик", false},
+        {"impossible date", natalWith(0, "31").replace("\r\n1\r\n1990", "\r\n2\r\n1990"), Special::None,
          "zyq_radix_db.ini: недопустимая дата 31.2.1990", false},
-        {"house system", with(16, "15"), Special::None, "zyq_radix_db.ini, строка 17: номер системы домов 15", false},
+        {"house system", natalWith(16, "15"), Special::None, "zyq_radix_db.ini, строка 17: номер системы домов 15", false},
         // Values no birth can have, on the lines every chart reads.
-        {"zone of 2^31 - 1 hours", with(12, "2147483647"), Special::None,
+        {"zone of 2^31 - 1 hours", natalWith(12, "2147483647"), Special::None,
          "zyq_radix_db.ini, строка 13: часовой пояс 2147483647 вне пределов -23..23", false},
-        {"zone of -(2^31 - 1) hours", with(12, "-2147483647"), Special::None,
+        {"zone of -(2^31 - 1) hours", natalWith(12, "-2147483647"), Special::None,
          "zyq_radix_db.ini, строка 13: часовой пояс -2147483647 вне пределов -23..23", false},
-        {"natal zone of 24 hours", with(20, "24"), Special::None, "zyq_radix_db.ini, строка 21: часовой пояс 24", false},
-        {"zone minutes of 100000", with(21, "100000"), Special::None,
+        {"natal zone of 24 hours", natalWith(20, "24"), Special::None, "zyq_radix_db.ini, строка 21: часовой пояс 24", false},
+        {"zone minutes of 100000", natalWith(21, "100000"), Special::None,
          "zyq_radix_db.ini, строка 22: минуты часового пояса 100000 вне пределов 0..60", false},
-        {"time scale 7", with(13, "7"), Special::None, "zyq_radix_db.ini, строка 14: шкала времени 7 вне пределов 0..1", false},
-        {"time scale -1", with(13, "-1"), Special::None, "zyq_radix_db.ini, строка 14: шкала времени -1", false},
-        {"east/west 5", with(14, "5"), Special::None, "zyq_radix_db.ini, строка 15: признак восток/запад 5 вне пределов 0..1", false},
-        {"north/south 2", with(15, "2"), Special::None, "zyq_radix_db.ini, строка 16: признак север/юг 2", false},
-        {"sex 3", with(19, "3"), Special::None, "zyq_radix_db.ini, строка 20: пол 3 вне пределов 0..1", false},
+        {"time scale 7", natalWith(13, "7"), Special::None, "zyq_radix_db.ini, строка 14: шкала времени 7 вне пределов 0..1", false},
+        {"time scale -1", natalWith(13, "-1"), Special::None, "zyq_radix_db.ini, строка 14: шкала времени -1", false},
+        {"east/west 5", natalWith(14, "5"), Special::None, "zyq_radix_db.ini, строка 15: признак восток/запад 5 вне пределов 0..1", false},
+        {"north/south 2", natalWith(15, "2"), Special::None, "zyq_radix_db.ini, строка 16: признак север/юг 2", false},
+        {"sex 3", natalWith(19, "3"), Special::None, "zyq_radix_db.ini, строка 20: пол 3 вне пределов 0..1", false},
         {"a FIFO", {}, Special::Fifo, "не является обычным файлом", false},
         {"a link to /dev/zero", {}, Special::DevZeroLink, "не является обычным файлом", false},
         {"a folder", {}, Special::Folder, "не является обычным файлом", false},

@@ -1,3 +1,4 @@
+#include "BadFileCases.h"
 #include "BadFiles.h"
 #include "Calc_sweRu.h"
 #include "ChartData.h"
@@ -319,22 +320,14 @@ TEST_F(Shell, BadNatalFilesAreToldAndLeftAsTheyAre)
     using namespace BadFiles;
     start();
     const QString natal = home->file("zyq_radix_db.ini");
-    const QStringList lines = ChartDataFile::defaultNatalLines(QDate(1990, 1, 1));
-    auto with = [&](int line, const QString& value) { return linesWith(lines, line, value); };
-    struct Case {
-        const char* name;
-        QByteArray bytes;
-        Special special;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"no number", with(2, "19x0"), Special::None, "zyq_radix_db.ini, строка 3: «19x0» не является целым числом"},
-        {"a huge bad line", with(0, QString(900000, '7') + 'x'), Special::None, "zyq_radix_db.ini, строка 1: «7777"},
-        {"over 1 MB", with(17, QString(1100000, 'x')), Special::None, "слишком велик"},
+    const ReaderCase cases[] = {
+        {"no number", natalWith(2, "19x0"), Special::None, "zyq_radix_db.ini, строка 3: «19x0» не является целым числом"},
+        {"a huge bad line", natalWith(0, QString(900000, '7') + 'x'), Special::None, "zyq_radix_db.ini, строка 1: «7777"},
+        {"over 1 MB", natalWith(17, QString(1100000, 'x')), Special::None, "слишком велик"},
         {"a FIFO", {}, Special::Fifo, "не является обычным файлом"},
         {"a link to /dev/zero", {}, Special::DevZeroLink, "не является обычным файлом"},
     };
-    for (const Case& c : cases) {
+    for (const ReaderCase& c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(natal);
         ASSERT_TRUE(place(natal, c.bytes, c.special));

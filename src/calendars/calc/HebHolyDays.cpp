@@ -2,6 +2,7 @@
 
 #include "Convert.h"
 #include "DateValue.h"
+#include "julian_day.h"
 
 #include <cmath>
 
@@ -41,30 +42,13 @@ const double JulianDayOffset = 2451544.5 - DateValue::encodeDate(2000, 1, 1);
 // Tishrei is the first month of the year, 163 days after 15 Nisan.
 constexpr int DaysFromPassoverToTishrei = 163;
 
-// Meeus's inverse from the shifted day number Z to the calendar date.
-void CalendarTail(double z, int& year, int& month, int& day)
-{
-    const double c = std::trunc((z - 122.1) / 365.25);
-    const double dd = std::trunc(365.25 * c);
-    const double e = std::trunc((z - dd) / 30.6001);
-    day = int(z - dd - std::trunc(30.6001 * e));
-    if (e > 13) {
-        month = int(e) - 13;
-        year = int(c) - 4715;
-    } else {
-        month = int(e) - 1;
-        year = int(c) - 4716;
-    }
-}
+double Trunc(double x) { return std::trunc(x); }
 
-// Meeus's Julian day before the correction term of the Gregorian calendar.
-double MeeusJulianDay(int year, int month, int day, double correction)
+void SetCalendarDate(const TMeeusCalendarDate& date, int& year, int& month, int& day)
 {
-    if (month < 3) {
-        year -= 1;
-        month += 12;
-    }
-    return std::trunc(365.25 * (year + 4716)) + std::trunc(30.6001 * (month + 1)) + day + correction - 1524.5;
+    year = int(date.year);
+    month = int(date.month);
+    day = int(date.day);
 }
 
 // The holiday whose days cover `date`, or nullptr. Only the date's own Hebrew year is searched.
@@ -89,13 +73,14 @@ const THoliday* HolidayAt(double date)
 double DateTimeToJulianDay(double date) { return date + JulianDayOffset; }
 double JulianDayToDateTime(double jd) { return jd - JulianDayOffset; }
 
-double JulianCalendarToJulianDay(int year, int month, int day) { return MeeusJulianDay(year, month, day, 0); }
+double JulianCalendarToJulianDay(int year, int month, int day)
+{
+    return MeeusCalendarToJulianDay(year, month, day, false, Trunc);
+}
 
 double GregorianCalendarToJulianDay(int year, int month, int day)
 {
-    const int y = month < 3 ? year - 1 : year;
-    const int a = y / 100;
-    return MeeusJulianDay(year, month, day, 2 - a + a / 4);
+    return MeeusCalendarToJulianDay(year, month, day, true, Trunc);
 }
 
 double CalendarToJulianDay(int year, int month, int day, double cutover)
@@ -121,17 +106,14 @@ void JulianDayToJulianCalendar(double jd, int& year, int& month, int& day)
 {
     if (jd < 0)
         return;
-    CalendarTail(std::trunc(jd + 0.5) + 1524, year, month, day);
+    SetCalendarDate(MeeusJulianDayToCalendar(std::trunc(jd + 0.5), false, Trunc), year, month, day);
 }
 
 void JulianDayToGregorianCalendar(double jd, int& year, int& month, int& day)
 {
     if (jd < 0)
         return;
-    double z = std::trunc(jd + 0.5);
-    const double alpha = std::trunc((z - 1867216.25) / 36524.25);
-    z = z + alpha - std::trunc(alpha / 4) + 1525;
-    CalendarTail(z, year, month, day);
+    SetCalendarDate(MeeusJulianDayToCalendar(std::trunc(jd + 0.5), true, Trunc), year, month, day);
 }
 
 void JulianDayToCalendar(double jd, int& year, int& month, int& day, double cutover)

@@ -109,6 +109,17 @@ void DrawCentred(QPainter& p, int x, int y, int w, int h, const QString& text)
     p.drawText(QPoint(tx, ty + fm.ascent()), text);
 }
 
+// The raised edge of a button face: light on the top and left, shadow on the bottom and right.
+void DrawRaisedEdge(QPainter& p, const QRect& r)
+{
+    p.setPen(Colors::toQColor(Colors::clBtnHighlight));
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(Colors::toQColor(Colors::clBtnShadow));
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+}
+
 }  // namespace
 
 // --- Print titles --------------------------------------------------------------------------
@@ -410,14 +421,8 @@ void THebrewYearPlanner::PaintTo(QPainter& p)
         for (int j = 0; j < TYearPlanGrid::RowCount; ++j) {
             const int h = m_grid.Heights[j];
             const QRect r(QPoint(x, y + 1), QPoint(x + w - 2, y + h - 2));
-            if (!m_flatCells && (i == 0 || j == 0)) {
-                p.setPen(Colors::toQColor(Colors::clBtnHighlight));
-                p.drawLine(r.topLeft(), r.topRight());
-                p.drawLine(r.topLeft(), r.bottomLeft());
-                p.setPen(Colors::toQColor(Colors::clBtnShadow));
-                p.drawLine(r.bottomLeft(), r.bottomRight());
-                p.drawLine(r.topRight(), r.bottomRight());
-            }
+            if (!m_flatCells && (i == 0 || j == 0))
+                DrawRaisedEdge(p, r);
             const QString& text = m_grid.Cells[i][j];
             if (!text.isEmpty()) {
                 const TPlannerFont& font = i == 0 ? (j == 0 ? m_yearFont : m_monthFont)
@@ -448,12 +453,7 @@ void THebrewYearPlanner::DrawNavigator(QPainter& p, const QRect& r, bool left)
     if (r.width() <= 0 || r.height() <= 0)
         return;
     p.fillRect(r, Colors::toQColor(Colors::clBtnFace));
-    p.setPen(Colors::toQColor(Colors::clBtnHighlight));
-    p.drawLine(r.topLeft(), r.topRight());
-    p.drawLine(r.topLeft(), r.bottomLeft());
-    p.setPen(Colors::toQColor(Colors::clBtnShadow));
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomRight());
+    DrawRaisedEdge(p, r);
     const int half = std::max(1, r.height() / 4);
     const QPoint c = r.center();
     const int dx = left ? -half / 2 : half / 2;
