@@ -139,7 +139,8 @@ QString wrongDateMessage(const QString& text)
 
 QString yearsText(int firstYear, int lastYear)
 {
-    return QStringLiteral("с %1 по %2 год").arg(firstYear).arg(lastYear);
+    // No line break after the prepositions or before "год".
+    return QStringLiteral("с\u00A0%1 по\u00A0%2\u00A0год").arg(firstYear).arg(lastYear);
 }
 
 QString outsideYearsMessage(const QString& what, const QString& text, int firstYear, int lastYear)

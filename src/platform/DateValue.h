@@ -47,7 +47,7 @@ QString wrongDateMessage(const QString& text);
 // computes: "Дата «12.04.1200» лежит вне лет, доступных для расчёта в этом окне: с 1800 по
 // 2399 год"; `what` is "Дата" or "Год".
 QString outsideYearsMessage(const QString& what, const QString& text, int firstYear, int lastYear);
-// "с 1800 по 2399 год"
+// "с 1800 по 2399 год", with no-break spaces
 QString yearsText(int firstYear, int lastYear);
 
 }  // namespace DateValue

@@ -55,7 +55,7 @@ TEST(ChineseZodiac, AYearOutsideItsYearsIsToldNotReplaced)
         EXPECT_EQ(w.RxSpinEdit1->text().toStdString(), year) << "the year typed stays";
         EXPECT_EQ(Messages::messageCount() - before, 1) << year;
         EXPECT_EQ(Messages::lastMessage(),
-                  QStringLiteral("Год «%1» лежит вне лет, доступных для расчёта в этом окне: с 1900 по 3000 год")
+                  QStringLiteral("Год «%1» лежит вне лет, доступных для расчёта в этом окне: с\u00A01900 по\u00A03000\u00A0год")
                       .arg(QLatin1String(year)));
         EXPECT_EQ(w.Zodiak->count(), 0) << "no list of another year under " << year;
     }

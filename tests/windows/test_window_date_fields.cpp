@@ -401,7 +401,7 @@ TEST_F(WindowDateFields, ADateOutsideTheYearsAWindowComputesIsToldAsSuch)
             }
             // The day before and the day after: wrong, with the years in the tool tip, told as
             // outside them on leaving the field or by the button.
-            const QString years = QStringLiteral("с %1 по %2 год").arg(y.first).arg(y.last);
+            const QString years = QStringLiteral("с\u00A0%1 по\u00A0%2\u00A0год").arg(y.first).arg(y.last);
             const QString before = QStringLiteral("31.12.%1").arg(y.first - 1, 4, 10, QLatin1Char('0'));
             const QString after = QStringLiteral("01.01.%1").arg(y.last + 1);
             for (const QString& date : {before, after}) {
