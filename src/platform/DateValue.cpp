@@ -137,4 +137,16 @@ QString wrongDateMessage(const QString& text)
     return QStringLiteral("Дата: %1 не является допустимой датой").arg(QuoteValue(text.trimmed()));
 }
 
+QString yearsText(int firstYear, int lastYear)
+{
+    // No line break after the prepositions or before "год".
+    return QStringLiteral("с\u00A0%1 по\u00A0%2\u00A0год").arg(firstYear).arg(lastYear);
+}
+
+QString outsideYearsMessage(const QString& what, const QString& text, int firstYear, int lastYear)
+{
+    return QStringLiteral("%1 %2 лежит вне лет, доступных для расчёта в этом окне: %3")
+        .arg(what, QuoteValue(text.trimmed()), yearsText(firstYear, lastYear));
+}
+
 }  // namespace DateValue

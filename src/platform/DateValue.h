@@ -43,5 +43,11 @@ double parseDate(const QString& text);
 // What a window tells of a date field whose text is no date: "Дата: «31.02.2026» не является
 // допустимой датой".
 QString wrongDateMessage(const QString& text);
+// What a window tells of a date (or a year) that exists but lies outside the years it
+// computes: "Дата «12.04.1200» лежит вне лет, доступных для расчёта в этом окне: с 1800 по
+// 2399 год"; `what` is "Дата" or "Год".
+QString outsideYearsMessage(const QString& what, const QString& text, int firstYear, int lastYear);
+// "с 1800 по 2399 год", with no-break spaces
+QString yearsText(int firstYear, int lastYear);
 
 }  // namespace DateValue

@@ -33,3 +33,9 @@ class EListError : public EOrbiscaError { using EOrbiscaError::EOrbiscaError; };
 class ERangeError : public EOrbiscaError { using EOrbiscaError::EOrbiscaError; };
 // A table (dBase) error: missing field, no current record, a failed write.
 class EDatabaseError : public EOrbiscaError { using EOrbiscaError::EOrbiscaError; };
+// Ends a command without a word, because what it has to say the user has been told already
+// (a date field's wrong text): the command wrapper and the application object show nothing.
+class EAbort : public EOrbiscaError {
+public:
+    EAbort() : EOrbiscaError(QString()) {}
+};

@@ -28,6 +28,7 @@ TTestUnitFrm::TTestUnitFrm(QWidget* parent) : QDialog(parent)
     Button4->setObjectName(QStringLiteral("Button4"));
     TargetDate = new TDateEdit(SystemClock::today(), this);
     TargetDate->setObjectName(QStringLiteral("TargetDate"));
+    TargetDate->setYears(TestUnitCalc::FirstYear, TestUnitCalc::LastYear);
     val_chinese = new QLabel(this);
     val_chinese->setObjectName(QStringLiteral("val_chinese"));
     BitBtn1 = new QPushButton(QStringLiteral("OK"), this);

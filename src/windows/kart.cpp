@@ -5,6 +5,7 @@
 #include "DateEdit.h"
 #include "DateValue.h"
 #include "ErrorGuard.h"
+#include "Errors.h"
 #include "FormStorage.h"
 #include "Messages.h"
 #include "SkyMap.h"
@@ -81,8 +82,7 @@ TKartBase::TKartBase(QWidget* parent, bool natal) : QDialog(parent), m_natal(nat
     DateEdit11 = new TDateEdit(QDate(1980, 1, 1), this);
     DateEdit11->setObjectName(QStringLiteral("DateEdit11"));
     DateEdit11->setMinimumWidth(110);
-    DateEdit11->setMinimumDate(QDate(1, 1, 1));
-    DateEdit11->setMaximumDate(QDate(9999, 12, 31));
+    DateEdit11->setYears(1, 9999);  // a chart tells where the ephemeris files end
     grid->addWidget(new QLabel(QStringLiteral("Дата"), this), 1, 0);
     grid->addWidget(DateEdit11, 1, 1, Qt::AlignLeft);
 
@@ -284,6 +284,13 @@ bool TKartBase::eventFilter(QObject* watched, QEvent* event)
 
 void TKartBase::Button1Click()
 {
+    // A date the field refuses is told (once for its text), with the focus back in it.
+    try {
+        DateEdit11->TakenDate();
+    } catch (const EOrbiscaError&) {
+        DateEdit11->setFocus();
+        throw;
+    }
     const KartEntry::Fields fields = Fields();
     // The name as taken is the one kept for the next opening too.
     if (Fio->text() != fields.name)

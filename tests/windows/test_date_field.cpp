@@ -1,5 +1,6 @@
 #include "DateEdit.h"
 #include "Errors.h"
+#include "Messages.h"
 #include "TypedDate.h"
 
 #include <QAbstractItemView>
@@ -88,6 +89,16 @@ TEST(DateField, ADateThatDoesNotExistIsShownWrongAndNotTaken)
         EXPECT_EQ(w.field->text().toStdString(), "31.02.2026") << "kept on leaving the field";
         EXPECT_TRUE(w.field->IsWrong());
     }
+    // Clicks on its parts, after the focus came back by Tab and by the mouse, keep it as typed
+    // (the spin box would mend it to 28.02.2026 and take that).
+    w.field->setFocus(Qt::TabFocusReason);
+    w.other->setFocus(Qt::MouseFocusReason);
+    w.field->setFocus(Qt::MouseFocusReason);
+    for (int part : {1, 0, 2, 1}) {
+        TypeIntoDate(w.field, part, "");
+        EXPECT_EQ(w.field->text().toStdString(), "31.02.2026") << "clicked part " << part;
+        EXPECT_EQ(w.field->date(), QDate(1980, 1, 1));
+    }
     // Mended by typing the day again, once the field has the focus.
     TypeIntoDate(w.field, 3, "");
     EXPECT_EQ(TypeIntoDate(w.field, 0, "28").toStdString(), "28.02.2026");
@@ -140,44 +151,61 @@ TEST(DateField, TheFirstClickSelectsTheWholeDateHoweverTheFocusCame)
     EXPECT_FALSE(field->IsWrong());
 }
 
-TEST(DateField, AWrongDateIsToldToTheCommandThatTakesItAndStaysAsTyped)
+TEST(DateField, AWrongDateIsToldOnceWhenTheFieldIsLeftAndStaysAsTyped)
 {
     DateFieldWindow w;
-    QSignalSpy told(w.field, &TDateEdit::wrongDateTyped);
     EXPECT_EQ(w.field->TakenDate(), QDate(1980, 1, 1));
+    const int before = Messages::messageCount();
     w.typeFresh(0, "31022026");
     QApplication::processEvents();
-    EXPECT_EQ(told.count(), 1) << "once the typing made it";
-    try {
-        w.field->TakenDate();
-        ADD_FAILURE() << "a wrong date was taken";
-    } catch (const EConvertError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Дата: «31.02.2026» не является допустимой датой"));
-    }
-    // Enter goes on to the window, Tab and the arrows stay within: the text stays as typed.
+    EXPECT_EQ(Messages::messageCount(), before) << "nothing while the user types";
+    // Enter tells it, once; Tab, the arrows and Home keep the text as typed.
+    QTest::keyClick(w.field, Qt::Key_Return);
+    EXPECT_EQ(Messages::lastMessage(), QStringLiteral("Дата: «31.02.2026» не является допустимой датой"));
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Left, Qt::Key_Home, Qt::Key_Up}) {
         QTest::keyClick(w.field, key);
         EXPECT_EQ(w.field->text().toStdString(), "31.02.2026") << "key " << key;
     }
+    // The command that takes it computes nothing and says nothing more.
+    EXPECT_THROW(w.field->TakenDate(), EAbort);
     w.other->setFocus();
     w.field->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(w.field->text().toStdString(), "31.02.2026") << "the focus back by Tab";
     EXPECT_TRUE(w.field->IsWrong());
     EXPECT_EQ(w.field->date(), QDate(1980, 1, 1));
+    w.other->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(told.count(), 1) << "the same text is not told again";
-    // Another wrong date is.
+    EXPECT_EQ(Messages::messageCount() - before, 1) << "the same text is not told again";
+    // Another wrong date is, when the field is left; a command tells one it takes first.
+    w.field->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(w.field, "30022026");
     QApplication::processEvents();
-    EXPECT_EQ(told.count(), 2);
+    EXPECT_EQ(Messages::messageCount() - before, 1);
+    w.other->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(Messages::messageCount() - before, 2);
+    EXPECT_EQ(Messages::lastMessage(), QStringLiteral("Дата: «30.02.2026» не является допустимой датой"));
+    w.field->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(w.field, "29022026");
+    try {
+        w.field->TakenDate();
+        ADD_FAILURE() << "a wrong date was taken";
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Дата: «29.02.2026» не является допустимой датой"));
+    }
+    w.other->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(Messages::messageCount() - before, 2) << "told by the command, not again on leaving";
 }
 
 TEST(DateField, TheCalendarPopupKeepsWhatWasTypedUnlessADayIsPicked)
 {
     DateFieldWindow w;
-    QSignalSpy told(w.field, &TDateEdit::wrongDateTyped);
+    QSignalSpy settled(w.field, &TDateEdit::dateSettled);
+    const int before = Messages::messageCount();
     w.typeFresh(0, "31022026");
     ASSERT_TRUE(w.field->IsWrong());
+    settled.clear();
     // Escape, also after walking through the days with the keys.
     for (bool walk : {false, true}) {
         QWidget* popup = OpenDatePopup(w.field);
@@ -192,15 +220,18 @@ TEST(DateField, TheCalendarPopupKeepsWhatWasTypedUnlessADayIsPicked)
         EXPECT_TRUE(w.field->IsWrong());
         EXPECT_EQ(w.field->date(), QDate(1980, 1, 1));
         QApplication::processEvents();
-        EXPECT_EQ(told.count(), 1) << "told once, not again for the same text";
+        EXPECT_EQ(Messages::messageCount(), before) << "the field has not been left";
+        EXPECT_EQ(settled.count(), 0) << "no day walked to is a change of the date";
     }
-    // A day picked replaces the text and clears the mark.
+    // A day picked replaces the text and clears the mark: one change, once the pop-up is closed.
     ASSERT_NE(OpenDatePopup(w.field), nullptr);
     ASSERT_TRUE(PickInDatePopup(w.field, 15));
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    QApplication::processEvents();
     EXPECT_EQ(w.field->text().toStdString(), "15.01.1980");
     EXPECT_FALSE(w.field->IsWrong());
     EXPECT_EQ(w.field->date(), QDate(1980, 1, 15));
+    EXPECT_EQ(settled.count(), 1);
     // The day the field held, picked while the text is wrong, is shown too.
     w.typeFresh(0, "31022026");
     ASSERT_NE(OpenDatePopup(w.field), nullptr);

@@ -1,8 +1,9 @@
 // Every window with a date field, opened as the user opens it: the first click or Tab into the
-// field and a date typed over the whole of it; an impossible date, then the button that computes
-// or accepts from the field, which tells it and computes nothing. A window that computes on a
-// change of its date shows nothing of the date before under such a text, and computes again
-// once the text is a date, also the one the field held.
+// field and a date typed over the whole of it; an impossible date, typed without a box, told
+// once when the field is left or the button that computes or accepts from the field is pressed,
+// which computes nothing. A window that computes on a change of its date shows nothing of the
+// date before under such a text, and computes again once the text is a date, also the one the
+// field held. Ctrl+A selects a wrong text; Tab and Backtab leave the field.
 #include "Bior.h"
 #include "ChartData.h"
 #include "DateEdit.h"
@@ -23,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -181,62 +183,128 @@ void typeOver(TDateEdit* field, QPushButton* button, const QString& keys)
     QApplication::processEvents();
 }
 
+// Leaves the field for another control as a click on it does, without running anything.
+void leave(TDateEdit* field, QPushButton* button)
+{
+    ASSERT_TRUE(field->hasFocus());
+    button->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+}
+
 void checkWrongDate(const WindowCase& c, QWidget* w)
 {
     auto* field = w->findChild<TDateEdit*>(QLatin1String(c.field));
     auto* button = w->findChild<QPushButton*>(QLatin1String(c.button));
     ASSERT_NE(field, nullptr);
     ASSERT_NE(button, nullptr);
+    QLineEdit* line = field->findChild<QLineEdit*>();
     const auto shown = c.shown ? c.shown : c.result;
     const QString held = field->text();
+
+    // Typed through a date that does not exist, part by part from a date the field holds: a
+    // click on the day, then on the month. No box while the user types; a window whose date
+    // change computes shows nothing of a date before under such a text.
     int told = Messages::messageCount();
+    for (const char* const keys : {"31022026", "16122026"}) {
+        const int part = keys[0] == '3' ? 0 : 1;
+        typeOver(field, button, "05.03.1985");
+        QTest::mouseClick(line, Qt::LeftButton);  // the first click selects the whole, the next a part
+        TypeIntoDate(field, part, QString::fromLatin1(keys));
+        EXPECT_TRUE(field->IsWrong()) << keys << " typed into part " << part << ": " << field->text().toStdString();
+        EXPECT_EQ(Messages::messageCount() - told, 0) << keys << " typed into part " << part;
+        if (c.computesOnChange) {
+            EXPECT_EQ(shown(w), QString()) << "nothing of 05.03.1985 under " << field->text().toStdString();
+        }
+    }
+    // Told once the field is left.
+    leave(field, button);
+    EXPECT_EQ(Messages::messageCount() - told, 1) << "on leaving the field";
+    EXPECT_TRUE(Messages::lastMessage().startsWith(QStringLiteral("Дата: «"))) << Messages::lastMessage().toStdString();
+
+    // The button that computes or accepts from the field, pressed at once: told once, and
+    // nothing computed. What the window shows from the date it computed at its opening goes.
+    typeOver(field, button, held);
+    EXPECT_FALSE(field->IsWrong());
+    if (c.computesOnChange) {
+        EXPECT_NE(shown(w), QString()) << "computed again from " << held.toStdString();
+    }
     typeOver(field, button, "31022026");
     ASSERT_EQ(field->text().toStdString(), "31.02.2026");
-    ASSERT_TRUE(field->IsWrong());
-    // A window whose date change computes tells the impossible date at once; no other does.
-    EXPECT_EQ(Messages::messageCount() - told, c.computesOnChange ? 1 : 0);
-    if (c.computesOnChange) {
-        EXPECT_EQ(shown(w), QString()) << "nothing of the date before under 31.02.2026";
-        // The date the field held, typed back: computed again, with nothing told.
-        told = Messages::messageCount();
-        typeOver(field, button, held);
-        EXPECT_FALSE(field->IsWrong());
-        EXPECT_NE(shown(w), QString()) << "computed again from " << held.toStdString();
-        EXPECT_EQ(Messages::messageCount() - told, 0);
-        // Part by part from 16.12.2026, the day first: 31.12.2026 on the way is computed, then
-        // the month makes 31.02.2026 and nothing of 31.12.2026 stays.
-        typeOver(field, button, "16.12.2026");
-        QTest::mouseClick(field->findChild<QLineEdit*>(), Qt::LeftButton);  // the click that selects the whole
-        EXPECT_EQ(TypeIntoDate(field, 0, "31").toStdString(), "31.12.2026");
-        EXPECT_NE(shown(w), QString()) << "computed from 31.12.2026";
-        EXPECT_EQ(TypeIntoDate(field, 1, "02").toStdString(), "31.02.2026");
-        EXPECT_EQ(shown(w), QString()) << "nothing of 31.12.2026 under 31.02.2026";
-    }
-
-    // What the window shows from the date it computed at its opening goes with the refusal.
     if (c.shown)
         c.clear(w);
     told = Messages::messageCount();
-    Messages::clearLastMessage();
     QTest::mouseClick(button, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(Messages::lastMessage(), kWrongDateMessage);
-    EXPECT_EQ(Messages::messageCount() - told, 1);
+    EXPECT_EQ(Messages::messageCount() - told, 1) << "by the button, not again as the field was left";
     EXPECT_EQ(c.result(w), QString()) << "nothing computed";
     EXPECT_EQ(shown(w), QString()) << "nothing of another date shown";
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(field->text().toStdString(), "31.02.2026");
     EXPECT_TRUE(field->IsWrong());
+    // The text told is not told again: neither on leaving nor by the button.
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(field, Qt::Key_Return);
+    leave(field, button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(Messages::messageCount() - told, 1) << "the same text is told once";
+    EXPECT_EQ(c.result(w), QString()) << "nothing computed";
 
-    // From a date that exists the same button computes (what the check above looks at).
-    field->setDate(QDate(2026, 6, 21));
+    // Ctrl+A after the refusal selects the whole text, also after a click on a part, and what
+    // is typed replaces it.
+    field->setFocus(Qt::MouseFocusReason);
+    QTest::mouseClick(line, Qt::LeftButton);
+    TypeIntoDate(field, 1, "");
+    ASSERT_NE(line->selectedText(), line->text());
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(line->selectedText().toStdString(), "31.02.2026") << "Ctrl+A on a wrong date";
+    QTest::keyClicks(field, "21062026");
+    EXPECT_EQ(field->text().toStdString(), "21.06.2026");
+    EXPECT_FALSE(field->IsWrong());
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(line->selectedText().toStdString(), "21.06.2026") << "Ctrl+A on a date";
+
+    // From a date that exists the same button computes (what the checks above look at).
     c.clear(w);
     QTest::mouseClick(button, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_NE(c.result(w), QString()) << "computed from 21.06.2026";
 }
 
-TEST_F(WindowDateFields, TheFirstClickOrTabSelectsTheWholeDateAndAWrongDateIsToldOnCompute)
+// Tab and Backtab leave the field, also when a date begun before was left wrong and the
+// whole date is typed afresh; keys meant for the next field never change the date.
+void checkTabLeaves(const WindowCase& c, QWidget* w)
+{
+    auto* field = w->findChild<TDateEdit*>(QLatin1String(c.field));
+    auto* button = w->findChild<QPushButton*>(QLatin1String(c.button));
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(button, nullptr);
+    struct Way {
+        Qt::Key key;
+        Qt::FocusReason in;
+        const char* keys;
+        QDate want;
+    };
+    for (const Way& way : {Way{Qt::Key_Tab, Qt::TabFocusReason, "15011990", QDate(1990, 1, 15)},
+                           Way{Qt::Key_Backtab, Qt::BacktabFocusReason, "16021991", QDate(1991, 2, 16)}}) {
+        SCOPED_TRACE(way.key == Qt::Key_Tab ? "Tab" : "Backtab");
+        typeOver(field, button, "1");
+        leave(field, button);
+        field->setFocus(way.in);
+        QTest::keyClicks(field, QString::fromLatin1(way.keys));
+        EXPECT_EQ(field->date(), way.want);
+        QTest::keyClick(field, way.key);
+        QApplication::processEvents();
+        EXPECT_FALSE(field->hasFocus()) << "the focus stays in the date field";
+        if (QWidget* next = QApplication::focusWidget(); next && next != field && !qobject_cast<QPushButton*>(next))
+            QTest::keyClicks(next, "09");
+        EXPECT_EQ(field->date(), way.want) << "changed by keys meant for "
+                                           << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
+    }
+}
+
+TEST_F(WindowDateFields, AWrongDateIsToldOnceWhenTheFieldIsLeftOrTheButtonPressedAndTabLeavesTheField)
 {
     std::vector<WindowCase> cases(std::begin(kCases), std::end(kCases));
     cases.insert(cases.end(), std::begin(kBiorCases), std::end(kBiorCases));
@@ -244,7 +312,116 @@ TEST_F(WindowDateFields, TheFirstClickOrTabSelectsTheWholeDateAndAWrongDateIsTol
         SCOPED_TRACE(std::string(*c.action ? c.action : "test form") + " " + c.field + " " + c.button);
         inWindow(c, [&](QWidget* w) { checkTyping(c, w); });
         inWindow(c, [&](QWidget* w) { checkWrongDate(c, w); });
+        inWindow(c, [&](QWidget* w) { checkTabLeaves(c, w); });
     }
 }
 
 }  // namespace
+
+// A day picked in the calendar pop-up of the birth date while the other date is wrong: the day
+// stays picked, the computation comes once the pop-up has closed, and the wrong date is told
+// once in all, never over the pop-up.
+TEST_F(WindowDateFields, ADayPickedInThePopupStaysPickedWhileTheOtherDateIsWrong)
+{
+    inWindow(kBiorCases[0], [&](QWidget* w) {
+        auto* birth = w->findChild<TDateEdit*>("DEBirth");
+        auto* now = w->findChild<TDateEdit*>("DENow");
+        auto* button = w->findChild<QPushButton*>("Button1");
+        ASSERT_TRUE(birth && now && button);
+        for (const bool toldBefore : {true, false}) {
+            SCOPED_TRACE(toldBefore ? "told before" : "not told yet");
+            birth->setDate(QDate(1985, 3, 5));
+            typeOver(now, button, "31022026");
+            if (toldBefore)
+                leave(now, button);
+            const int told = Messages::messageCount();
+            QStringList overPopup;
+            Messages::setShownObserver([&](const QString& text) {
+                if (QApplication::activePopupWidget())
+                    overPopup << text;
+            });
+            ASSERT_NE(OpenDatePopup(birth), nullptr);
+            ASSERT_TRUE(PickInDatePopup(birth, 15));
+            QTest::qWait(150);
+            Messages::setShownObserver({});
+            EXPECT_EQ(overPopup.join('\n').toStdString(), "") << "told over the open pop-up";
+            EXPECT_EQ(birth->date(), QDate(1985, 3, 15)) << "the day picked stays";
+            EXPECT_EQ(birth->text().toStdString(), "15.03.1985");
+            EXPECT_EQ(Messages::messageCount() - told, toldBefore ? 0 : 1);
+            EXPECT_EQ(biorCurves(w), QString()) << "no curves under 31.02.2026";
+            EXPECT_EQ(now->text().toStdString(), "31.02.2026");
+            // The other date mended: the curves of the day picked.
+            typeOver(now, button, "16122026");
+            EXPECT_NE(biorCurves(w), QString());
+        }
+    });
+}
+
+// Each date field takes the years its window computes (a date of 1200 among them) and tells
+// a date outside them, naming the years, as a date that exists.
+TEST_F(WindowDateFields, ADateOutsideTheYearsAWindowComputesIsToldAsSuch)
+{
+    struct Years {
+        const char* action;
+        const char* field;
+        int first, last;
+    };
+    const Years years[] = {
+        {"ToolButton13", "TargetDate", 1, 9999}, {"ToolButton14", "DateEdit1", 101, 5398},
+        {"ToolButton15", "TargetDate", 1, 5399}, {"ToolButton17", "DEBirth", 1, 9999},
+        {"ToolButton17", "DENow", 1, 9999},      {"ToolButton9", "TargetDate", 101, 9998},
+        {"ToolButton3", "TargetDate", 2, 9999},  {"", "TargetDate", 2, 9999},
+    };
+    std::vector<WindowCase> cases(std::begin(kCases), std::end(kCases));
+    cases.insert(cases.end(), std::begin(kBiorCases), std::end(kBiorCases));
+    for (const Years& y : years) {
+        const auto c = std::find_if(cases.begin(), cases.end(), [&](const WindowCase& w) {
+            return QLatin1String(w.action) == QLatin1String(y.action) && QLatin1String(w.field) == QLatin1String(y.field);
+        });
+        ASSERT_NE(c, cases.end());
+        SCOPED_TRACE(std::string(*y.action ? y.action : "test form") + " " + y.field);
+        inWindow(*c, [&](QWidget* w) {
+            auto* field = w->findChild<TDateEdit*>(QLatin1String(y.field));
+            auto* button = w->findChild<QPushButton*>(QLatin1String(c->button));
+            const QString first = QStringLiteral("01.01.%1").arg(y.first, 4, 10, QLatin1Char('0'));
+            const QString last = QStringLiteral("31.12.%1").arg(y.last);
+            // Computed, without a word, from the first and the last day of those years and
+            // from 12.04.1200.
+            for (const QString& date : {QStringLiteral("12.04.1200"), first, last}) {
+                const int told = Messages::messageCount();
+                typeOver(field, button, date);
+                EXPECT_EQ(field->text(), date);
+                EXPECT_FALSE(field->IsWrong()) << date.toStdString();
+                c->clear(w);
+                QTest::mouseClick(button, Qt::LeftButton);
+                QApplication::processEvents();
+                EXPECT_EQ(Messages::messageCount() - told, 0)
+                    << date.toStdString() << ": " << Messages::lastMessage().toStdString();
+                EXPECT_NE(c->result(w), QString()) << "computed from " << date.toStdString();
+            }
+            // The day before and the day after: wrong, with the years in the tool tip, told as
+            // outside them on leaving the field or by the button.
+            const QString years = QStringLiteral("с\u00A0%1 по\u00A0%2\u00A0год").arg(y.first).arg(y.last);
+            const QString before = QStringLiteral("31.12.%1").arg(y.first - 1, 4, 10, QLatin1Char('0'));
+            const QString after = QStringLiteral("01.01.%1").arg(y.last + 1);
+            for (const QString& date : {before, after}) {
+                if (date.endsWith(QLatin1String(".0000")) || date.endsWith(QLatin1String(".10000")))
+                    continue;  // no date of the program
+                const bool byButton = date == after;
+                const int told = Messages::messageCount();
+                typeOver(field, button, date);
+                EXPECT_EQ(field->text(), date);
+                EXPECT_TRUE(field->IsWrong()) << date.toStdString();
+                EXPECT_EQ(field->toolTip(), QStringLiteral("Для расчёта доступны даты ") + years);
+                if (byButton)
+                    QTest::mouseClick(button, Qt::LeftButton);
+                else
+                    leave(field, button);
+                QApplication::processEvents();
+                EXPECT_EQ(Messages::messageCount() - told, 1) << date.toStdString();
+                EXPECT_EQ(Messages::lastMessage(),
+                          QStringLiteral("Дата «%1» лежит вне лет, доступных для расчёта в этом окне: %2").arg(date, years));
+            }
+        });
+    }
+}

@@ -8,6 +8,9 @@
 // from ten days before a reference date, and a marker at the reference date.
 namespace Bior {
 
+// The years the window computes: the curves take every date the program has.
+inline constexpr int FirstYear = 1, LastYear = 9999;
+
 // The periods are 5, 6 and 7 times q days.
 inline constexpr double kQuarter = 4.7376875;
 inline constexpr std::array<double, 3> kPeriods = {5 * kQuarter, 6 * kQuarter, 7 * kQuarter};

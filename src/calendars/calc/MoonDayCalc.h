@@ -10,6 +10,10 @@
 // place, up to the next new moon.
 namespace MoonDays {
 
+// The years the window computes: the new moons and moonrises take every date the program has;
+// the Moon's sign comes from the ephemeris files, which end with 5399.
+constexpr int FirstYear = 1, LastYear = 5399;
+
 // The new moons and moonrises the walk takes (universal time), and the astronomy's at a place
 // (latitude north positive, longitude west positive).
 using MoonSource = calc::MoonSource;

@@ -12,6 +12,10 @@ class TStrList;
 // sunrise, each in twelve equal hours, the ruler of each hour from "planethour.ini".
 namespace PlanetHours {
 
+// The years the window computes: the sunrise component and the March equinox of the year
+// ruler take every date the program has, and the night runs into the next day.
+constexpr int FirstYear = 1, LastYear = 9999;
+
 // The section of "PlanetHour.txt" of a planet's name (upper-cased, blanks removed): Sun 1,
 // Moon 2, Mercury and Uranus 3, Venus and Neptune 4, Mars and Pluto 5, Jupiter 6, Saturn 7;
 // 0 for any other name (no such section).

@@ -11,6 +11,11 @@
 // and a 13th month of the 5 or 6 days left.
 namespace SunDays {
 
+// The years the window computes: a solar year begun before the date's March equinox starts in
+// the year before, and the event calendar finds equinoxes from 1 January 100 on; the Sun's
+// place comes from the ephemeris files, which end with 5399, and the list runs 30 days on.
+constexpr int FirstYear = 101, LastYear = 5398;
+
 // The local March equinox of a year; the local sunrise of a local date (0 for none).
 using EquinoxFn = std::function<double(int year)>;
 using SunriseFn = std::function<double(double date)>;

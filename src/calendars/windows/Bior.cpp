@@ -49,6 +49,7 @@ TBiorFrm::TBiorFrm(QWidget* parent) : QDialog(parent)
     auto dateEdit = [this](const QString& name) {
         auto* e = new TDateEdit(this);
         e->setObjectName(name);
+        e->setYears(Bior::FirstYear, Bior::LastYear);
         return e;
     };
     DEBirth = dateEdit(QStringLiteral("DEBirth"));
@@ -74,8 +75,8 @@ TBiorFrm::TBiorFrm(QWidget* parent) : QDialog(parent)
             RunCommand([this] { Button1Click(); });
     };
     connect(Button1, &QPushButton::clicked, this, [this] { RunCommand([this] { Button1Click(); }); });
-    // A change of either date computes, a typed date that does not exist too (which tells it);
-    // the curves of the dates before do not stay under such a date.
+    // A change of either date computes; the curves of the dates before do not stay under a
+    // date that does not exist.
     for (TDateEdit* e : {DEBirth, DENow})
         e->HoldResults(this, [this] { ClearCurves(); }, compute);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { RunCommand([this] { BitBtn1Click(); }); });

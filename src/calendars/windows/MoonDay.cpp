@@ -53,6 +53,7 @@ TMoonDayFrm::TMoonDayFrm(QWidget* parent) : QDialog(parent)
     grid->addWidget(zone, 1, 0);
 
     QGroupBox* dateBox = Cycles::MakeDateBox(this, TargetDate, Button1);
+    TargetDate->setYears(MoonDays::FirstYear, MoonDays::LastYear);
     grid->addWidget(dateBox, 1, 1);
 
     Moon1 = new TMoon(Cycles::NowUt(), this);

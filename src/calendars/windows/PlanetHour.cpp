@@ -39,6 +39,7 @@ TPlanetHourFrm::TPlanetHourFrm(QWidget* parent) : QDialog(parent)
     grid->addWidget(zone, 1, 0);
 
     QGroupBox* dateBox = Cycles::MakeDateBox(this, TargetDate, Button1);
+    TargetDate->setYears(PlanetHours::FirstYear, PlanetHours::LastYear);
     grid->addWidget(dateBox, 1, 1);
 
     Label1 = new QLabel(this);
@@ -74,8 +75,8 @@ TPlanetHourFrm::TPlanetHourFrm(QWidget* parent) : QDialog(parent)
             [this] { Messages::info(QStringLiteral(" Планетные часы "), this); });
 
     connect(Button1, &QPushButton::clicked, this, [this] { RunCommand([this] { Button1Click(); }); });
-    // A change of the date computes, a typed date that does not exist too (which tells it);
-    // the hours of the date before do not stay under such a date.
+    // A change of the date computes; the hours of the date before do not stay under a date
+    // that does not exist.
     TargetDate->HoldResults(this, [this] { ClearHours(); }, [this] {
         if (!m_showing)
             RunCommand([this] { Button1Click(); });

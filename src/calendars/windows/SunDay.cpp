@@ -46,6 +46,7 @@ TSunDayFrm::TSunDayFrm(QWidget* parent) : QDialog(parent)
     auto* grid = new QGridLayout(this);
     DateEdit1 = new TDateEdit(this);
     DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
+    DateEdit1->setYears(SunDays::FirstYear, SunDays::LastYear);
     Button1 = new QPushButton(QStringLiteral("Вычислить"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     grid->addWidget(DateEdit1, 0, 0);

@@ -1,6 +1,7 @@
 #include "ChinaZodiakYears.h"
 
 #include "DateValue.h"
+#include "Errors.h"
 #include "moon.h"
 
 #include <QLocale>
@@ -39,6 +40,9 @@ QString ZodiakRowText(const TZodiakYear& y)
 
 QStringList ZodiakRows(int chosenYear)
 {
+    if (chosenYear < ZodiakFirstYear || chosenYear > ZodiakLastYear)
+        throw ERangeError(DateValue::outsideYearsMessage(QStringLiteral("Год"), QString::number(chosenYear),
+                                                         ZodiakFirstYear, ZodiakLastYear));
     QStringList rows;
     const int first = chosenYear - ZodiakChosenRow;
     for (int i = 0; i < ZodiakRowCount; ++i)

@@ -19,5 +19,8 @@ QString ZodiakRowText(const TZodiakYear& y);
 
 constexpr int ZodiakRowCount = 26;
 constexpr int ZodiakChosenRow = 5;
-// The rows of the years chosen - 5 .. chosen + 20.
+// The years that can be chosen.
+constexpr int ZodiakFirstYear = 1900, ZodiakLastYear = 3000;
+// The rows of the years chosen - 5 .. chosen + 20; ERangeError, naming the years that can be
+// chosen, for a year outside them.
 QStringList ZodiakRows(int chosenYear);

@@ -8,6 +8,10 @@
 
 namespace FengStars {
 
+// The years the chart computes: a date before the start of spring belongs to the Chinese
+// year begun in the year before, whose winter solstice it takes.
+constexpr int FirstYear = 2, LastYear = 9999;
+
 // Palaces in the order of the star tables.
 enum Palace { Centre, North, NorthEast, East, SouthEast, South, SouthWest, West, NorthWest };
 constexpr int PalaceCount = 9;

@@ -10,6 +10,11 @@ class TStrList;
 // the symbolic stars. One computation serves the entered moment and the natal one.
 namespace FourPillars {
 
+// The years the window computes: the season and the Tao clock take the equinoxes and
+// solstices of the year before, which the event calendar finds from 1 January 100 on, and the
+// Taoist holidays the Chinese New Year of the year after.
+constexpr int FirstYear = 101, LastYear = 9998;
+
 // Stem indexes run 0..10 (0 and 10 both Gui), branch indexes 0..13 (0 and 12 the Pig,
 // 1 and 13 the Rat).
 QString StemName(int index);

@@ -3,6 +3,7 @@
 #include "ChinaZodiakYears.h"
 #include "Colors.h"
 #include "ErrorGuard.h"
+#include "Errors.h"
 #include "ModalWindow.h"
 #include "SystemClock.h"
 
@@ -52,6 +53,26 @@ public:
     }
 };
 
+// The chosen year: a year typed outside the years the window lists stays as typed, so that
+// «Вычислить» tells those years (the spin box would put its last year back without a word);
+// the arrows step within them.
+class YearSpin : public QSpinBox {
+public:
+    explicit YearSpin(QWidget* parent) : QSpinBox(parent) { setRange(1, 9999); }
+    void stepBy(int steps) override { setValue(std::clamp(value() + steps, ZodiakFirstYear, ZodiakLastYear)); }
+
+protected:
+    StepEnabled stepEnabled() const override
+    {
+        StepEnabled enabled = StepNone;
+        if (value() < ZodiakLastYear)
+            enabled |= StepUpEnabled;
+        if (value() > ZodiakFirstYear)
+            enabled |= StepDownEnabled;
+        return enabled;
+    }
+};
+
 }  // namespace
 
 TChinaZodiakFrm::TChinaZodiakFrm(QWidget* parent) : QDialog(parent)
@@ -71,10 +92,9 @@ TChinaZodiakFrm::TChinaZodiakFrm(QWidget* parent) : QDialog(parent)
     root->addWidget(Zodiak, 1);
 
     auto* bottom = new QHBoxLayout;
-    RxSpinEdit1 = new QSpinBox(this);
+    RxSpinEdit1 = new YearSpin(this);
     RxSpinEdit1->setObjectName(QStringLiteral("RxSpinEdit1"));
-    RxSpinEdit1->setRange(1900, 3000);
-    RxSpinEdit1->setValue(1900);
+    RxSpinEdit1->setValue(ZodiakFirstYear);
     QPalette spin = RxSpinEdit1->palette();
     spin.setColor(QPalette::Base, Colors::toQColor(12045004));
     RxSpinEdit1->setPalette(spin);
@@ -113,7 +133,13 @@ void TChinaZodiakFrm::FormShow()
 
 void TChinaZodiakFrm::Button1Click()
 {
-    const QStringList rows = ZodiakRows(RxSpinEdit1->value());
+    QStringList rows;
+    try {
+        rows = ZodiakRows(RxSpinEdit1->value());
+    } catch (const EOrbiscaError&) {
+        Zodiak->clear();  // no list of another year under the year refused
+        throw;
+    }
     Zodiak->clear();
     Zodiak->addItems(rows);
     Zodiak->setCurrentRow(ZodiakChosenRow);

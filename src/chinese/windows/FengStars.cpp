@@ -105,6 +105,7 @@ TFengStarsFrm::TFengStarsFrm(QWidget* parent) : QDialog(parent)
     inputs->addWidget(new QLabel(QStringLiteral("Дата события:"), this), 0, 1);
     TargetDate = new TDateEdit(this);
     TargetDate->setObjectName(QStringLiteral("TargetDate"));
+    TargetDate->setYears(FengStars::FirstYear, FengStars::LastYear);
     inputs->addWidget(TargetDate, 1, 1);
     Button1 = new QPushButton(QStringLiteral("Вычислить"), this);
     Button1->setObjectName(QStringLiteral("Button1"));

@@ -94,8 +94,8 @@ TFourPillarsFrm::TFourPillarsFrm(QWidget* parent) : QDialog(parent)
 
     connect(Button1, &QPushButton::clicked, this, [this] { RunCommand([this] { Button1Click(); }); });
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    // Any change of the date computes, a typed date that does not exist too (which tells it);
-    // what was computed from the date before does not stay under such a date.
+    // Any change of the date computes; what was computed from the date before does not stay
+    // under a date that does not exist.
     TargetDate->HoldResults(this, [this] { clearDateResults(); }, [this] {
         if (m_shown)
             RunCommand([this] { TargetDateChange(); });
@@ -123,7 +123,7 @@ void TFourPillarsFrm::buildTopPanel(QWidget* panel)
     auto* dateGrid = new QGridLayout(dateBox);
     TargetDate = new TDateEdit(dateBox);
     TargetDate->setObjectName(QStringLiteral("TargetDate"));
-    TargetDate->setDateRange(QDate(2, 1, 1), QDate(9998, 12, 31));
+    TargetDate->setYears(FourPillars::FirstYear, FourPillars::LastYear);
     HourP = spin(dateBox, "HourP", 0, 23, 4);
     MinP = spin(dateBox, "MinP", 0, 59, 0);
     dateGrid->addWidget(TargetDate, 0, 0, 1, 2);

@@ -2,7 +2,9 @@
 
 #include "DateValue.h"
 #include "Errors.h"
+#include "Messages.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -38,6 +40,21 @@ int partAt(const QString& text, int position)
         return 0;
     const int second = text.indexOf(QLatin1Char('.'), first + 1);
     return second < 0 || position <= second ? 1 : 2;
+}
+
+// The date a field text names where it names one that exists ("12.04.1200"), else none.
+QDate namedDate(const QString& text)
+{
+    QString parts[3];
+    splitParts(text, parts);
+    for (int i = 0; i < 3; ++i) {
+        if (parts[i].isEmpty() || parts[i].size() > kPartLength[i])
+            return {};
+        for (const QChar c : parts[i])
+            if (!c.isDigit() || c.unicode() >= 128)
+                return {};
+    }
+    return QDate(parts[2].toInt(), parts[1].toInt(), parts[0].toInt());
 }
 
 // Where part `part` starts in the text of the parts joined by points.
@@ -81,13 +98,35 @@ TDateEdit::TDateEdit(const QDate& date, QWidget* parent) : QDateEdit(date, paren
             connect(calendar, signal, this, [this] { m_popupPicked = true; });
     }
     lineEdit()->installEventFilter(this);
-    // A date set from outside ends the typing and mends a wrong text.
+    // A date set from outside ends the typing and mends a wrong text. While the pop-up is open
+    // its days walked to are not told to the window: the day picked is, once it has closed.
     connect(this, &QDateEdit::dateChanged, this, [this] {
         if (!m_committing) {
             m_typing = Typing::None;
-            setWrong(false);
+            setWrong(false, !m_popupShown);
         }
+        if (!m_popupShown && !m_restoringPopup)
+            emit dateSettled();
     });
+}
+
+void TDateEdit::setYears(int firstYear, int lastYear)
+{
+    setDateRange(QDate(firstYear, 1, 1), QDate(lastYear, 12, 31));
+}
+
+bool TDateEdit::outsideYears() const
+{
+    const QDate named = namedDate(m_wrongText);
+    return named.isValid() && (named < minimumDate() || named > maximumDate());
+}
+
+QString TDateEdit::refusal() const
+{
+    if (outsideYears())
+        return DateValue::outsideYearsMessage(QStringLiteral("Дата"), m_wrongText, minimumDate().year(),
+                                              maximumDate().year());
+    return DateValue::wrongDateMessage(m_wrongText);
 }
 
 void TDateEdit::setWrong(bool wrong, bool byUser)
@@ -99,10 +138,18 @@ void TDateEdit::setWrong(bool wrong, bool byUser)
     m_wrong = wrong;
     if (wrong)
         m_dateWhenWrong = date();
+    else
+        setToolTip(QString());
+    // The spin box reads its text again when the cursor moves into another part, and mends a
+    // text that is no date to a near date (31.02 to 28.02), which it takes: not while the text
+    // is wrong.
+    if (wrong)
+        disconnect(lineEdit(), SIGNAL(cursorPositionChanged(int,int)), this, SLOT(_q_editorCursorPositionChanged(int,int)));
+    else
+        connect(lineEdit(), SIGNAL(cursorPositionChanged(int,int)), this, SLOT(_q_editorCursorPositionChanged(int,int)));
     QPalette p = lineEdit()->palette();
     p.setColor(QPalette::Text, wrong ? QColor(200, 0, 0) : palette().color(QPalette::Text));
     lineEdit()->setPalette(p);
-    setToolTip(wrong ? QStringLiteral("Такой даты нет: введите дату в виде ДД.ММ.ГГГГ") : QString());
     setProperty("wrong", wrong);
     if (!byUser)
         return;
@@ -118,9 +165,8 @@ void TDateEdit::HoldResults(QObject* context, std::function<void()> clear, std::
     if (!compute)
         return;
     connect(this, &TDateEdit::turnedWrong, context, clear);
-    for (auto signal : {&TDateEdit::wrongDateTyped, &TDateEdit::mendedToSameDate})
+    for (auto signal : {&TDateEdit::dateSettled, &TDateEdit::mendedToSameDate})
         connect(this, signal, context, compute);
-    connect(this, &QDateEdit::dateChanged, context, compute);
 }
 
 bool TDateEdit::setFromOutside() const
@@ -136,20 +182,39 @@ void TDateEdit::mendIfSetFromOutside()
 
 bool TDateEdit::IsWrong() const { return m_wrong && !setFromOutside(); }
 
-void TDateEdit::markWrong(const QString& text, bool typed)
+void TDateEdit::markWrong(const QString& text)
 {
     m_wrongText = text;
     setWrong(true);
-    if (!typed || text == m_toldText)
+    setToolTip(outsideYears() ? QStringLiteral("Для расчёта доступны даты %1")
+                                    .arg(DateValue::yearsText(minimumDate().year(), maximumDate().year()))
+                              : QStringLiteral("Такой даты нет: введите дату в виде ДД.ММ.ГГГГ"));
+}
+
+void TDateEdit::tellWrong()
+{
+    mendIfSetFromOutside();
+    if (!m_wrong || m_wrongText == m_toldText)
         return;
-    QTimer::singleShot(0, this, [this, text] {
-        // Not while the calendar pop-up is open: it is told once the pop-up has closed.
-        const bool popupOpen = m_popup && m_popup->isVisible();
-        if (!popupOpen && m_wrong && m_wrongText == text && m_toldText != text) {
-            m_toldText = text;
-            emit wrongDateTyped();
-        }
-    });
+    m_toldText = m_wrongText;
+    Messages::error(refusal(), window());
+}
+
+void TDateEdit::tellWhenFree()
+{
+    // Not under the mouse button still held (its click may run a command that tells it), nor
+    // over a pop-up or another window's box; nothing once the user is back in the field or the
+    // window has closed.
+    const QWidget* modal = QApplication::activeModalWidget();
+    const bool busy = QApplication::mouseButtons() != Qt::NoButton || QApplication::activePopupWidget() ||
+                      (modal && modal != window());
+    if (busy && isVisible()) {
+        QTimer::singleShot(50, this, [this] { tellWhenFree(); });
+        return;
+    }
+    m_tellQueued = false;
+    if (isVisible() && !hasFocus())
+        tellWrong();
 }
 
 template <class Step>
@@ -179,12 +244,15 @@ QDate TDateEdit::TakenDate()
 {
     mendIfSetFromOutside();
     finishTyping();
-    if (m_wrong) {
-        m_toldText = lineEdit()->text();
-        emit dateRefused();
-        throw EConvertError(DateValue::wrongDateMessage(lineEdit()->text()));
-    }
-    return date();
+    if (!m_wrong)
+        return date();
+    emit dateRefused();
+    if (m_wrongText == m_toldText)
+        throw EAbort();
+    m_toldText = m_wrongText;
+    if (outsideYears())
+        throw ERangeError(refusal());
+    throw EConvertError(refusal());
 }
 
 void TDateEdit::focusInEvent(QFocusEvent* event)
@@ -224,6 +292,7 @@ bool TDateEdit::eventFilter(QObject* watched, QEvent* event)
         mendIfSetFromOutside();
     if (watched == m_popup && event->type() == QEvent::Show) {
         finishTyping();
+        m_popupShown = true;
         m_popupPicked = false;
         m_popupWrong = m_wrong;
         m_popupText = m_wrongText;
@@ -249,21 +318,29 @@ bool TDateEdit::eventFilter(QObject* watched, QEvent* event)
 void TDateEdit::afterPopup()
 {
     m_typing = Typing::None;
+    m_popupShown = false;
     if (m_popupPicked) {
-        // The day picked is the field's date, and the text says it.
-        setWrong(false);
-        const QSignalBlocker block(lineEdit());
-        lineEdit()->setText(date().toString(displayFormat()));
+        // The day picked is the field's date, and the text says it; the window hears of it now,
+        // with the pop-up closed, once.
+        setWrong(false, false);
+        {
+            const QSignalBlocker block(lineEdit());
+            lineEdit()->setText(date().toString(displayFormat()));
+        }
+        if (date() != m_popupDate || m_popupWrong)
+            emit dateSettled();
         return;
     }
     // Closed without a pick: the date and the text as they were before it opened.
-    if (date() != m_popupDate)
+    if (date() != m_popupDate) {
+        const QScopedValueRollback<bool> restoring(m_restoringPopup, true);
         setDate(m_popupDate);
+    }
     const QSignalBlocker block(lineEdit());
     if (m_popupWrong) {
         lineEdit()->setText(m_popupText);
+        markWrong(m_popupText);
         m_toldText = m_popupTold;
-        markWrong(m_popupText, true);  // told now if the typing ended as the pop-up opened
     } else {
         lineEdit()->setText(date().toString(displayFormat()));
     }
@@ -358,7 +435,7 @@ void TDateEdit::showTyped()
             setWrong(false);
             showText();
         } else {
-            markWrong(text, true);
+            markWrong(text);
         }
     }
 }
@@ -400,12 +477,39 @@ void TDateEdit::finishTyping()
     const QString text = QStringList({parts[0], parts[1], parts[2]}).join(QLatin1Char('.'));
     const QSignalBlocker block(lineEdit());
     lineEdit()->setText(text);
-    markWrong(text, true);
+    markWrong(text);
+}
+
+bool TDateEdit::event(QEvent* event)
+{
+    // Tab and Backtab leave the field, whatever part the spin box takes for the current one
+    // (it would step through the parts).
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            mendIfSetFromOutside();
+            finishTyping();
+            const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+            QWidget::focusNextPrevChild(forward);
+            key->accept();
+            return true;
+        }
+    }
+    return QDateEdit::event(event);
 }
 
 void TDateEdit::keyPressEvent(QKeyEvent* event)
 {
     mendIfSetFromOutside();
+    if (event->matches(QKeySequence::SelectAll)) {
+        // The whole text, also a wrong one (the spin box would select its own date's text,
+        // which the wrong text then replaces), to be typed over.
+        finishTyping();
+        lineEdit()->selectAll();
+        event->accept();
+        return;
+    }
     const QString text = event->text();
     const bool plain = !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
     const bool digit = plain && isDigitText(text);
@@ -441,7 +545,8 @@ void TDateEdit::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (m_wrong && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        event->ignore();  // on to the window's default button, which tells it; the text stays
+        event->accept();  // told here, once; the text stays
+        tellWrong();
         return;
     }
     keepingWrongText([&] { QDateEdit::keyPressEvent(event); });
@@ -449,9 +554,16 @@ void TDateEdit::keyPressEvent(QKeyEvent* event)
 
 void TDateEdit::focusOutEvent(QFocusEvent* event)
 {
-    if (event->reason() != Qt::PopupFocusReason)
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::PopupFocusReason)
         m_wholeOnClick = false;
     finishTyping();
+    // Left for another field or button of the window (not for its own pop-up or another
+    // window): the wrong text is told.
+    if (m_wrong && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && !m_tellQueued) {
+        m_tellQueued = true;
+        QTimer::singleShot(0, this, [this] { tellWhenFree(); });
+    }
     if (m_wrong) {
         // The spin box would put its last date back: the wrong text stays until it is mended.
         QCoreApplication::sendEvent(lineEdit(), event);

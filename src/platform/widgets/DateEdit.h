@@ -14,12 +14,17 @@
 //   and move on to the next one when it is full.
 // - A separator (". , / - " or a blank) ends a short part; right after a part filled by its
 //   last digit it is that move and nothing more.
-// - A date that does not exist (31.02.2026) stays in the field as typed, marked as wrong,
-//   until it is mended; the field's date is then not changed, and a command that computes
-//   from the field (TakenDate) tells it instead of computing.
+// - A date that does not exist (31.02.2026), or one outside the years the window computes
+//   (setYears), stays in the field as typed, marked as wrong (red, with a tool tip that says
+//   why), until it is mended; the field's date is then not changed. No message opens while the
+//   user types or picks: the text is told once, when the user leaves the field, presses Enter
+//   or presses a button whose command computes from the field (TakenDate).
+// - Tab and Backtab leave the field for the next or previous one, whatever was typed; Ctrl+A
+//   selects the whole text, also a wrong one, and what is typed next replaces it.
 // - The calendar pop-up closed without a day picked (Escape, a click elsewhere) leaves the
 //   field as it was before it opened, a wrong text with its mark; a day picked replaces the
-//   text and clears the mark.
+//   text and clears the mark. A day walked to in the open pop-up is not yet a change of the
+//   date for the window (dateSettled): the day picked is, once the pop-up has closed.
 // - What a window shows from the field never stands under a text that is no date
 //   (HoldResults).
 class TDateEdit : public QDateEdit {
@@ -28,21 +33,26 @@ public:
     explicit TDateEdit(QWidget* parent = nullptr);
     explicit TDateEdit(const QDate& date, QWidget* parent = nullptr);
 
-    // The text does not make a date (a day past the month's end, a part missing).
+    // The text does not make a date the field takes (a day past the month's end, a part
+    // missing, a year outside the field's years).
     bool IsWrong() const;
 
+    // The years the window computes, 1 January of the first to 31 December of the last.
+    void setYears(int firstYear, int lastYear);
+
     // The date a command computes or accepts from: the typing ends, and a text that is no date
-    // throws EConvertError with the words of DateValue::wrongDateMessage, so that the command
-    // (run through RunCommand) tells it and computes nothing.
+    // throws EConvertError with the words of DateValue::wrongDateMessage (ERangeError with
+    // those of DateValue::outsideYearsMessage for a date outside the field's years), so that
+    // the command (run through RunCommand) tells it and computes nothing. A text told already
+    // throws EAbort: the command computes nothing and says nothing more.
     QDate TakenDate();
 
     // Ties what the window shows from this field to its text, so that nothing computed from
     // another date stands under a text that is no date. `clear` brings those results back to
     // what the window shows before its first computation.
     // - With `compute`, for a window that computes on every change of the date: it runs on a
-    //   change of the date, on a typed text that is no date (which it tells through TakenDate)
-    //   and when the text is mended back to the date the field held; the text turning to one
-    //   that is no date clears at once.
+    //   change of the date (dateSettled) and when the text is mended back to the date the field
+    //   held; the text turning to one that is no date clears at once, without a message.
     // - Without, for a window that computes when asked: a command that TakenDate refuses
     //   clears, so that what it shows is never taken for what the command was asked for; a
     //   text typed alone changes nothing on screen.
@@ -54,10 +64,9 @@ public:
     static QLocale InterfaceLocale();
 
 signals:
-    // The typing has left a text that is no date, one not told yet. A window whose date change
-    // computes runs that computation on it, which tells the text through TakenDate. Comes once
-    // the key that made it is handled.
-    void wrongDateTyped();
+    // The field's date has changed and stands: at once for a date typed or set, once the
+    // calendar pop-up has closed for a day picked in it (not for each day walked to).
+    void dateSettled();
     // The text has turned to one that is no date (by the typing or the calendar pop-up).
     void turnedWrong();
     // The mark has gone by the user's typing or pick, and the field holds the date it held when
@@ -67,6 +76,7 @@ signals:
     void dateRefused();
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -93,8 +103,15 @@ private:
     // set from outside (the same date as before, so that no change came): it is no longer wrong.
     bool setFromOutside() const;
     void mendIfSetFromOutside();
-    // Marks the text shown wrong; typed: the typing made it (wrongDateTyped may come).
-    void markWrong(const QString& text, bool typed);
+    // Marks the text shown wrong.
+    void markWrong(const QString& text);
+    // The message and the tool tip of the wrong text.
+    QString refusal() const;
+    bool outsideYears() const;
+    // Tells the wrong text, once: on Enter at once; on leaving the field once the click or key
+    // that left it is over (its command may tell it first) and no pop-up or other box is open.
+    void tellWrong();
+    void tellWhenFree();
     // Runs a step of the spin box, which writes its date into the text: a wrong text stays.
     template <class Step>
     void keepingWrongText(Step step);
@@ -110,10 +127,13 @@ private:
     bool m_wrong = false;
     QString m_wrongText;       // the text marked wrong
     QDate m_dateWhenWrong;     // the field's date when the text turned wrong
-    QString m_toldText;        // the wrong text told last (by wrongDateTyped or TakenDate)
+    QString m_toldText;        // the wrong text told last (on leaving the field or by TakenDate)
+    bool m_tellQueued = false;  // the field was left with a wrong text not told yet
     bool m_committing = false;  // the typing itself sets the date
     // The calendar pop-up and the field as it was when the pop-up opened.
     QWidget* m_popup = nullptr;
+    bool m_popupShown = false;  // from its opening until the field has looked at its close
+    bool m_restoringPopup = false;  // the date of before the opening is put back
     bool m_popupPicked = false;
     bool m_popupWrong = false;
     QString m_popupText;

@@ -32,6 +32,7 @@ bool OrbiscaApplication::notify(QObject* receiver, QEvent* event)
         Depth inside;
         try {
             handled = QApplication::notify(receiver, event);
+        } catch (const EAbort&) {
         } catch (const EOrbiscaError& e) {
             report(e.message());
         } catch (const std::exception& e) {
@@ -58,6 +59,7 @@ bool RunCommand(const std::function<void()>& command)
     try {
         command();
         done = true;
+    } catch (const EAbort&) {
     } catch (const EOrbiscaError& e) {
         report(e.message());
     } catch (const std::exception& e) {

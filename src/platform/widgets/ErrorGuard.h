@@ -16,5 +16,6 @@ public:
 
 // Runs one command of a window (a menu item, a button, a key). An error of ours or any
 // std::exception is caught here, before it reaches Qt's frames, and shown like the
-// application object shows it; the program goes on. Returns false when the command failed.
+// application object shows it; the program goes on (EAbort ends it without a word). Returns
+// false when the command failed.
 bool RunCommand(const std::function<void()>& command);

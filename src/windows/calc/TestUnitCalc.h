@@ -6,6 +6,9 @@
 // The two calculations of the test form, without the window.
 namespace TestUnitCalc {
 
+// The years of the Chinese New Year: it is counted from the winter solstice of the year before.
+constexpr int FirstYear = 2, LastYear = 9999;
+
 // Sunrise (mode 1) or sunset (mode 2) through the ephemeris on the given day at the given
 // hour of the day (universal time), at a place with its side (west and south negative):
 // "<JD>   <hour of the event>    .<day>.<month>.<year>".

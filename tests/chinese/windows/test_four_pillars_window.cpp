@@ -478,10 +478,11 @@ TEST_F(FourPillarsWindow, NothingOfTheDateBeforeStandsUnderADateThatDoesNotExist
         ASSERT_FALSE(ofTheDate().isEmpty());
         w->Button1->setFocus();
         w->TargetDate->setFocus(Qt::TabFocusReason);
+        const int told = Messages::messageCount();
         QTest::keyClicks(w->TargetDate, "31022026");
         QApplication::processEvents();
         ASSERT_TRUE(w->TargetDate->IsWrong());
-        EXPECT_EQ(Messages::lastMessage(), QStringLiteral("Дата: «31.02.2026» не является допустимой датой"));
+        EXPECT_EQ(Messages::messageCount(), told) << "told when the field is left, not while typing";
         EXPECT_EQ(ofTheDate().join(QLatin1Char(' ')).toStdString(), "") << "shown under 31.02.2026";
         EXPECT_EQ(text(*w, "hb_t"), natal);
         // The page shown is computed again with the rest.
@@ -501,3 +502,30 @@ TEST_F(FourPillarsWindow, NothingOfTheDateBeforeStandsUnderADateThatDoesNotExist
         }
     }
 }
+
+namespace {
+
+// A date that does not exist, told as the field is left, is not told again as the pages are
+// turned (each computed page takes the date).
+TEST_F(FourPillarsWindow, TurningThePagesUnderADateToldTellsItNoMore)
+{
+    writeNatal();
+    auto w = open();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    w->Button1->setFocus();
+    w->TargetDate->setFocus(Qt::TabFocusReason);
+    const int before = Messages::messageCount();
+    QTest::keyClicks(w->TargetDate, "31022026");
+    w->Button1->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(Messages::messageCount() - before, 1);
+    for (const int page : {1, 2, 3, 4, 5, 6, 0, 4}) {
+        w->PageControl1->setCurrentIndex(page);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(Messages::messageCount() - before, 1) << Messages::lastMessage().toStdString();
+    EXPECT_TRUE(w->Memo2->toPlainText().isEmpty()) << "no Easter of another date";
+}
+
+}  // namespace
