@@ -158,7 +158,7 @@ protected:
 
 }  // namespace
 
-TMainFrm::TMainFrm(QWidget* parent) : QMainWindow(parent)
+TMainFrm::TMainFrm(QWidget* parent) : QMainWindow(parent), m_startMessages(std::make_unique<Messages::Hold>())
 {
     MainFrm = this;
     setObjectName(QStringLiteral("MainFrm"));
@@ -423,6 +423,14 @@ TSkyMapFrm* TMainFrm::EnsureChartWindow()
         return SkyMapFrm;
     auto* sky = new TSkyMapFrm;
     SkyMapFrm = sky;
+    // The start is over once the chart window's start has drawn its chart: what both have
+    // told comes now, one message after another.
+    connect(sky, &TSkyMapFrm::Started, this, [this] {
+        if (!m_startMessages)
+            return;
+        m_startMessages.reset();
+        Messages::showTold();
+    });
     QMdiSubWindow* sub = MdiArea->addSubWindow(sky, Qt::SubWindow | Qt::FramelessWindowHint);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     auto* close = new QAction(sub);
@@ -592,6 +600,8 @@ void TMainFrm::ShowCompassChart()
     // leaves the natal lines in RadixResultList.
     ArabicPoints::Result points;
     CalcArabicPoints(&points);
+    // The cusps the dial turns by, in the system they were computed in.
+    const ChartEngine::HouseSystemUsed houses = ChartEngine::LastHouseSystem();
     const TStrList natal = RadixResultList;
     const ChartDataFile::Moment m = ChartDataFile::readMoment(natal);
     const double turn = Compass::Turn(points.fourthCusp);
@@ -599,7 +609,9 @@ void TMainFrm::ShowCompassChart()
     for (int k = 1; k <= ArabicPoints::PointCount; ++k)
         CompassList.Add(Convert::fromDouble(ChartEngine::DegMinToDeg(points.value(k))));
 
-    calc::ShowZodiacCaption();
+    // The caption names the house system of those cusps, as the natal chart's names that of its
+    // wheel, before anything the drawing tells is shown.
+    calc::SetShownHouseSystem(houses.asked, houses.used);
     TChartImage& image = sky->Image1;
     calc5zyq::ClearImage(image);
     calc5zyq::DrawCompassDial(image);
