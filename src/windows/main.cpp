@@ -483,6 +483,8 @@ void TMainFrm::FinishChart(TSkyMapFrm* sky, double momentUt)
 {
     sky->SetDateLabel(DateValue::formatDate(momentUt) + QLatin1Char(' ') + DateValue::formatTime(momentUt));
     sky->DrawPlanetSidePanel();
+    if (sky->Stepping)
+        sky->Stepping->ClearProfectionArc();
     sky->SetChartMode(0);
 }
 
