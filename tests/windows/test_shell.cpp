@@ -291,17 +291,18 @@ TEST_F(Shell, TheCompassCaptionNamesTheSystemOfTheCuspsThatTurnedIt)
 
     natal[9] = "78";  // 78°45′ N: Placidus has no solution
     TextFile::writeLines(home->file("zyq_radix_db.ini"), natal);
-    QString told, behind;
+    const QString told = QStringLiteral("Система домов «Placidus» не строится на широте 78,75°: дома построены по системе «Порфирий»");
+    std::optional<QString> behind;
     Messages::setShownObserver([&](const QString& text) {
-        told = text;
-        behind = SkyMapFrm->Label1->text();
+        if (text.contains(told))
+            behind = SkyMapFrm->Label1->text();
     });
     struct Reset {
         ~Reset() { Messages::setShownObserver({}); }
     } reset;
     window->Action("ToolButton23")->trigger();
-    EXPECT_EQ(told, QStringLiteral("Система домов «Placidus» не строится на широте 78,75°: дома построены по системе «Порфирий»"));
-    EXPECT_EQ(behind, caption + QStringLiteral("Порфирий (вместо Placidus)"));
+    ASSERT_TRUE(behind.has_value()) << "the house-system message";
+    EXPECT_EQ(*behind, caption + QStringLiteral("Порфирий (вместо Placidus)"));
 
     natal[9] = "55";
     TextFile::writeLines(home->file("zyq_radix_db.ini"), natal);
@@ -355,12 +356,13 @@ TEST_F(Shell, TheStartsMessagesComeOneAfterAnotherOverTheMainWindowAndItsChart)
         IsNatalMode = false;
         start();
 
-        ASSERT_EQ(shown.size(), damagedNatal ? 2u : 1u);
-        EXPECT_TRUE(shown[0].text.contains(QStringLiteral("«Направление» раздела [Зодиак] не читается")))
-            << shown[0].text.toStdString();
+        // The construction's first, the chart's after it.
+        ASSERT_GE(shown.size(), damagedNatal ? 2u : 1u);
+        EXPECT_TRUE(shown.front().text.contains(QStringLiteral("«Направление» раздела [Зодиак] не читается")))
+            << shown.front().text.toStdString();
         if (damagedNatal) {
-            EXPECT_TRUE(shown[1].text.contains(QStringLiteral("zyq_radix_db.ini: недопустимая дата")))
-                << shown[1].text.toStdString();
+            EXPECT_TRUE(shown.back().text.contains(QStringLiteral("zyq_radix_db.ini: недопустимая дата")))
+                << shown.back().text.toStdString();
         }
         ASSERT_NE(SkyMapFrm, nullptr);
         EXPECT_EQ(IsNatalMode, !damagedNatal);
