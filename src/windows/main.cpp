@@ -611,8 +611,8 @@ void TMainFrm::ShowCompassChart()
     for (int k = 1; k <= ArabicPoints::PointCount; ++k)
         CompassList.Add(Convert::fromDouble(ChartEngine::DegMinToDeg(points.value(k))));
 
-    // The caption names the house system of those cusps, as the natal chart's names that of its
-    // wheel, before anything the drawing tells is shown.
+    // The caption names the house system of those cusps, as the natal chart's caption names
+    // that of its wheel, before anything the drawing tells is shown.
     calc::SetShownHouseSystem(houses.asked, houses.used);
     TChartImage& image = sky->Image1;
     calc5zyq::ClearImage(image);

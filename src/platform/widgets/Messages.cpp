@@ -108,7 +108,7 @@ void showTold()
     showWaiting();
 }
 
-bool waiting() { return Notices::pending() || !g_waiting.isEmpty(); }
+bool waiting() { return !g_boxOpen && g_holds == 0 && (Notices::pending() || !g_waiting.isEmpty()); }
 
 Hold::Hold() { ++g_holds; }
 Hold::~Hold() { --g_holds; }

@@ -17,7 +17,7 @@ bool confirm(const QString& text, QWidget* parent = nullptr);  // "Да" / "Не
 // Shows, as warnings, what the code below the windows has told (Notices) and not yet been shown,
 // and whatever else waits for its box, in order.
 void showTold();
-// Whether anything told or asked for waits to be shown.
+// Whether anything told or asked for waits and could be shown now: no box stands, no hold lives.
 bool waiting();
 
 // While a hold lives no box opens: what is told or asked for waits, in order, for the next
