@@ -755,6 +755,27 @@ std::vector<double> CalcMoonrises(double from, double to, double latitude, doubl
     return rises;
 }
 
+int MoonHorizonSide(double from, double to, double latitude, double longitude)
+{
+    bool above = false, below = false;
+    const auto sample = [&](const TMoonDay& day, double m) {
+        (AltitudeExcess(SampleMoon(day, m)) >= 0.0 ? above : below) = true;
+    };
+    for (double D = std::floor(from); D < to && !(above && below); D += 1.0) {
+        const TMoonDay day = MoonDay(D, latitude, longitude, 0);
+        if (D == std::floor(from))
+            sample(day, from - D);
+        for (int i = 1; i <= kMoonRiseSamplesPerDay; ++i) {
+            const double t = D + static_cast<double>(i) / kMoonRiseSamplesPerDay;
+            if (t > from && t < to)
+                sample(day, t - D);
+        }
+        if (to <= D + 1.0)
+            sample(day, to - D);
+    }
+    return above && below ? 0 : above ? 1 : -1;
+}
+
 // ---------------------------------------------------------------- Chinese calendar
 
 namespace {

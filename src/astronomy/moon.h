@@ -167,6 +167,10 @@ double CalcMoonrise(double day, double latitude, double longitude);
 // is the one CalcMoonrise uses, sampled every quarter hour; a Moon that rises and sets again
 // within a quarter hour may be missed.
 std::vector<double> CalcMoonrises(double from, double to, double latitude, double longitude);
+// Where the Moon stands from `from` up to `to` (universal time) against the altitude of its
+// rising, at the quarter-hour samples CalcMoonrises takes (and at both ends): 1 above it all
+// the time, -1 below it all the time, 0 when it crosses it.
+int MoonHorizonSide(double from, double to, double latitude, double longitude);
 
 // ---------------------------------------------------------------- Chinese calendar
 

@@ -23,9 +23,10 @@ namespace calc {
 void SetChartWindowLabels(IChartWindowLabels* labels);
 IChartWindowLabels* ChartWindowLabels();
 
-// The house system of the cusps the natal ring of the chart window shows: the index asked
-// (0..14) and the letter of the system the cusps were computed in. Set by the drawing entry
-// points of the natal ring, which then write the caption again.
+// The house system of the cusps the natal ring of the chart window shows (of the compass, the
+// cusps that turn its dial): the index asked (0..14) and the letter of the system the cusps
+// were computed in. Set by the drawing entry points of the natal ring and by the compass,
+// which then write the caption again.
 void SetShownHouseSystem(int askedIndex, QChar usedLetter);
 
 // The caption text for the current settings (zodiac, house system, ayanamsa); sets

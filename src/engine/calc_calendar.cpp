@@ -58,6 +58,9 @@ MoonSource AstronomyMoon(double latitude, double longitudeWest)
     s.moonrises = [latitude, longitudeWest](double from, double to) {
         return CalcMoonrises(from, to, latitude, longitudeWest);
     };
+    s.horizonSide = [latitude, longitudeWest](double from, double to) {
+        return MoonHorizonSide(from, to, latitude, longitudeWest);
+    };
     return s;
 }
 

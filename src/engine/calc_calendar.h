@@ -17,6 +17,9 @@ struct MoonSource {
     std::function<double(double ut)> prevNewMoon;  // the last new moon at or before
     std::function<double(double ut)> nextNewMoon;  // the first new moon at or after
     std::function<std::vector<double>(double from, double to)> moonrises;  // every one in [from, to), in order
+    // Where the Moon stands in [from, to] against its rising altitude: 1 above all the time,
+    // -1 below, 0 crossing. Optional: without it no stretch without moonrise is told.
+    std::function<int(double from, double to)> horizonSide;
 };
 // The astronomy library's new moons and moonrises at a place (latitude north positive,
 // longitude west positive).

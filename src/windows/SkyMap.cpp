@@ -359,11 +359,15 @@ void TSkyMapFrm::showEvent(QShowEvent* event)
         // The start runs like a command: a bad file is told and the window stays. At the
         // program's start it waits until the main window's show is over, so that what it has
         // to tell comes over the main window with its chart, not over an empty screen.
+        const auto start = [this] {
+            RunCommand([this] { FormShow(); });
+            emit Started();
+        };
         QWindow* frame = window()->windowHandle();
         if (frame && frame->isVisible())
-            RunCommand([this] { FormShow(); });
+            start();
         else
-            QTimer::singleShot(0, this, [this] { RunCommand([this] { FormShow(); }); });
+            QTimer::singleShot(0, this, start);
     }
 }
 

@@ -65,6 +65,10 @@ public:
     // Repaints the image views after a drawing.
     void RefreshImages();
 
+signals:
+    // The window's start is over: its natal chart drawn (or the empty wheel left where that failed).
+    void Started();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;

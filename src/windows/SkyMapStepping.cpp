@@ -446,6 +446,14 @@ void TSkyMapStepping::StepProfections(int unit, int direction)
     m_sky->Now_Direct = now;
     m_sky->SetDateLabel(SkyMapStep::FormatMoment(now));
     Label8->setText(SkyMapStep::ArcText(arc));
+    m_arcShown = true;
+}
+
+void TSkyMapStepping::ClearProfectionArc()
+{
+    if (m_arcShown)
+        Label8->clear();
+    m_arcShown = false;
 }
 
 void TSkyMapStepping::StepPrimaryDirections(int direction)

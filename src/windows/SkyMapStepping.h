@@ -32,6 +32,9 @@ public:
     // What a chart command has just told the user about its chart: a step that has the same
     // to tell does not tell it again.
     void NoteShownWarning(const QString& text) { m_lastWarning = text; }
+    // Another chart is drawn: the arc of the last profection («Градус=») belongs to none shown.
+    // Before the first profection the label keeps its designed text.
+    void ClearProfectionArc();
 
     // "Хорар", "Натал", "Транзит", "Профекции", "Дирекции".
     QToolButton *SpeedButton11 = nullptr, *SpeedButton12 = nullptr;  // horary back / forward
@@ -59,5 +62,6 @@ private:
     TSkyMapFrm* m_sky;
     Routine m_last = Routine::None;
     bool m_replaying = false;
+    bool m_arcShown = false;  // Label8 holds the arc of a profection
     QString m_lastWarning;
 };

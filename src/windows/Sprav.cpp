@@ -244,6 +244,13 @@ void TSpravFrm::Button1Click()
 {
     m_atlas.Search(Edit1->text(), ComboBox1->currentText());
     Refresh();
+    // A search that finds nothing says so; the texts stay, to be corrected.
+    const QString none = Sprav::NoCityFoundText(Edit1->text(), ComboBox1->currentText());
+    if (m_atlas.Visible().isEmpty() && !none.isEmpty()) {
+        Messages::warning(none, this);
+        QWidget* field = Edit1->text().trimmed().isEmpty() ? static_cast<QWidget*>(ComboBox1) : Edit1;
+        field->setFocus();
+    }
 }
 
 void TSpravFrm::DBGrid1DblClick() { BitBtn1->click(); }

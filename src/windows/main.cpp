@@ -153,7 +153,7 @@ protected:
 
 }  // namespace
 
-TMainFrm::TMainFrm(QWidget* parent) : QMainWindow(parent)
+TMainFrm::TMainFrm(QWidget* parent) : QMainWindow(parent), m_startMessages(std::make_unique<Messages::Hold>())
 {
     MainFrm = this;
     setObjectName(QStringLiteral("MainFrm"));
@@ -418,6 +418,14 @@ TSkyMapFrm* TMainFrm::EnsureChartWindow()
         return SkyMapFrm;
     auto* sky = new TSkyMapFrm;
     SkyMapFrm = sky;
+    // The start is over once the chart window's start has drawn its chart: what both have
+    // told comes now, one message after another.
+    connect(sky, &TSkyMapFrm::Started, this, [this] {
+        if (!m_startMessages)
+            return;
+        m_startMessages.reset();
+        Messages::showTold();
+    });
     QMdiSubWindow* sub = MdiArea->addSubWindow(sky, Qt::SubWindow | Qt::FramelessWindowHint);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     auto* close = new QAction(sub);
@@ -470,6 +478,8 @@ void TMainFrm::FinishChart(TSkyMapFrm* sky, double momentUt)
 {
     sky->SetDateLabel(DateValue::formatDate(momentUt) + QLatin1Char(' ') + DateValue::formatTime(momentUt));
     sky->DrawPlanetSidePanel();
+    if (sky->Stepping)
+        sky->Stepping->ClearProfectionArc();
     sky->SetChartMode(0);
 }
 
@@ -587,6 +597,8 @@ void TMainFrm::ShowCompassChart()
     // leaves the natal lines in RadixResultList.
     ArabicPoints::Result points;
     CalcArabicPoints(&points);
+    // The cusps the dial turns by, in the system they were computed in.
+    const ChartEngine::HouseSystemUsed houses = ChartEngine::LastHouseSystem();
     const TStrList natal = RadixResultList;
     const ChartDataFile::Moment m = ChartDataFile::readMoment(natal);
     const double turn = Compass::Turn(points.fourthCusp);
@@ -594,7 +606,9 @@ void TMainFrm::ShowCompassChart()
     for (int k = 1; k <= ArabicPoints::PointCount; ++k)
         CompassList.Add(Convert::fromDouble(ChartEngine::DegMinToDeg(points.value(k))));
 
-    calc::ShowZodiacCaption();
+    // The caption names the house system of those cusps, as the natal chart's caption names
+    // that of its wheel, before anything the drawing tells is shown.
+    calc::SetShownHouseSystem(houses.asked, houses.used);
     TChartImage& image = sky->Image1;
     calc5zyq::ClearImage(image);
     calc5zyq::DrawCompassDial(image);

@@ -3,11 +3,15 @@
 #include <QMainWindow>
 #include <QMap>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QMdiArea;
 class QToolBar;
 class TSkyMapFrm;
+namespace Messages {
+class Hold;
+}
 
 // The main window: a multiple-document frame with the tool bar of commands, the main menu
 // turned into a bar of drop-down buttons, the product panel and the control bar's pop-up menu.
@@ -86,6 +90,9 @@ private:
     LastChart m_lastChart = LastChart::None;
     bool m_replaying = false;  // a redraw after a resize reports nothing again
     QElapsedTimer m_restoredAt;  // since the window was last restored from full size
+    // What the start tells (the window's construction, the chart window's first drawing) is
+    // shown once the window and its chart are on screen.
+    std::unique_ptr<Messages::Hold> m_startMessages;
 };
 
 extern TMainFrm* MainFrm;

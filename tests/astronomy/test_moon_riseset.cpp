@@ -202,6 +202,30 @@ TEST(MoonRiseSet, AGrazingMoonAtMurmanskGivesTheDaysEventOrNone)
     }
 }
 
+TEST(MoonRiseSet, OnADayWithoutRiseAndSetTheMoonStaysOnOneSideOfTheHorizon)
+{
+    // Murmansk 2024, the days of the reference above: without either event the side is that
+    // of the event before (after a rise above, after a set below); with one, the Moon crosses.
+    struct TCase {
+        int m, d;
+        int side;
+    };
+    const TCase cases[] = {
+        {6, 4, 1},   {6, 10, 1},  {6, 19, -1}, {6, 24, -1}, {12, 5, -1},
+        {12, 13, 1}, {12, 18, 1}, {12, 27, -1}, {6, 3, 0},  {12, 26, 0},
+    };
+    const double lat = 68.97;
+    const double lon = -33.08;
+    for (const TCase& c : cases) {
+        const double day = Day(2024, c.m, c.d);
+        EXPECT_EQ(MoonHorizonSide(day, day + 1, lat, lon), c.side) << c.m << "/" << c.d;
+    }
+    // Part of a day: between the set at 16:10 and the rise at 21:59 of 3 June.
+    const double june3 = Day(2024, 6, 3);
+    EXPECT_EQ(MoonHorizonSide(At(june3, {16, 30, 0}), At(june3, {21, 30, 0}), lat, lon), -1);
+    EXPECT_EQ(MoonHorizonSide(At(june3, {16, 30, 0}), At(june3, {22, 30, 0}), lat, lon), 0);
+}
+
 TEST(MoonRiseSet, TheMoonsTransitIsOnItsDayOrRaises)
 {
     // astronomy-engine 2.1.19, SearchHourAngle(Moon, Moscow, 0): 1 January 2024 at 01:27:54

@@ -2,6 +2,7 @@
 #include "DateEdit.h"
 #include "Dm.h"
 #include "ErrorGuard.h"
+#include "Messages.h"
 #include "SystemClock.h"
 #include "TestHome.h"
 #include "TestUnit.h"
@@ -14,10 +15,12 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QFile>
+#include <QTest>
 #include <QTimer>
 #include "ShellFixture.h"
 #include <gtest/gtest.h>
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -97,6 +100,48 @@ TEST_F(CalendarCommands, TheCircleOfTimeOpensFromTheAboutBox)
     });
     TAboutFrm::OpenCircleOfTime();
     EXPECT_EQ(name, "About_FullFrm");
+}
+
+// What a calendar window tells while it fills itself as it opens (here an unreadable zodiac
+// switch) is shown over that window while it stands, not after it has closed.
+TEST_F(CalendarCommands, AMessageToldAsAWindowOpensIsShownOverIt)
+{
+    int n = 0;
+    for (const char* action : {"ToolButton14", "ToolButton15"}) {
+        SCOPED_TRACE(action);
+        // A value not told before: each is told once.
+        WriteIniValue(QStringLiteral("Зодиак"), QStringLiteral("Индекс"), QStringLiteral("x%1").arg(++n));
+        QString text, over;
+        Messages::setShownObserver([&](const QString& shown) {
+            text = shown;
+            QWidget* modal = QApplication::activeModalWidget();
+            over = modal && modal->isVisible() ? modal->objectName() : QString();
+            if (modal)
+                QTimer::singleShot(0, modal, [modal] { static_cast<QDialog*>(modal)->reject(); });
+        });
+        struct Reset {
+            ~Reset() { Messages::setShownObserver({}); }
+        } reset;
+        // The window closes by itself should the message not come while it stands.
+        QTimer fallback;
+        fallback.setSingleShot(true);
+        QObject::connect(&fallback, &QTimer::timeout, [] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                d->reject();
+        });
+        fallback.start(1000);
+        // Clicked, as by the user: the command runs inside an event.
+        bool done = false;
+        QTimer::singleShot(0, [&] {
+            window->Action(QLatin1String(action))->trigger();
+            done = true;
+        });
+        for (int i = 0; i < 300 && !done; ++i)
+            QTest::qWait(10);
+        ASSERT_TRUE(done);
+        EXPECT_TRUE(text.contains(QStringLiteral("«Индекс» раздела [Зодиак] не читается"))) << text.toStdString();
+        EXPECT_EQ(over.toStdString(), std::string_view(action) == "ToolButton14" ? "SunDayFrm" : "MoonDayFrm");
+    }
 }
 
 TEST_F(CalendarCommands, AMissingNatalFileIsReportedAndNoWindowStays)

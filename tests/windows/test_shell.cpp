@@ -278,6 +278,105 @@ TEST_F(Shell, AMessageIsShownWithTheChartItSpeaksOf)
     }
 }
 
+// The compass turns by the fourth cusp: its caption names the house system of those cusps,
+// with the one asked where the library fell back, before the message about it shows.
+TEST_F(Shell, TheCompassCaptionNamesTheSystemOfTheCuspsThatTurnedIt)
+{
+    start();
+    QStringList natal = ChartDataFile::defaultNatalLines(QDate(1990, 1, 1));
+    natal[16] = "0";  // Placidus, at 55°45′ N
+    TextFile::writeLines(home->file("zyq_radix_db.ini"), natal);
+    window->Action("ToolButton2")->trigger();
+    const QString caption = QStringLiteral("Тропический\nЭклиптикальная\nГеоцентрическая\n");
+    ASSERT_EQ(SkyMapFrm->Label1->text(), caption + "Placidus");
+
+    natal[9] = "78";  // 78°45′ N: Placidus has no solution
+    TextFile::writeLines(home->file("zyq_radix_db.ini"), natal);
+    const QString told = QStringLiteral("Система домов «Placidus» не строится на широте 78,75°: дома построены по системе «Порфирий»");
+    std::optional<QString> behind;
+    Messages::setShownObserver([&](const QString& text) {
+        if (text.contains(told))
+            behind = SkyMapFrm->Label1->text();
+    });
+    struct Reset {
+        ~Reset() { Messages::setShownObserver({}); }
+    } reset;
+    window->Action("ToolButton23")->trigger();
+    ASSERT_TRUE(behind.has_value()) << "the house-system message";
+    EXPECT_EQ(*behind, caption + QStringLiteral("Порфирий (вместо Placidus)"));
+
+    natal[9] = "55";
+    TextFile::writeLines(home->file("zyq_radix_db.ini"), natal);
+    window->Action("ToolButton23")->trigger();
+    EXPECT_EQ(SkyMapFrm->Label1->text(), caption + "Placidus");
+}
+
+// What the start tells, the main window's construction (a wheel direction corrected) and the
+// chart's start (a natal file that cannot be read), comes once the main window and its chart
+// are on screen, one box after another. The observer runs the event loop as a box does.
+TEST_F(Shell, TheStartsMessagesComeOneAfterAnotherOverTheMainWindowAndItsChart)
+{
+    struct Shown {
+        QString text;
+        bool mainWindowOnScreen = false;
+        std::string date;
+        bool natalMode = false;
+        int boxes = 0;  // boxes standing, this one included
+    };
+    for (const bool damagedNatal : {false, true}) {
+        SCOPED_TRACE(damagedNatal ? "with a damaged natal file" : "a corrected switch");
+        window.reset();
+        QApplication::processEvents();
+        home.reset();
+        home = std::make_unique<TestHome>();  // a switch is told once per file
+        EnsureSettingsFile();
+        WriteIniValue(QStringLiteral("Зодиак"), QStringLiteral("Направление"), QStringLiteral("7"));
+        QStringList natal = ChartDataFile::defaultNatalLines(QDate(1977, 3, 5));
+        if (damagedNatal) {
+            natal[0] = "31";
+            natal[1] = "2";
+        }
+        TextFile::writeLines(home->file("zyq_radix_db.ini"), natal);
+
+        std::vector<Shown> shown;
+        int standing = 0;
+        Messages::setShownObserver([&](const QString& text) {
+            Shown s;
+            s.text = text;
+            s.mainWindowOnScreen = window && window->windowHandle() && window->windowHandle()->isVisible();
+            s.date = SkyMapFrm ? SkyMapFrm->Label85->text().toStdString() : std::string();
+            s.natalMode = IsNatalMode;
+            s.boxes = ++standing;
+            shown.push_back(s);
+            QApplication::processEvents();
+            --standing;
+        });
+        struct Reset {
+            ~Reset() { Messages::setShownObserver({}); }
+        } reset;
+        IsNatalMode = false;
+        start();
+
+        // The construction's first, the chart's after it.
+        ASSERT_GE(shown.size(), damagedNatal ? 2u : 1u);
+        EXPECT_TRUE(shown.front().text.contains(QStringLiteral("«Направление» раздела [Зодиак] не читается")))
+            << shown.front().text.toStdString();
+        if (damagedNatal) {
+            EXPECT_TRUE(shown.back().text.contains(QStringLiteral("zyq_radix_db.ini: недопустимая дата")))
+                << shown.back().text.toStdString();
+        }
+        ASSERT_NE(SkyMapFrm, nullptr);
+        EXPECT_EQ(IsNatalMode, !damagedNatal);
+        for (const Shown& s : shown) {
+            SCOPED_TRACE(s.text.toStdString());
+            EXPECT_TRUE(s.mainWindowOnScreen);
+            EXPECT_EQ(s.date, SkyMapFrm->Label85->text().toStdString()) << "the chart's start is over";
+            EXPECT_EQ(s.natalMode, IsNatalMode);
+            EXPECT_EQ(s.boxes, 1) << "no box over another";
+        }
+    }
+}
+
 TEST_F(Shell, JewishHolidaysCommandOpensTheYearOfTodayModally)
 {
     start();

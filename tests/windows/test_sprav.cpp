@@ -125,6 +125,39 @@ TEST_F(AtlasPick, CountryBoxFiltersAndDoubleClickIsOk)
     EXPECT_EQ(atlas.result(), QDialog::Accepted);
 }
 
+TEST_F(AtlasPick, ASearchThatFindsNoCitySaysSoAndKeepsTheTexts)
+{
+    writeAtlas(home->path());
+    TSpravFrm atlas;
+    atlas.FormShow();
+    struct Case {
+        const char16_t* city;
+        const char16_t* country;
+        const char16_t* said;  // empty: the search finds a city, or is no search
+    };
+    const Case cases[] = {
+        {u"Лонгйир", u"", u"В справочнике нет города «Лонгйир»"},
+        {u" Нью-Йорк ", u"Россия", u"В справочнике нет города «Нью-Йорк» в стране «Россия»"},
+        {u"", u"Норвегия", u"В справочнике нет городов страны «Норвегия»"},
+        {u"мурм", u"", u""},
+        {u"", u"", u""},
+    };
+    for (const Case& c : cases) {
+        const QString city = QString::fromUtf16(c.city), country = QString::fromUtf16(c.country);
+        SCOPED_TRACE(city.toStdString() + " / " + country.toStdString());
+        atlas.ComboBox1->setCurrentText(country);
+        atlas.Edit1->setText(city);
+        Messages::clearLastMessage();
+        const int before = Messages::messageCount();
+        atlas.Button1Click();
+        const QString said = QString::fromUtf16(c.said);
+        EXPECT_EQ(Messages::messageCount() - before, said.isEmpty() ? 0 : 1);
+        EXPECT_EQ(Messages::lastMessage(), said);
+        EXPECT_EQ(atlas.Edit1->text(), city);
+        EXPECT_EQ(atlas.ComboBox1->currentText(), country);
+    }
+}
+
 TEST_F(AtlasPick, ColumnsFitTheirLongestText)
 {
     // The shipped atlas: every city of it fits its column, also after a search.

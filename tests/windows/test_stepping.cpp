@@ -149,6 +149,27 @@ TEST_F(Stepping, ProfectionsAndDirectionsDrawTheSecondRing)
     EXPECT_EQ(SkyMapFrm->SumGradusDirect, 10);
 }
 
+// The arc after «Градус=» belongs to the profection chart: another chart command clears it,
+// and a resize of that chart does not bring it back.
+TEST_F(Stepping, TheProfectionArcGoesWhenAnotherChartCommandDraws)
+{
+    EXPECT_EQ(steps().Label8->text(), "##########") << "before the first profection, also after the start's natal chart";
+    const double natal = SkyMapFrm->myDate;
+    for (const char* command : {"ToolButton2", "ToolButton5", "ToolButton23"}) {
+        SCOPED_TRACE(command);
+        SkyMapFrm->Now_Direct = natal + DateValue::encodeDate(1925, 3, 3);
+        steps().RxCalcEdit2->setValue(0);
+        steps().SpeedButton4->click();
+        ASSERT_EQ(steps().Label8->text(), QStringLiteral("35,2464"));
+        window->Action(QLatin1String(command))->trigger();
+        EXPECT_TRUE(IsNatalMode);
+        EXPECT_EQ(steps().Label8->text(), QString());
+        window->resize(window->width() - 20, window->height());
+        QApplication::processEvents();
+        EXPECT_EQ(steps().Label8->text(), QString());
+    }
+}
+
 TEST_F(Stepping, PrimaryDirectionsKeepToTheYearsOfTheOtherTabs)
 {
     // Age date 9 January 1900: the profection arc 0,7392, whose rounded value is no

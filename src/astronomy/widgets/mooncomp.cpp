@@ -162,6 +162,7 @@ bool TMoon::MarkApollo() const { return fApollo && FDate > FApolloDate; }
 
 void TMoon::SetDate(double date)
 {
+    FClear = false;
     FDate = date;
     FAngle = Normalize360(CalcPhaseAngle(date));
     Redraw();
@@ -194,8 +195,19 @@ void TMoon::SetMoonStyle(TMoonStyle style)
     Redraw();
 }
 
+void TMoon::Clear()
+{
+    FClear = true;
+    Redraw();
+}
+
 void TMoon::Redraw()
 {
+    if (FClear) {
+        FPicture = QImage();
+        update();
+        return;
+    }
     QImage img = MoonBitmap(FStyle, FMoonSize);
     ShadeMoon(img, FMoonSize, FAngle, MarkApollo());
     FPicture = RotateMoon(img, FRotate);

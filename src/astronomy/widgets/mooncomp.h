@@ -29,6 +29,8 @@ public:
 
     double Date() const { return FDate; }
     void SetDate(double date);
+    // Shows no Moon (an empty picture) until the next SetDate: there is no date to show it for.
+    void Clear();
     // True once Date has been set after creation (the value worth keeping).
     bool DateChanged() const { return FDateChanged; }
     double Angle() const { return FAngle; }
@@ -62,6 +64,7 @@ private:
     double FAngle = 0.0;
     double FDate = 0.0;
     bool FDateChanged = false;
+    bool FClear = false;
     TRotate FRotate = rot_none;
     bool fApollo = true;
     double FApolloDate = 0.0;

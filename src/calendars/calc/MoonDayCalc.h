@@ -24,14 +24,29 @@ struct LunarDay {
     double start = 0;    // local
 };
 
+// Local days on end without a moonrise on which the Moon stays above (or below) the horizon.
+struct MoonStay {
+    double firstDay = 0, lastDay = 0;  // local dates
+    bool above = false;
+};
+// What the list says of such days, as planetary hours and solar days tell a polar day or night.
+inline const QString MoonAboveText = QStringLiteral("Луна не заходит");
+inline const QString MoonBelowText = QStringLiteral("Луна не восходит");
+
 struct Lunation {
     double newMoon = 0, nextNewMoon = 0;  // local
     std::vector<LunarDay> days;
+    std::vector<MoonStay> stays;
     int current = 0;  // the lunar day holding the moment
+    // A row per lunar day; after a lunar day, a row per stretch of its days without moonrise
+    // on which the Moon does not set or does not rise.
     QStringList rows;
+    int markedRow = -1;  // the row of the current lunar day
 };
 
-// The lunation that holds the local moment `moment` in the zone.
+// The lunation that holds the local moment `moment` in the zone. The days told as staying
+// are the local days from the new moon's to the next new moon's that hold no moonrise and on
+// which the source finds the Moon on one side of the horizon all day.
 Lunation ShowMoonDay(double moment, const Cycles::ZoneOffset& zone, const MoonSource& source);
 
 // The sign 1 (Aries) .. 12 (Pisces) of a longitude, rounded to the minute (360°00' is Aries).

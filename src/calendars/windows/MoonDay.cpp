@@ -126,7 +126,8 @@ void TMoonDayFrm::Button1Click()
     Pmoon->clear();
     Pmoon->addItems(l.rows);
     m_currentDay = l.current;
-    m_marker->setMarkedRow(l.current - 1);
+    m_marker->setMarkedRow(l.markedRow);
+    ScrollToCurrentDay();
     Pmoon->viewport()->update();
     Moon1->SetDate(Cycles::ToUniversal(zone, moment));
     MemoShowMoonDay(m_currentDay);
@@ -142,9 +143,22 @@ void TMoonDayFrm::ClearDays()
 {
     Pmoon->clear();
     m_marker->setMarkedRow(-1);
-    Moon1->SetDate(Cycles::NowUt());  // the phase of the present moment, as at the opening
+    Moon1->Clear();  // no Moon of another date
     for (QPlainTextEdit* memo : {Pdescr, PZodiac, PMedic, Primet, Selhoz})
         memo->clear();
+}
+
+void TMoonDayFrm::ScrollToCurrentDay()
+{
+    if (QListWidgetItem* current = Pmoon->item(m_marker->markedRow()))
+        Pmoon->scrollToItem(current);
+}
+
+void TMoonDayFrm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Filled before it shows: the list scrolls once it has its size.
+    ScrollToCurrentDay();
 }
 
 void TMoonDayFrm::MemoShowMoonDay(int index)

@@ -30,8 +30,7 @@ public:
     // or bad file; the caller shows the error.
     void FormShow();
     void Button1Click();
-    // The window as before its first computation: the lunar days and the pages empty, the
-    // Moon of the present moment.
+    // The window without a computation: the lunar days, the pages and the Moon picture empty.
     void ClearDays();
 
     Cycles::PlaceBox* Place = nullptr;
@@ -52,8 +51,13 @@ public:
     // Test hook: the new moons and moonrises the window walks (the astronomy by default).
     std::function<MoonDays::MoonSource(double latitude, double longitudeWest)> Source = MoonDays::Astronomy;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void MemoShowMoonDay(int index);
+    // Brings the current lunar day's row into view.
+    void ScrollToCurrentDay();
 
     Cycles::MarkedRowDelegate* m_marker = nullptr;
     int m_currentDay = 0;

@@ -3,7 +3,9 @@
 #include "Notices.h"
 
 #include <QApplication>
+#include <QList>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace Messages {
@@ -13,21 +15,62 @@ QString g_last;
 int g_count = 0;
 std::function<void(const QString&)> g_observer;
 
+// What waits for its box, oldest first: a box never opens over another, nor while a hold lives.
+struct Waiting {
+    QMessageBox::Icon icon;
+    QString text;
+    QPointer<QWidget> parent;
+};
+QList<Waiting> g_waiting;
+bool g_boxOpen = false;
+int g_holds = 0;
+
 QString caption() { return QStringLiteral("Zyq Orbisca"); }
 
 bool canShow() { return !g_silent && qobject_cast<QApplication*>(QCoreApplication::instance()); }
 
-void show(QMessageBox::Icon icon, const QString& text, QWidget* parent)
+void present(const Waiting& w)
 {
-    g_last = text;
+    g_last = w.text;
     ++g_count;
     if (g_observer)
-        g_observer(text);
+        g_observer(w.text);
     if (!canShow())
         return;
-    QMessageBox box(icon, caption(), text, QMessageBox::Ok, parent);
+    QMessageBox box(w.icon, caption(), w.text, QMessageBox::Ok, w.parent);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
     box.exec();
+}
+
+// What was told below the windows joins the queue, as warnings.
+void queueTold()
+{
+    for (const QString& text : Notices::take())
+        g_waiting.append({QMessageBox::Warning, text, nullptr});
+}
+
+// Shows what waits, one box after another; what comes while a box stands (from the box's own
+// event loop) waits for the boxes before it.
+void showWaiting()
+{
+    if (g_boxOpen || g_holds > 0)
+        return;
+    g_boxOpen = true;
+    for (;;) {
+        queueTold();
+        if (g_waiting.isEmpty())
+            break;
+        present(g_waiting.takeFirst());
+    }
+    g_boxOpen = false;
+}
+
+void show(QMessageBox::Icon icon, const QString& text, QWidget* parent)
+{
+    if (g_boxOpen || g_holds > 0)
+        queueTold();  // told before this text, and so shown before it
+    g_waiting.append({icon, text, parent});
+    showWaiting();
 }
 
 // Under tests, what was told below the windows and not yet shown counts as shown.
@@ -59,11 +102,16 @@ bool confirm(const QString& text, QWidget* parent)
     return box.exec() == QMessageBox::Yes;
 }
 
-void showTold(QWidget* parent)
+void showTold()
 {
-    for (const QString& text : Notices::take())
-        warning(text, parent);
+    queueTold();
+    showWaiting();
 }
+
+bool waiting() { return !g_boxOpen && g_holds == 0 && (Notices::pending() || !g_waiting.isEmpty()); }
+
+Hold::Hold() { ++g_holds; }
+Hold::~Hold() { --g_holds; }
 
 void setSilent(bool silent) { g_silent = silent; }
 
@@ -76,6 +124,7 @@ QString lastMessage()
 void clearLastMessage()
 {
     Notices::take();
+    g_waiting.clear();
     g_last.clear();
 }
 

@@ -90,6 +90,15 @@ void CityAtlas::Search(const QString& city, const QString& country)
     Apply();
 }
 
+QString NoCityFoundText(const QString& city, const QString& country)
+{
+    const QString c = city.trimmed(), k = country.trimmed();
+    if (c.isEmpty())
+        return k.isEmpty() ? QString() : QStringLiteral("В справочнике нет городов страны «%1»").arg(k);
+    return k.isEmpty() ? QStringLiteral("В справочнике нет города «%1»").arg(c)
+                       : QStringLiteral("В справочнике нет города «%1» в стране «%2»").arg(c, k);
+}
+
 void CityAtlas::ClearFilter()
 {
     m_filter = {};

@@ -29,6 +29,10 @@ Coordinate ParseCoordinate(const QString& text);
 constexpr qint64 kMaxCountryListBytes = 256 * 1024;
 QStringList LoadCountryList(const QString& path);
 
+// What the atlas says when a search by city and/or country (as typed) shows no city; empty
+// when both are empty (such a search keeps the filter it had).
+QString NoCityFoundText(const QString& city, const QString& country);
+
 class CityAtlas {
 public:
     // Reads the table (COUNTRY, CITY, G_DOLG, G_SHIR by name; the third field by position).

@@ -1,4 +1,5 @@
 #include "CyclesFixture.h"
+#include "DateEdit.h"
 #include "InjectedMoon.h"
 #include "MoonDay.h"
 #include "MoonDayCalc.h"
@@ -11,6 +12,8 @@
 #include <QSpinBox>
 #include <QDateEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
 
 TEST_F(CyclesTest, MoonDayWindowMarksTheCurrentDayAndFillsThePages)
 {
@@ -97,4 +100,60 @@ TEST_F(CyclesTest, MoonDayZoneFollowsTheSystemUntilTheUserSetsOneAndTheChoiceIsK
     TMoonDayFrm w;  // ticked, and so following the system zone of this opening
     EXPECT_TRUE(w.UseSysTimeZone->isChecked());
     EXPECT_EQ(zone(w), std::make_pair(3, 0));
+}
+
+TEST_F(CyclesTest, MoonDayWindowClearsTheMoonWithTheListsAfterAWrongDate)
+{
+    setClock(QDateTime(QDate(2030, 1, 18), QTime(12, 0), Qt::UTC), "UTC");
+    TMoonDayFrm w;
+    w.Source = [](double, double) { return Injected(); };
+    w.FormShow();
+    ASSERT_FALSE(w.Moon1->Picture().isNull());
+    w.TargetDate->setFocus();
+    QTest::keyClick(w.TargetDate, Qt::Key_Home);
+    QTest::keyClicks(w.TargetDate, "31022030");
+    ASSERT_EQ(w.TargetDate->text(), "31.02.2030");
+    w.Button1->click();
+    EXPECT_EQ(w.Pmoon->count(), 0);
+    EXPECT_TRUE(w.Moon1->Picture().isNull()) << "no Moon of another date under a text that is no date";
+    w.TargetDate->setDate(QDate(2030, 1, 18));
+    ASSERT_EQ(w.TargetDate->text(), "18.01.2030");
+    w.Button1->click();
+    EXPECT_EQ(w.Pmoon->count(), 30);
+    EXPECT_FALSE(w.Moon1->Picture().isNull());
+    EXPECT_NEAR(w.Moon1->Date(), At(2030, 1, 18, 12), 1e-6);
+}
+
+TEST_F(CyclesTest, MoonDayWindowBringsTheCurrentDayIntoView)
+{
+    // 18 January 2030: lunar day 18 of 30, below the rows a small list shows.
+    setClock(QDateTime(QDate(2030, 1, 18), QTime(12, 0), Qt::UTC), "UTC");
+    TMoonDayFrm w;
+    w.Source = [](double, double) { return Injected(); };
+    w.resize(700, 420);
+    w.FormShow();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const QRect row = w.Pmoon->visualItemRect(w.Pmoon->item(w.MarkedRow()));
+    EXPECT_LT(w.Pmoon->viewport()->height(), 18 * row.height()) << "the list is smaller than the lunation";
+    EXPECT_TRUE(w.Pmoon->viewport()->rect().contains(row)) << row.top() << " of " << w.Pmoon->viewport()->height();
+    w.close();
+}
+
+// Far north the Moon stays up or down for days: the list says so where those days fall.
+TEST_F(CyclesTest, MoonDayWindowTellsTheDaysTheMoonDoesNotRiseOrSet)
+{
+    setClock(QDateTime(QDate(2026, 12, 17), QTime(12, 0), Qt::UTC), "UTC");
+    writeNatal(15, 39, false, 78, 13, false);  // Longyearbyen
+    TMoonDayFrm w;
+    w.FormShow();
+    QStringList rows;
+    for (int i = 0; i < w.Pmoon->count(); ++i)
+        rows << w.Pmoon->item(i)->text();
+    EXPECT_EQ(rows.size(), 11) << rows.join('\n').toStdString();
+    const QString indent(11, ' ');
+    EXPECT_TRUE(rows.contains(indent + QStringLiteral("09.12.2026–14.12.2026: Луна не восходит"))) << rows.join('\n').toStdString();
+    EXPECT_TRUE(rows.contains(indent + QStringLiteral("19.12.2026–27.12.2026: Луна не заходит"))) << rows.join('\n').toStdString();
+    EXPECT_EQ(w.CurrentDay(), 4);
+    EXPECT_TRUE(w.Pmoon->item(w.MarkedRow())->text().startsWith(" 04 ")) << "the marked row is that of the day";
 }

@@ -4,6 +4,7 @@
 #include "Notices.h"
 
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 TEST(ErrorGuard, AnErrorEscapingAnEventHandlerIsShownAndTheLoopGoesOn)
@@ -64,4 +65,41 @@ TEST(ErrorGuard, WhatIsToldBelowTheWindowsIsShownByTheCommandAndAfterTheEvent)
     EXPECT_TRUE(Notices::pending());
     QCoreApplication::processEvents();
     EXPECT_FALSE(Notices::pending());
+}
+
+TEST(ErrorGuard, OneBoxStandsAtATimeAndAHoldKeepsThemAll)
+{
+    // The observer stands for a box: it runs the event loop, as a box does while it stands.
+    QStringList shown;
+    int standing = 0, most = 0;
+    Messages::setShownObserver([&](const QString& text) {
+        shown << text;
+        most = std::max(most, ++standing);
+        if (text == QStringLiteral("first"))
+            QTimer::singleShot(0, [] { Messages::warning(QStringLiteral("asked for while a box stands")); });
+        QCoreApplication::processEvents();
+        --standing;
+    });
+    struct Reset {
+        ~Reset() { Messages::setShownObserver({}); }
+    } reset;
+
+    Messages::warning(QStringLiteral("first"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown, QStringList({"first", "asked for while a box stands"}));
+    EXPECT_EQ(most, 1) << "no box over another";
+
+    Messages::setShownObserver([&](const QString& text) { shown << text; });
+    shown.clear();
+    {
+        const Messages::Hold hold;
+        Notices::tell(QStringLiteral("told"));
+        EXPECT_FALSE(RunCommand([] { throw EConvertError(QStringLiteral("failed")); }));
+        Messages::showTold();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(shown.isEmpty());
+        EXPECT_FALSE(Messages::waiting()) << "nothing to show while the hold lives";
+    }
+    Messages::showTold();
+    EXPECT_EQ(shown, QStringList({"told", "failed"}));
 }
