@@ -3,7 +3,7 @@
 BUILD ?= build
 PACKAGES = cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev libgl-dev \
            libswe-dev swe-basic-data swe-standard-data libshp-dev libgtest-dev libgmock-dev libbenchmark-dev \
-           fonts-dejavu-core qt6-translations-l10n locales
+           fonts-dejavu-core qt6-translations-l10n locales python3
 # The locale of the users (a decimal comma): the tests run under it as well as under C.
 USERS_LOCALE = ru_RU.UTF-8
 

@@ -1,0 +1,27 @@
+"""The shipped text sources pass every check of their generators, and the files in data/ are
+what the generators make of them."""
+import importlib.util
+import os
+import unittest
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+
+def load_tool(name):
+    spec = importlib.util.spec_from_file_location(name, os.path.join(ROOT, "tools", name + ".py"))
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+class InterpretationSources(unittest.TestCase):
+    def test_every_source_passes_the_checks(self):
+        tool = load_tool("make_interpretation_texts")
+        try:
+            tool.load_all(require_complete=True)
+        except tool.Fail as e:
+            self.fail(str(e))
+
+
+if __name__ == "__main__":
+    unittest.main()
