@@ -9,8 +9,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 TPlanetZodiacFrm* PlanetZodiacFrm = nullptr;
@@ -33,6 +35,7 @@ TReportFrm::TReportFrm(const QString& memoName, const QString& caption, const QS
     Memo->setObjectName(memoName);
     Memo->setReadOnly(true);
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo->installEventFilter(this);
     QPalette pal = Memo->palette();
     pal.setColor(QPalette::Base, QColor(233, 232, 209));
     pal.setColor(QPalette::Text, QColor(28, 0, 0));
@@ -54,6 +57,22 @@ TReportFrm::TReportFrm(const QString& memoName, const QString& caption, const QS
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
     connect(BitBtn2, &QPushButton::clicked, this, [this] { RunCommand([this] { BitBtn2Click(); }); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { RunCommand([this] { BitBtn3Click(); }); });
+}
+
+bool TReportFrm::eventFilter(QObject* watched, QEvent* event)
+{
+    // A read-only memo scrolls with Home, End and the page keys; Ctrl+Home and Ctrl+End go to
+    // the start and the end as well.
+    if (watched == Memo && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier &&
+            (key->key() == Qt::Key_Home || key->key() == Qt::Key_End)) {
+            Memo->verticalScrollBar()->triggerAction(key->key() == Qt::Key_Home ? QAbstractSlider::SliderToMinimum
+                                                                                : QAbstractSlider::SliderToMaximum);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TReportFrm::SetLines(const QStringList& lines) { Memo->setPlainText(lines.join(QLatin1Char('\n'))); }

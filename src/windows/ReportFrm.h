@@ -26,6 +26,9 @@ public:
     // failed write. Returns whether the file was written.
     bool SaveTo(const QString& path);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QString m_help;
 };

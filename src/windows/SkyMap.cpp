@@ -105,14 +105,15 @@ TSkyMapFrm::TSkyMapFrm(QWidget* parent) : QWidget(parent)
     Panel5->setObjectName(QStringLiteral("Panel5"));
     Panel5->setFixedWidth(287);
     setBlack(Panel5);
-    auto* right = new QVBoxLayout(Panel5);
+    auto* right = new QBoxLayout(QBoxLayout::TopToBottom, Panel5);
+    m_rightLayout = right;
     right->setContentsMargins(0, 0, 0, 0);
     right->setSpacing(0);
     PageControl1 = new QTabWidget(Panel5);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setFixedHeight(224);
     Stepping = new TSkyMapStepping(this);
-    right->addWidget(PageControl1);
+    right->addWidget(PageControl1, 0, Qt::AlignTop);
 
     // The side panel scrolls by itself when its rows do not fit under the tabs, so the
     // window fits the main window's area and the tabs stay in view.
@@ -180,7 +181,9 @@ void TSkyMapFrm::LayOutSidePanel()
     const int glyphColumn = kColumnWidth / 2 - 110 + positionWidth + kMargin;
     // Room for the side panel's scroll bar, so that no column is covered when it shows.
     const int scrollBar = m_sideScroll->verticalScrollBar()->sizeHint().width();
-    Panel5->setFixedWidth(std::max(287, nameColumn + glyphColumn + scrollBar));
+    m_rightPart.tabs = QSize(std::max(287, PageControl1->minimumSizeHint().width()), PageControl1->height());
+    m_rightPart.list = QSize(nameColumn + glyphColumn + scrollBar, height);
+    Panel5->setFixedWidth(std::max(287, m_rightPart.list.width()));
     Image3View->setFixedWidth(nameColumn);
     m_sidePanel->setMinimumHeight(height);
     Image2.SetSize(kColumnWidth, height);
@@ -198,6 +201,29 @@ TSkyMapFrm::~TSkyMapFrm()
         SkyMapFrm = nullptr;
 }
 
+void TSkyMapFrm::ArrangeRightPart()
+{
+    // It follows the window's size, not the moment shown: the date label is taken at the width
+    // of a date and a time, so that a longer label of a stepping tab does not move the list.
+    const QSize date = QFontMetrics(Label85->font()).size(Qt::TextSingleLine, QStringLiteral("00.00.0000 00:00:00"));
+    const SkyMapLayout::Arrangement a =
+        SkyMapLayout::ArrangeRightPart(size(), m_rightPart, Label1->sizeHint(), Label11->sizeHint(), date);
+    m_rightLayout->setDirection(a.beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    if (a.beside) {
+        PageControl1->setFixedWidth(m_rightPart.tabs.width());
+    } else {
+        PageControl1->setMinimumWidth(0);
+        PageControl1->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
+    Panel5->setFixedWidth(a.width);
+}
+
+void TSkyMapFrm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    ArrangeRightPart();
+}
+
 void TSkyMapFrm::SetZodiacCaption(const QString& text)
 {
     // The caption's lines end in LF CR; the label shows them as plain line breaks.
@@ -206,6 +232,7 @@ void TSkyMapFrm::SetZodiacCaption(const QString& text)
     shown.replace(QStringLiteral("\n\r"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     Label1->setText(shown);
     Label1->adjustSize();
+    ArrangeRightPart();
     PlaceLabels();
 }
 

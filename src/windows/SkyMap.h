@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class ChartImageView;
+class QBoxLayout;
 class QLabel;
 class QTabWidget;
 class QPlainTextEdit;
@@ -72,6 +73,7 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -82,6 +84,8 @@ private:
     // Sizes the side panel's columns to the longest name and position, and the window so that
     // the side panel and the tab control fit.
     void LayOutSidePanel();
+    // The side panel under the stepping tabs, or beside them where it shows whole only there.
+    void ArrangeRightPart();
     // Where the image and the labels stand for the panel's size and the labels' texts.
     SkyMapLayout::Placement Placement() const;
     // Moves the labels to their places, and the image after them where it must move.
@@ -90,6 +94,8 @@ private:
     bool m_relayoutPending = false;
     QWidget* m_sidePanel = nullptr;
     QScrollArea* m_sideScroll = nullptr;
+    QBoxLayout* m_rightLayout = nullptr;
+    SkyMapLayout::RightPart m_rightPart;
     QString m_zodiacCaption;
 };
 

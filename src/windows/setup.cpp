@@ -88,24 +88,49 @@ QStringList newAspectRow(const DbfRows& rows)
     return row;
 }
 
-// Checks a typed value against its field; the message when it does not fit.
-QString checkValue(const DbfTable::FieldDef& f, const QString& text)
+bool isNumberField(const DbfTable::FieldDef& f)
 {
+    return f.type == DbfTable::FieldType::Integer || f.type == DbfTable::FieldType::Double;
+}
+
+// A value as the grid shows it: numbers with the decimal comma; the table keeps the point.
+QString shownValue(const DbfTable::FieldDef& f, const QString& stored)
+{
+    return isNumberField(f) ? QString(stored).replace(QLatin1Char('.'), QLatin1Char(',')) : stored;
+}
+
+// A typed value as the table stores it: a number (typed with a point or a comma) with the
+// point and the field's decimals, so that the cell shows what the file will hold. `error`
+// tells why a value does not fit its field.
+struct TypedValue {
+    QString stored;
+    QString error;
+};
+
+TypedValue takeTyped(const DbfTable::FieldDef& f, const QString& text)
+{
+    const QString typed = text.trimmed();
     const QString name = f.name.toUpper();
     if (name == QLatin1String("COLORSTR")) {
         Colors::TColor c = 0;
-        if (!Colors::tryStringToColor(text.trimmed(), c))
-            return QStringLiteral("«%1» не цвет: введите имя цвета (clRed) или число ($0000FF)").arg(text.left(40));
-    } else if (f.type == DbfTable::FieldType::Integer || f.type == DbfTable::FieldType::Double) {
+        if (!Colors::tryStringToColor(typed, c))
+            return {{}, QStringLiteral("«%1» не цвет: введите имя цвета (clRed) или число ($0000FF)").arg(text.left(40))};
+    } else if (isNumberField(f)) {
         double v = 0;
-        if (!Convert::tryToDouble(text.trimmed(), v))
-            return QStringLiteral("Поле %1: «%2» не число").arg(f.name, text.left(40));
+        if (!Convert::tryToDouble(typed, v))
+            return {{}, QStringLiteral("Поле %1: «%2» не число").arg(f.name, text.left(40))};
         if (f.type == DbfTable::FieldType::Integer && v != double(qint64(v)))
-            return QStringLiteral("Поле %1: нужно целое число").arg(f.name);
+            return {{}, QStringLiteral("Поле %1: нужно целое число").arg(f.name)};
+        const QString stored = QString::number(v, 'f', f.type == DbfTable::FieldType::Integer ? 0 : f.decimals);
+        if (stored.size() > f.width)
+            return {{}, QStringLiteral("Поле %1: число %2 не умещается в %3 знаков")
+                            .arg(f.name, shownValue(f, stored))
+                            .arg(f.width)};
+        return {stored, {}};
     }
-    if (text.trimmed().size() > f.width)
-        return QStringLiteral("Поле %1: не более %2 знаков").arg(f.name).arg(f.width);
-    return QString();
+    if (typed.size() > f.width)
+        return {{}, QStringLiteral("Поле %1: не более %2 знаков").arg(f.name).arg(f.width)};
+    return {typed, {}};
 }
 
 // The COLORSTR cells: the colour swatch, and the ellipsis button at the right edge that
@@ -351,7 +376,7 @@ void TSetupFrm::fillGrid(QTableWidget* grid, const DbfRows& rows, const QStringL
     for (int r = 0; r < rows.rows.size(); ++r) {
         for (int c = 0; c < columns.size(); ++c) {
             const int f = rows.fieldIndex(columns[c]);
-            auto* item = new QTableWidgetItem(rows.rows[r].value(f));
+            auto* item = new QTableWidgetItem(shownValue(rows.fields.value(f), rows.rows[r].value(f)));
             if (isSwitchField(columns[c]))
                 item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             grid->setItem(r, c, item);
@@ -411,16 +436,20 @@ void TSetupFrm::gridEdited(QTableWidgetItem* item)
     const int f = m_aspects.fieldIndex(m_aspectColumns.value(item->column()));
     if (f < 0 || item->row() >= m_aspects.rows.size())
         return;
-    const QString error = checkValue(m_aspects.fields[f], item->text());
-    if (!error.isEmpty()) {
+    const DbfTable::FieldDef field = m_aspects.fields[f];
+    const TypedValue typed = takeTyped(field, item->text());
+    if (!typed.error.isEmpty()) {
         // Refused where it was typed: the cell goes back to its last good value.
-        Messages::warning(error, this);
+        Messages::warning(typed.error, this);
         m_filling = true;
-        item->setText(m_aspects.rows[item->row()].value(f));
+        item->setText(shownValue(field, m_aspects.rows[item->row()].value(f)));
         m_filling = false;
         return;
     }
-    m_aspects.rows[item->row()][f] = item->text().trimmed();
+    m_aspects.rows[item->row()][f] = typed.stored;
+    m_filling = true;
+    item->setText(shownValue(field, typed.stored));
+    m_filling = false;
     paintSwitchCells();
 }
 

@@ -34,6 +34,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -245,6 +246,65 @@ TEST_F(ChartTables, AspectGridRefusesBadValuesAndNewRecordsKeepChartsWorking)
     printer.setOutputFileName(home->file("tables.pdf"));
     setup.PrintTables(printer);
     EXPECT_GT(QFileInfo(home->file("tables.pdf")).size(), 1000);
+}
+
+// The grid shows numbers with the decimal comma, takes them typed with a comma or a point,
+// and the table keeps the point, whatever the locale the program runs under.
+TEST_F(ChartTables, AspectGridShowsNumbersWithTheCommaAndTheTableKeepsThePoint)
+{
+    auto open = [this] {
+        auto setup = std::make_unique<TSetupFrm>(window.get());
+        setup->show();
+        setup->PageControl1->setCurrentWidget(setup->DBGrid2);
+        QApplication::processEvents();
+        return setup;
+    };
+    std::unique_ptr<TSetupFrm> setup = open();
+    const int id = setup->Aspects().fieldIndex("ID"), sun = setup->Aspects().fieldIndex("SUN");
+    const int conjunction = rowOfId(setup->Aspects(), 0);
+    ASSERT_GE(conjunction, 0);
+    QTableWidget* grid = setup->DBGrid2;
+    EXPECT_EQ(grid->item(conjunction, id)->text(), "0,00");
+    EXPECT_EQ(grid->item(conjunction, sun)->text(), "5,0");
+    EXPECT_EQ(setup->Aspects().rows[conjunction][sun], "5.0");
+    EXPECT_EQ(setup->PrintedTables()[1].rows[conjunction][sun].text, "5,0") << "printed as shown";
+
+    // Typed in the cell's editor, as the user does.
+    const struct {
+        const char* typed;
+        const char* stored;
+        const char* shown;
+    } cases[] = {{"6,5", "6.5", "6,5"}, {"7.5", "7.5", "7,5"}, {" 4 ", "4.0", "4,0"}, {"6,5", "6.5", "6,5"}};
+    QString before = "5,0";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QTableWidgetItem* item = grid->item(conjunction, sun);
+        grid->setCurrentItem(item);
+        grid->editItem(item);
+        QApplication::processEvents();
+        auto* editor = grid->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->text(), before) << "the cell being edited shows what the cell shows";
+        editor->selectAll();
+        QTest::keyClicks(editor, QString::fromUtf8(c.typed));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(grid->item(conjunction, sun)->text(), c.shown);
+        EXPECT_EQ(setup->Aspects().rows[conjunction][sun], c.stored);
+        before = c.shown;
+    }
+    // A number that the field cannot hold is refused and told.
+    grid->item(conjunction, id)->setText("1000");
+    EXPECT_TRUE(Messages::lastMessage().contains("не умещается")) << Messages::lastMessage().toStdString();
+    EXPECT_EQ(grid->item(conjunction, id)->text(), "0,00");
+    EXPECT_EQ(setup->Aspects().rows[conjunction][id], "0.00");
+
+    setup->BitBtn1Click();
+    const DbfRows saved = ReadDbfRows(home->file("aspclr.dbf"));
+    EXPECT_EQ(saved.rows[conjunction][sun], "6.5") << "the file keeps the point";
+    setup = open();
+    EXPECT_EQ(setup->DBGrid2->item(conjunction, sun)->text(), "6,5") << "and the grid shows the comma after reopening";
+    EXPECT_EQ(setup->DBGrid2->item(conjunction, id)->text(), "0,00");
 }
 
 namespace {

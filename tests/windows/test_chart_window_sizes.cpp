@@ -110,3 +110,42 @@ TEST_F(ChartWindowSizes, CompassAndDirectionLabelsStayInViewOnSmallScreens)
         expectInView("primary directions");
     }
 }
+
+// On laptop screens the side panel lists the whole chart, down to its last row, without
+// scrolling, and the wheel stays as high as the window. Where the window is not wide enough
+// for that the list stays under the tabs and scrolls.
+TEST_F(ChartWindowSizes, SidePanelShowsTheWholeListOnLaptopScreens)
+{
+    start();
+    const struct {
+        QSize screen;
+        bool whole;
+    } cases[] = {{{1366, 768}, true}, {{1366, 738}, true}, {{1280, 720}, true}, {{1920, 1080}, true},
+                 {{1024, 768}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.screen.width() << "x" << c.screen.height());
+        resizeTo(c.screen);
+        expectInView("natal chart");
+        TSkyMapFrm* sky = SkyMapFrm;
+        auto* scroll = sky->findChild<QScrollArea*>(QStringLiteral("SidePanelScroll"));
+        ASSERT_NE(scroll, nullptr);
+        const int rows = PanelLineList.Count();
+        ASSERT_EQ(rows, 28) << "the bodies, the cusps and the Part of Fortune";
+        EXPECT_TRUE(PanelLineList.GetItem(rows - 1).contains("Pars Fortunae"));
+        // The rows' boxes in the name column, as the side panel draws them.
+        const int h = sky->Image3.ClientHeight();
+        auto rowBox = [&](int i) {
+            const QRect inColumn(0, h / 2 + 20 * i - 270, sky->Image3View->width(), 20);
+            return QRect(sky->Image3View->mapTo(scroll->viewport(), inColumn.topLeft()), inColumn.size());
+        };
+        const bool lastShown = scroll->viewport()->rect().contains(rowBox(rows - 1));
+        EXPECT_EQ(lastShown, c.whole) << "the last row in view";
+        if (!c.whole)
+            continue;
+        EXPECT_TRUE(scroll->viewport()->rect().contains(rowBox(0))) << "and the first";
+        EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0) << "no scrolling";
+        EXPECT_TRUE(window->MdiArea->viewport()->rect().contains(inArea(scroll->viewport())));
+        EXPECT_EQ(sky->Image1View->height(), sky->Panel4->height()) << "the wheel keeps its size";
+        EXPECT_FALSE(inArea(sky->PageControl1).intersects(inArea(scroll->viewport())));
+    }
+}

@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -115,6 +116,39 @@ TEST_F(HandChart, SavedReportReadsBackAndAsksBeforeReplacing)
     Messages::clearLastMessage();
     EXPECT_FALSE(frm.SaveTo(home->file("no/such/folder/r.txt")));
     EXPECT_FALSE(Messages::lastMessage().isEmpty()) << "a failed write is reported";
+}
+
+// In each report window the keys move through the text as they do in a text: the page keys
+// by a page, Ctrl+Home and Ctrl+End (also from the keypad) to the start and the end.
+TEST_F(HandChart, ReportWindowsGoToTheStartAndTheEndWithCtrlHomeAndCtrlEnd)
+{
+    std::unique_ptr<TReportFrm> windows[] = {std::make_unique<TPlanetZodiacFrm>(),
+                                             std::make_unique<TPlanetHousesFrm>(),
+                                             std::make_unique<THouseinHouseFrm>(), std::make_unique<TPlanetAspectFrm>()};
+    QStringList lines;
+    for (int i = 0; i < 10; ++i)
+        lines << Reports::PlanetsInSigns(nullptr);
+    for (const std::unique_ptr<TReportFrm>& frm : windows) {
+        SCOPED_TRACE(frm->windowTitle().toStdString());
+        frm->SetLines(lines);
+        frm->show();
+        QApplication::processEvents();
+        QScrollBar* bar = frm->Memo->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 2 * bar->pageStep()) << "a text of several pages";
+        QTest::keyClick(frm->Memo, Qt::Key_End, Qt::ControlModifier);
+        EXPECT_EQ(bar->value(), bar->maximum());
+        QTest::keyClick(frm->Memo, Qt::Key_PageUp);
+        EXPECT_LT(bar->value(), bar->maximum());
+        QTest::keyClick(frm->Memo, Qt::Key_Home, Qt::ControlModifier);
+        EXPECT_EQ(bar->value(), 0);
+        QTest::keyClick(frm->Memo, Qt::Key_PageDown);
+        EXPECT_GT(bar->value(), 0);
+        QTest::keyClick(frm->Memo, Qt::Key_Home, Qt::ControlModifier | Qt::KeypadModifier);
+        EXPECT_EQ(bar->value(), 0);
+        QTest::keyClick(frm->Memo, Qt::Key_End, Qt::ControlModifier | Qt::KeypadModifier);
+        EXPECT_EQ(bar->value(), bar->maximum());
+        frm->close();
+    }
 }
 
 TEST(ProgressDialog, RunsAreModalCloseAtTheLastStepAndOnAnError)

@@ -92,4 +92,17 @@ Placement PlaceChart(QSize panel, QSize caption, QSize gmt, QSize date)
     return best;
 }
 
+Arrangement ArrangeRightPart(QSize window, const RightPart& part, QSize caption, QSize gmt, QSize date)
+{
+    const Arrangement under{false, std::max(part.tabs.width(), part.list.width())};
+    const Arrangement beside{true, part.tabs.width() + part.list.width()};
+    if (part.tabs.height() + part.list.height() <= window.height())
+        return under;
+    const QSize left(window.width() - beside.width, window.height());
+    const QRect wheelBeside = PlaceChart(left, caption, gmt, date).image;
+    const QRect wheelUnder = PlaceChart(QSize(window.width() - under.width, window.height()), caption, gmt, date).image;
+    const bool fits = wheelBeside.left() >= 0 && wheelBeside.right() < left.width();
+    return fits && wheelBeside.width() >= wheelUnder.width() ? beside : under;
+}
+
 }  // namespace SkyMapLayout

@@ -20,6 +20,20 @@ struct Placement {
 
 Placement PlaceChart(QSize panel, QSize caption, QSize gmt, QSize date);
 
+// The right part of the chart window: the stepping tabs and the side panel's list. The list
+// stands under the tabs; where it would not show whole there and the window is wide enough
+// for the wheel to keep its size beside a wider right part, it stands to the right of them,
+// from the top of the window.
+struct RightPart {
+    QSize tabs;  // the stepping tabs' least width and their height
+    QSize list;  // the list's width (with room for its scroll bar) and the height of its rows
+};
+struct Arrangement {
+    bool beside = false;
+    int width = 0;  // the right part's width
+};
+Arrangement ArrangeRightPart(QSize window, const RightPart& part, QSize caption, QSize gmt, QSize date);
+
 // Whether a label's box stays clear of the wheel drawn in the square `image`: outside the
 // circle that touches the square's sides.
 bool ClearOfWheel(const QRect& image, const QRect& label);
