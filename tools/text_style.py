@@ -35,9 +35,10 @@ as written.
    - «тем» and «чем» with no particle, which open a comparison («проявляется тем ярче, чем…»);
      «тем, что» is refused all the same: «проявляется в том, что…» is the form;
    and except a) when W1 ends in -ой and W2 ends in a consonant, «й» or «ь», has no noun ending
-   of the instrumental (or is one of the words above) and is no preposition (с, со, к, ко, в, во, от, из, без, над, под, перед, через, за, до, об, при,
-   для, про, сквозь, меж, как): W1 is then a masculine adjective with its subject noun
-   («проявляется другой человек»), where «борьбой с властью» is still refused.
+   of the instrumental (or is one of the words above) and is no preposition (с, со, к, ко, в,
+   во, от, из, без, над, под, перед, через, за, до, об, при, для, про, сквозь, меж, как): W1
+   is then a masculine adjective with its subject noun («проявляется другой человек»), while
+   «проявляется борьбой с властью» is still refused.
 
 2. The dash of the omitted verb. «Опасность», «Риск», «Сила» or «Слабость», in the nominative,
    opening a clause (alone or after one word: an adjective in -ая, -яя, -ый, -ий, -ой, or его,
@@ -47,11 +48,12 @@ as written.
    что…» want «Опасность — в избытке», «Главная сила — в том, что…»; «Риск в такие годы
    возрастает» passes. A clause opens at the start of a section, after . ! ? … ; : ( « and
    after a comma or a dash, optionally with а, но, и, да, зато, однако or ведь. The rest of
-   the clause runs to the next , ; : . ! ? … — – or ). A word is shaped like a finite verb when
-   it ends in -ет -ёт -ит -ут -ют -ат -ят, in one of those with -ся, or in a past ending: a
-   vowel other than «о» followed by -л, -ла, -ло, -ли, -лся, -лась, -лось, -лись («было»,
-   «служит», «пришла» does not count). A short adjective as the predicate («Сила в нём
-   велика») is not told from the fault: put the dash there too or reorder the clause.
+   the clause runs to the next , ; : . ! ? … — – ) « or ». A word is shaped like a finite
+   verb when it ends in -ет -ёт -ит -ут -ют -ат -ят, in one of those with -ся, or in a past
+   ending: a vowel other than «о» followed by -л, -ла, -ло, -ли, -лся, -лась, -лось, -лись
+   («служит», «было» count; «пришла», with a consonant before «л», and «роли» do not). A short
+   adjective as the predicate («Сила в нём велика») is not told from the fault: put the dash
+   there too or reorder the clause.
 
 3. The preposition of «в следующий раз». A clause (as in 2) opening with «Следующий раз» is
    refused («Следующий раз Уран войдёт в Рак…» wants «В следующий раз…»), except when the next
@@ -93,7 +95,7 @@ MODIFIER = (r"(?:\w+(?:ая|яя|ый|ий|ой)|его|её|ее|их|мой|м
 DASHLESS = re.compile(
     r"(?:^|(?<=[.!?…;:(«,—–])|(?<=[.!?…;:(«,—–]\s))"
     r"\s*(?:(?:а|но|и|да|зато|однако|ведь)\s+)?"
-    r"((?:" + MODIFIER + r"\s+)?(?:опасность|риск|сила|слабость)\s+во?)(?![\w-])([^,;:.!?…—–)]*)", FLAGS)
+    r"((?:" + MODIFIER + r"\s+)?(?:опасность|риск|сила|слабость)\s+во?)(?![\w-])([^,;:.!?…—–)«»]*)", FLAGS)
 FINITE_VERB = re.compile(
     r"(?<![\w-])\w+(?:(?:ет|ёт|ит|ут|ют|ат|ят)(?:ся)?|[аяеёиыуюэ]л(?:а|о|и|ся|ась|ось|ись)?)(?![\w-])", FLAGS)
 NEXT_TIME = re.compile(
