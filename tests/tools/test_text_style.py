@@ -1,5 +1,6 @@
 """The shared checks of the Russian in the text sources: each refuses a sample of its slip and
 lets the good Russian beside it pass."""
+import importlib.util
 import os
 import sys
 import unittest
@@ -109,6 +110,26 @@ class Problems(unittest.TestCase):
         self.assertTrue(found[0].startswith("aspects/03_venus.txt @5.0: "), found[0])
         self.assertIn("«проявляется гневом»", found[0])
         self.assertIn("«Опасность в избытке»", found[1])
+
+
+def load_tool(name):
+    spec = importlib.util.spec_from_file_location(name, os.path.join(ROOT, "tools", name + ".py"))
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+class Generators(unittest.TestCase):
+    def test_both_generators_refuse_a_slip_with_its_section(self):
+        interpretation = load_tool("make_interpretation_texts")
+        found = interpretation.style_problems("aspects", "aspects/03_venus.txt",
+                                              {"5.0": "Опасность в избытке: в еде, в тратах."})
+        self.assertEqual(len(found), 1)
+        self.assertTrue(found[0].startswith("aspects/03_venus.txt @5.0: "), found[0])
+        calendar = load_tool("make_calendar_texts")
+        found = calendar.style_problems("MoonDays.txt", {7: ["День спокойный.", "Следующий раз", "он будет другим."]})
+        self.assertEqual(len(found), 1)
+        self.assertTrue(found[0].startswith(os.path.join("calendar_texts", "MoonDays.src") + " @7: "), found[0])
 
 
 if __name__ == "__main__":
