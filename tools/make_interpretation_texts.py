@@ -41,8 +41,14 @@ that fits it, which there is often the ruler or the partner; so such a section n
 before it first calls him «он» in any form (он, его, ему, им, него, нему, ним, нём: whole words,
 capitalised or not), in its first sentence and after it. The words that name him: «человек» in
 any case («такой человек», «человек с хозяином…») and the forms of «кто» and «чей» that open
-«тот, у кого…», «тот, чей…» («кто-то» and the like do not count). Then it writes the five files
-(UTF-8 with a byte-order mark, CR LF) and reads every section back.
+«тот, у кого…», «тот, чей…» («кто-то» and the like do not count). The report prints one aspect
+section for each class a pair forms, whichever aspect of the class it is, so a section of class 1
+or 2 that names aspects of its class (полусекстиль, секстиль, трин; полуквадрат, квадрат,
+оппозиция, in any case form) names every one its pair can form; it may instead speak of the class
+and name none, and a name of an aspect the pair cannot form claims nothing (the pairs that stay
+close are in PAIR_REACH). The sources of the kinds in STYLE_CHECKED also pass the checks of the
+Russian in text_style.py. Then it writes the five files (UTF-8 with a byte-order mark, CR LF) and
+reads every section back.
 
 Needs only python3. Run from anywhere: python3 tools/make_interpretation_texts.py
 Check some sources only (while writing them): python3 tools/make_interpretation_texts.py --check FILE..."""
@@ -73,7 +79,8 @@ KINDS = {
     "house_rulers": (12, lambda n: [str(h) for h in range(1, 13)]),
     "aspects": (10, ASPECT_KEYS),
 }
-# The kinds whose sources the mechanical checks of text_style pass over.
+# The kinds whose sources must pass the checks of the Russian in text_style. Every kind belongs
+# here once its sources pass them; python3 tools/text_style.py lists what the checks find in all.
 STYLE_CHECKED = {"aspects"}
 
 
