@@ -1,14 +1,10 @@
 """The generator of the interpretation texts refuses an aspect section that names some, not all,
 of the aspects of its class that its pair of bodies can form."""
-import importlib.util
-import os
 import unittest
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-spec = importlib.util.spec_from_file_location(
-    "make_interpretation_texts", os.path.join(ROOT, "tools", "make_interpretation_texts.py"))
-tool = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(tool)
+from test_shipped_sources import load_tool
+
+tool = load_tool("make_interpretation_texts")
 
 FILLER = " Остальное в этом разделе говорит о характере и судьбе."
 

@@ -1,6 +1,5 @@
 """The shared checks of the Russian in the text sources: each refuses a sample of its slip and
 lets the good Russian beside it pass."""
-import importlib.util
 import os
 import sys
 import unittest
@@ -9,6 +8,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 
 import text_style  # noqa: E402
+from test_shipped_sources import load_tool  # noqa: E402
 
 
 class Check(unittest.TestCase):
@@ -110,13 +110,6 @@ class Problems(unittest.TestCase):
         self.assertTrue(found[0].startswith("aspects/03_venus.txt @5.0: "), found[0])
         self.assertIn("«проявляется гневом»", found[0])
         self.assertIn("«Опасность в избытке»", found[1])
-
-
-def load_tool(name):
-    spec = importlib.util.spec_from_file_location(name, os.path.join(ROOT, "tools", name + ".py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
 
 
 class Generators(unittest.TestCase):
