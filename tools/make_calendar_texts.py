@@ -10,7 +10,8 @@ Source format: a line "@N" opens section N; lines starting with "#" before the f
 section are comments. Each output file gets the marker line "[N]" before every section and
 a closing marker after the last section of each run ("[13]" after months 1..12 of
 "SunMonth.txt", "[137]" after its days 131..136). A missing, extra or empty section stops
-the tool with an error and nothing is written.
+the tool with an error and nothing is written; so does a slip that the shared checks of
+tools/text_style.py find in a section (each is told with its file and section).
 
 Output: UTF-8 with a byte-order mark and CR LF line ends.
 Run by hand from the repository root: python3 tools/make_calendar_texts.py
@@ -18,6 +19,9 @@ Needs only python3.
 """
 import os
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import text_style  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SOURCES = os.path.join(ROOT, "tools", "calendar_texts")
@@ -74,6 +78,13 @@ def read_source(name):
     return path, sections
 
 
+def style_problems(name, sections):
+    """What the shared checks of the Russian find in the sections of one source."""
+    where = os.path.join("calendar_texts", os.path.splitext(name)[0] + ".src")
+    return [p for n, lines in sorted(sections.items())
+            for p in text_style.problems(where, n, " ".join(" ".join(lines).split()))]
+
+
 def build_text(name):
     path, sections = read_source(name)
     wanted = [n for run in LAYOUT[name] for n in run]
@@ -111,6 +122,9 @@ def write(name, lines):
 
 
 def main():
+    problems = [p for name in LAYOUT for p in style_problems(name, read_source(name)[1])]
+    if problems:
+        fail("\n".join(problems))
     outputs = {name: build_text(name) for name in LAYOUT}
     outputs["planethour.ini"] = planet_hours()
     for name, lines in outputs.items():

@@ -41,8 +41,14 @@ that fits it, which there is often the ruler or the partner; so such a section n
 before it first calls him «он» in any form (он, его, ему, им, него, нему, ним, нём: whole words,
 capitalised or not), in its first sentence and after it. The words that name him: «человек» in
 any case («такой человек», «человек с хозяином…») and the forms of «кто» and «чей» that open
-«тот, у кого…», «тот, чей…» («кто-то» and the like do not count). Then it writes the five files
-(UTF-8 with a byte-order mark, CR LF) and reads every section back.
+«тот, у кого…», «тот, чей…» («кто-то» and the like do not count). The report prints one aspect
+section for each class a pair forms, whichever aspect of the class it is, so a section of class 1
+or 2 that names aspects of its class (полусекстиль, секстиль, трин; полуквадрат, квадрат,
+оппозиция, in any case form) names every one its pair can form; it may instead speak of the class
+and name none, and a name of an aspect the pair cannot form claims nothing (the pairs that stay
+close are in PAIR_REACH). The sources of the kinds in STYLE_CHECKED also pass the checks of the
+Russian in text_style.py. Then it writes the five files (UTF-8 with a byte-order mark, CR LF) and
+reads every section back.
 
 Needs only python3. Run from anywhere: python3 tools/make_interpretation_texts.py
 Check some sources only (while writing them): python3 tools/make_interpretation_texts.py --check FILE..."""
@@ -55,7 +61,9 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 TEXTS = os.path.join(HERE, "texts")
 sys.path.insert(0, TEXTS)
+sys.path.insert(0, HERE)
 
+import text_style  # noqa: E402
 from dignities import table_lines  # noqa: E402
 
 DATA = os.path.join(HERE, "..", "data")
@@ -71,6 +79,9 @@ KINDS = {
     "house_rulers": (12, lambda n: [str(h) for h in range(1, 13)]),
     "aspects": (10, ASPECT_KEYS),
 }
+# The kinds whose sources must pass the checks of the Russian in text_style. Every kind belongs
+# here once its sources pass them; python3 tools/text_style.py lists what the checks find in all.
+STYLE_CHECKED = {"aspects"}
 
 
 # What a section of houses_zodiac must not say: a word of the cusp or of the house's opening or
@@ -109,6 +120,46 @@ PERSON = re.compile(
     r"(?<!\w)человек(?:а|у|ом|е)?(?!\w)"
     r"|(?<![\w-])(?:кто|кого|кому|кем|ком|чей|чья|чьё|чье|чьи|чьего|чьей|чьему|чьим|чьих|чьими|чью)(?![\w-])",
     re.IGNORECASE)
+
+
+# The aspects of each class (the report prints one section per class a pair forms) and the
+# words that name each aspect, in any case form, as whole words.
+def _forms(*stems, endings="|а|у|ом|е|ы|ов|ам|ами|ах"):
+    return "|".join(f"{stem}(?:{endings})" for stem in stems)
+
+
+SOFT_ENDINGS = "ь|я|ю|ем|е|и|ей|ям|ями|ях"
+ASPECT_WORDS = {
+    "полусекстиль": _forms("полусекстил", endings=SOFT_ENDINGS),
+    "секстиль": _forms("секстил", endings=SOFT_ENDINGS),
+    "трин": _forms("трин", "тригон"),
+    "полуквадрат": _forms("полуквадрат") + "|" + _forms("октил", endings=SOFT_ENDINGS),
+    "квадрат": _forms("квадрат") + "|" + _forms("квадратур", endings="а|ы|е|у|ой|ою"),
+    "оппозиция": _forms("оппозици", endings="я|и|ю|ей|ею|ям|ями|ях"),
+}
+ASPECT_NAMED = {name: re.compile(r"(?<![\w-])(?:" + forms + r")(?![\w-])", re.IGNORECASE)
+                for name, forms in ASPECT_WORDS.items()}
+CLASS_ASPECTS = {1: ("полусекстиль", "секстиль", "трин"), 2: ("полуквадрат", "квадрат", "оппозиция")}
+# The greatest distance (degrees) of the pairs that stay close in the geocentric chart, from
+# the Swiss Ephemeris over its whole span (5400 BC to 5399 AD): Mercury is never more than
+# 27.8° from the Sun, Venus 47.6°, Mercury and Venus 73.9° from each other. The report's class
+# takes a distance rounded to whole degrees: semi-sextile 29..31, sextile 54..66, trine
+# 113..127, semi-square 43..47, square 83..97, opposition 172..180. Every other pair of the
+# fifteen items (the node, the mean apogee, Chiron, Selena, Proserpina among them) comes to
+# every distance.
+PAIR_REACH = {frozenset((0, 2)): 27.8, frozenset((0, 3)): 47.6, frozenset((2, 3)): 73.9}
+ASPECT_LEAST = {"полусекстиль": 29, "секстиль": 54, "трин": 113,
+                "полуквадрат": 43, "квадрат": 83, "оппозиция": 172}
+
+
+def formable_aspects(r, i, k):
+    """The aspects of class k (1 or 2) that bodies r and i can form, in the class's order."""
+    reach = PAIR_REACH.get(frozenset((r, i)), 180.0)
+    return [a for a in CLASS_ASPECTS[k] if ASPECT_LEAST[a] <= round(reach)]
+
+
+def aspects_named(text, k):
+    return [a for a in CLASS_ASPECTS[k] if ASPECT_NAMED[a].search(text)]
 
 
 class Fail(Exception):
@@ -223,6 +274,32 @@ def ruler_problems(kind, where, sections):
     return problems
 
 
+def aspect_class_problems(kind, owner, where, sections):
+    """The aspect sections of class 1 or 2 that name some, not all, of the aspects of their
+    class that their pair can form. A section may speak of the class instead and name none; a
+    name of an aspect the pair cannot form («не образуют квадрата») claims nothing."""
+    if kind != "aspects":
+        return []
+    problems = []
+    for key, text in sections.items():
+        i, k = (int(p) for p in key.split("."))
+        if k not in CLASS_ASPECTS:
+            continue
+        can = formable_aspects(owner, i, k)
+        named = [a for a in aspects_named(text, k) if a in can]
+        if named and named != can:
+            missing = [a for a in can if a not in named]
+            problems.append(f"{where} @{key}: names {', '.join(named)} but not {', '.join(missing)}, "
+                            f"which the pair can form too")
+    return problems
+
+
+def style_problems(kind, where, sections):
+    if kind not in STYLE_CHECKED:
+        return []
+    return [p for key, text in sections.items() for p in text_style.problems(where, key, text)]
+
+
 def repeated_sentences(all_sections):
     """all_sections: {(where, key): text}. The sentences of LONG_SENTENCE characters or more
     that stand in two sections (or twice in one), each with the sections it stands in."""
@@ -257,6 +334,8 @@ def load_all(require_complete):
             problems += check_sections(rel, owners[owner], keys_of(owner))
             problems += house_problems(kind, owner, rel, owners[owner])
             problems += ruler_problems(kind, rel, owners[owner])
+            problems += aspect_class_problems(kind, owner, rel, owners[owner])
+            problems += style_problems(kind, rel, owners[owner])
         first = 0 if kind in ("planet_zodiac", "planet_houses", "aspects") else 1
         wanted = set(range(first, first + count))
         if require_complete and set(owners) != wanted:
@@ -375,6 +454,8 @@ def check_only(paths):
                 problems += check_sections(rel, secs, keys_of(owner_of(path)))
                 problems += house_problems(kind, owner_of(path), rel, secs)
                 problems += ruler_problems(kind, rel, secs)
+                problems += aspect_class_problems(kind, owner_of(path), rel, secs)
+                problems += style_problems(kind, rel, secs)
             for key, text in secs.items():
                 flat[(rel, key)] = text
     mine = {os.path.relpath(p, TEXTS) for p in wanted}

@@ -432,4 +432,61 @@ TEST(ShippedTexts, EveryHouseRulerSectionNamesThePersonBeforeCallingHimHe)
         }
 }
 
+// The report prints one aspect section for each class a pair forms (1: semi-sextile, sextile,
+// trine; 2: semi-square, square, opposition), whichever of its aspects the chart holds. So a
+// section that names aspects of its class names every one its pair can form. Mercury stays
+// within 28° of the Sun and Venus within 48°, and the two within 74° of each other; every other
+// pair comes to every distance. A name of an aspect the pair cannot form claims nothing.
+TEST(ShippedTexts, EveryAspectSectionNamesAllOrNoneOfTheAspectsItsPairCanFormInItsClass)
+{
+    TestHome home;
+    const auto options = QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption;
+    auto word = [&options](const char* forms) {
+        return QRegularExpression(QStringLiteral("(?<![\\w-])(?:") + QString::fromUtf8(forms) + QStringLiteral(")(?![\\w-])"),
+                                  options);
+    };
+    struct Aspect {
+        const char* name;
+        int least;  // the smallest whole distance of its orb
+        QRegularExpression named;
+    };
+    const char* soft = "(?:ь|я|ю|ем|е|и|ей|ям|ями|ях)";
+    const char* hard = "(?:|а|у|ом|е|ы|ов|ам|ами|ах)";
+    const std::vector<Aspect> classes[3] = {
+        {},
+        {{"semi-sextile", 29, word(QByteArray("полусекстил").append(soft))},
+         {"sextile", 54, word(QByteArray("секстил").append(soft))},
+         {"trine", 113, word(QByteArray("(?:трин|тригон)").append(hard))}},
+        {{"semi-square", 43, word(QByteArray("полуквадрат").append(hard).append("|октил").append(soft))},
+         {"square", 83, word(QByteArray("квадрат").append(hard).append("|квадратур(?:а|ы|е|у|ой|ою)"))},
+         {"opposition", 172, word("оппозици(?:я|и|ю|ей|ею|ям|ями|ях)")}},
+    };
+    auto reach = [](int r, int i) {
+        const std::pair<int, int> p = std::minmax(r, i);
+        if (p == std::pair(0, 2)) return 28;
+        if (p == std::pair(0, 3)) return 48;
+        if (p == std::pair(2, 3)) return 74;
+        return 180;
+    };
+    for (int r = 0; r < 10; ++r)
+        for (int i = 0; i < 15; ++i)
+            for (int k = 1; k <= 2; ++k) {
+                if (i == r)
+                    continue;
+                const QString m1 = QStringLiteral("[%1.%2.%3.1]").arg(r).arg(i).arg(k);
+                QStringList out;
+                calc::AppendTextBetween(out, m1, QString(m1).replace("1]", "2]"), "PlanetsAspects.txt");
+                const QString text = out.join(QLatin1Char(' ')).simplified();
+                ASSERT_FALSE(text.isEmpty()) << m1.toStdString();
+                std::string named, missing;
+                for (const Aspect& a : classes[k]) {
+                    if (a.least > reach(r, i))
+                        continue;
+                    (text.contains(a.named) ? named : missing) += std::string(" ") + a.name;
+                }
+                EXPECT_TRUE(named.empty() || missing.empty())
+                    << m1.toStdString() << " names" << named << " but not" << missing << ": " << text.left(80).toStdString();
+            }
+}
+
 }  // namespace

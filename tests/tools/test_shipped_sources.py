@@ -23,5 +23,12 @@ class InterpretationSources(unittest.TestCase):
             self.fail(str(e))
 
 
+class CalendarSources(unittest.TestCase):
+    def test_every_section_passes_the_checks_of_the_russian(self):
+        tool = load_tool("make_calendar_texts")
+        problems = [p for name in tool.LAYOUT for p in tool.style_problems(name, tool.read_source(name)[1])]
+        self.assertEqual(problems, [])
+
+
 if __name__ == "__main__":
     unittest.main()
