@@ -46,8 +46,7 @@ section for each class a pair forms, whichever aspect of the class it is, so a s
 or 2 that names aspects of its class (полусекстиль, секстиль, трин; полуквадрат, квадрат,
 оппозиция, in any case form) names every one its pair can form; it may instead speak of the class
 and name none, and a name of an aspect the pair cannot form claims nothing (the pairs that stay
-close are in PAIR_REACH). The sources of the kinds in STYLE_CHECKED also pass the checks of the
-Russian in text_style.py. Then it writes the five files (UTF-8 with a byte-order mark, CR LF) and
+close are in PAIR_REACH). Every source also passes the checks of the Russian in text_style.py. Then it writes the five files (UTF-8 with a byte-order mark, CR LF) and
 reads every section back.
 
 Needs only python3. Run from anywhere: python3 tools/make_interpretation_texts.py
@@ -79,9 +78,6 @@ KINDS = {
     "house_rulers": (12, lambda n: [str(h) for h in range(1, 13)]),
     "aspects": (10, ASPECT_KEYS),
 }
-# The kinds whose sources must pass the checks of the Russian in text_style. Every kind belongs
-# here once its sources pass them; python3 tools/text_style.py lists what the checks find in all.
-STYLE_CHECKED = {"aspects"}
 
 
 # What a section of houses_zodiac must not say: a word of the cusp or of the house's opening or
@@ -294,9 +290,7 @@ def aspect_class_problems(kind, owner, where, sections):
     return problems
 
 
-def style_problems(kind, where, sections):
-    if kind not in STYLE_CHECKED:
-        return []
+def style_problems(where, sections):
     return [p for key, text in sections.items() for p in text_style.problems(where, key, text)]
 
 
@@ -335,7 +329,7 @@ def load_all(require_complete):
             problems += house_problems(kind, owner, rel, owners[owner])
             problems += ruler_problems(kind, rel, owners[owner])
             problems += aspect_class_problems(kind, owner, rel, owners[owner])
-            problems += style_problems(kind, rel, owners[owner])
+            problems += style_problems(rel, owners[owner])
         first = 0 if kind in ("planet_zodiac", "planet_houses", "aspects") else 1
         wanted = set(range(first, first + count))
         if require_complete and set(owners) != wanted:
@@ -455,7 +449,7 @@ def check_only(paths):
                 problems += house_problems(kind, owner_of(path), rel, secs)
                 problems += ruler_problems(kind, rel, secs)
                 problems += aspect_class_problems(kind, owner_of(path), rel, secs)
-                problems += style_problems(kind, rel, secs)
+                problems += style_problems(rel, secs)
             for key, text in secs.items():
                 flat[(rel, key)] = text
     mine = {os.path.relpath(p, TEXTS) for p in wanted}

@@ -115,7 +115,7 @@ class Problems(unittest.TestCase):
 class Generators(unittest.TestCase):
     def test_both_generators_refuse_a_slip_with_its_section(self):
         interpretation = load_tool("make_interpretation_texts")
-        found = interpretation.style_problems("aspects", "aspects/03_venus.txt",
+        found = interpretation.style_problems("aspects/03_venus.txt",
                                               {"5.0": "Опасность в избытке: в еде, в тратах."})
         self.assertEqual(len(found), 1)
         self.assertTrue(found[0].startswith("aspects/03_venus.txt @5.0: "), found[0])
