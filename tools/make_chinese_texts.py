@@ -6,14 +6,18 @@
 - tools/chinese_texts/holiday.src.txt ("month.day | name") -> data/holiday.ini: one Taoist
   festival a line, "[day.month] name".
 
-Both sources are our own texts (no licence of others applies). The files are
-written as UTF-8 with a byte-order mark and CR LF line ends.
+Both sources are our own texts (no licence of others applies). The texts of the terms pass the
+checks of the Russian in tools/text_style.py (as the interpretation and calendar texts do), or
+nothing is written. The files are written as UTF-8 with a byte-order mark and CR LF line ends.
 
 Run from the repository root: /usr/bin/python3 tools/make_chinese_texts.py
 """
 import os
 import re
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import text_style  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 SRC = os.path.join(ROOT, "tools", "chinese_texts")
@@ -31,7 +35,15 @@ def write(name, lines):
             f.write(line + "\n")
 
 
-def seasons():
+def style_problems(terms):
+    """What the shared checks of the Russian find in the texts of the terms {n: [title, lines…]}."""
+    where = os.path.join("chinese_texts", "season.src.txt")
+    return [p for n, lines in sorted(terms.items())
+            for p in text_style.problems(where, n, " ".join(" ".join(lines[1:]).split()))]
+
+
+def read_terms():
+    """{n: [title, lines…]} of the 24 terms of season.src.txt."""
     terms = {}
     current = None
     for line in source_lines("season.src.txt"):
@@ -43,6 +55,14 @@ def seasons():
             terms[current].append(line.strip())
     if sorted(terms) != list(range(1, 25)):
         sys.exit("season.src.txt must hold the terms 1 to 24")
+    return terms
+
+
+def seasons():
+    terms = read_terms()
+    problems = style_problems(terms)
+    if problems:
+        sys.exit("\n".join(problems))
     out = []
     for n in range(1, 25):
         out.append("[%d]" % n)

@@ -29,6 +29,10 @@ class CalendarSources(unittest.TestCase):
         problems = [p for name in tool.LAYOUT for p in tool.style_problems(name, tool.read_source(name)[1])]
         self.assertEqual(problems, [])
 
+    def test_every_solar_term_passes_the_checks_of_the_russian(self):
+        tool = load_tool("make_chinese_texts")
+        self.assertEqual(tool.style_problems(tool.read_terms()), [])
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -123,6 +123,10 @@ class Generators(unittest.TestCase):
         found = calendar.style_problems("MoonDays.txt", {7: ["День спокойный.", "Следующий раз", "он будет другим."]})
         self.assertEqual(len(found), 1)
         self.assertTrue(found[0].startswith(os.path.join("calendar_texts", "MoonDays.src") + " @7: "), found[0])
+        chinese = load_tool("make_chinese_texts")
+        found = chinese.style_problems({3: ["Начало весны", "Риск в том, что тепло обманчиво."]})
+        self.assertEqual(len(found), 1)
+        self.assertTrue(found[0].startswith(os.path.join("chinese_texts", "season.src.txt") + " @3: "), found[0])
 
 
 if __name__ == "__main__":
