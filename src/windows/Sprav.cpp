@@ -282,10 +282,7 @@ void TSpravFrm::FitColumns()
     QVector<int> widths = m_openingWidths;
     if (widths.size() != ColumnCount || m_titleWidths.size() != ColumnCount)
         return;
-    const QSize viewport = DBGrid1->maximumViewportSize();
-    int room = viewport.width();
-    if (m_model->rowCount() * DBGrid1->verticalHeader()->defaultSectionSize() > viewport.height())
-        room -= DBGrid1->verticalScrollBar()->sizeHint().width();
+    const int room = GridRoom();
     int names = 0;
     for (int c : NameColumns)
         names += widths[c];
@@ -300,6 +297,15 @@ void TSpravFrm::FitColumns()
     SetColumnWidths();
 }
 
+int TSpravFrm::GridRoom() const
+{
+    const QSize viewport = DBGrid1->maximumViewportSize();
+    int room = viewport.width();
+    if (m_model->rowCount() * DBGrid1->verticalHeader()->defaultSectionSize() > viewport.height())
+        room -= DBGrid1->verticalScrollBar()->sizeHint().width();
+    return room;
+}
+
 void TSpravFrm::SetColumnWidths()
 {
     // A name of the rows shown that its column would cut takes the room that the other name
@@ -308,6 +314,10 @@ void TSpravFrm::SetColumnWidths()
     if (widths.size() != ColumnCount)
         return;
     const QVector<int> need = MeasureColumns();
+    int others = 0;
+    for (int c = 0; c < RegionColumn; ++c)
+        others += widths[c];
+    widths[RegionColumn] = std::max(m_titleWidths[RegionColumn], GridRoom() - others);
     for (int c : NameColumns)
         for (int o : NameColumns) {
             if (widths[c] >= need[c])

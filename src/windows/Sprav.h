@@ -53,7 +53,10 @@ private:
     QVector<int> MeasureColumns();
     // The widths of the opening, the name columns narrowed where the columns do not fit the grid.
     void FitColumns();
-    // The kept widths, a name column widened where a name shown would be cut.
+    // The width the columns share: the grid's, less the scroll bar that the rows shown need.
+    int GridRoom() const;
+    // The kept widths, the last column filling the rest, a name column widened where a name
+    // shown would be cut.
     void SetColumnWidths();
     Sprav::CityAtlas m_atlas;
     QVector<int> m_openingWidths;
