@@ -30,6 +30,36 @@
 
 using AtlasPick = StartedProgram;
 
+namespace {
+// A window on screen and active, the keyboard's.
+::testing::AssertionResult shownActive(QWidget* window)
+{
+    window->show();
+    QApplication::setActiveWindow(window);
+    if (!QTest::qWaitForWindowActive(window))
+        return ::testing::AssertionFailure() << "the window does not become active";
+    return ::testing::AssertionSuccess();
+}
+
+// The widths of the grid's columns, and their sum.
+QVector<int> columnWidths(QTableView* grid)
+{
+    QApplication::processEvents();
+    QVector<int> w;
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+        w << grid->columnWidth(c);
+    return w;
+}
+int sum(const QVector<int>& widths) { return std::accumulate(widths.begin(), widths.end(), 0); }
+
+// A key pressed where the focus is.
+void press(int key, Qt::KeyboardModifiers modifiers = {})
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+    QApplication::processEvents();
+}
+}  // namespace
+
 TEST_F(AtlasPick, OkHandsTheChosenRowOrTheFirstShownToDataEntry)
 {
     writeAtlas(home->path());
@@ -254,10 +284,7 @@ TEST_F(AtlasPick, AsOpenedEveryColumnIsInViewAndTheCityFieldHoldsALongName)
     atlas.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&atlas));
     QTableView* grid = atlas.DBGrid1;
-    int total = 0;
-    for (int c = 0; c < grid->model()->columnCount(); ++c)
-        total += grid->columnWidth(c);
-    EXPECT_LE(total, grid->viewport()->width());
+    EXPECT_LE(sum(columnWidths(grid)), grid->viewport()->width());
     EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
     for (int c = 0; c < grid->model()->columnCount(); ++c) {
         const QString title = grid->model()->headerData(c, Qt::Horizontal).toString();
@@ -286,15 +313,9 @@ TEST_F(AtlasPick, UsedByTheKeyboardAlone)
     writeAtlas(home->path());
     TSpravFrm atlas;
     atlas.FormShow();
-    atlas.show();
-    QApplication::setActiveWindow(&atlas);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&atlas));
+    ASSERT_TRUE(shownActive(&atlas));
     atlas.ComboBox1->setFocus();
     QApplication::processEvents();
-    auto press = [](int key, Qt::KeyboardModifiers modifiers = {}) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
-        QApplication::processEvents();
-    };
     auto focused = [] {
         QWidget* w = QApplication::focusWidget();
         while (w && w->objectName().isEmpty())
@@ -366,17 +387,9 @@ TEST_F(AtlasPick, ColumnsKeepTheWidthsOfTheOpeningAndFillTheGrid)
 {
     TSpravFrm atlas;
     atlas.FormShow();
-    atlas.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&atlas));
+    ASSERT_TRUE(shownActive(&atlas));
     QTableView* grid = atlas.DBGrid1;
-    auto widths = [grid] {
-        QApplication::processEvents();
-        QVector<int> w;
-        for (int c = 0; c < grid->model()->columnCount(); ++c)
-            w << grid->columnWidth(c);
-        return w;
-    };
-    auto sum = [](const QVector<int>& w) { return std::accumulate(w.begin(), w.end(), 0); };
+    auto widths = [grid] { return columnWidths(grid); };
     const QVector<int> opening = widths();
     EXPECT_EQ(sum(opening), grid->viewport()->width());
     auto search = [&](const QString& city, const QString& country) {
@@ -405,7 +418,7 @@ TEST_F(AtlasPick, ColumnsKeepTheWidthsOfTheOpeningAndFillTheGrid)
     grid->horizontalHeader()->resizeSection(0, opening[0] + 20);
     w = search(QStringLiteral("Казань"), "");
     EXPECT_EQ(w[0], opening[0] + 20);
-    EXPECT_EQ(sum(w), grid->viewport()->width()) << ::testing::PrintToString(opening) << ::testing::PrintToString(w);
+    EXPECT_EQ(sum(w), grid->viewport()->width());
 }
 
 TEST_F(AtlasPick, TheGridShowsTheFocusAsAFieldDoes)
@@ -413,9 +426,7 @@ TEST_F(AtlasPick, TheGridShowsTheFocusAsAFieldDoes)
     writeAtlas(home->path());
     TSpravFrm atlas;
     atlas.FormShow();
-    atlas.show();
-    QApplication::setActiveWindow(&atlas);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&atlas));
+    ASSERT_TRUE(shownActive(&atlas));
     // The colour of the left edge of a widget, halfway down.
     auto edge = [](QWidget* w) {
         QApplication::processEvents();
@@ -441,13 +452,8 @@ TEST_F(AtlasPick, ARowPickedByTabAndTheArrowsReachesDataEntry)
     QString focusedAfterTabs;
     QTimer::singleShot(0, [&] {
         ASSERT_NE(SpravFrm, nullptr);
-        QApplication::setActiveWindow(SpravFrm);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(SpravFrm));
+        ASSERT_TRUE(shownActive(SpravFrm));
         SpravFrm->Edit1->setFocus();
-        auto press = [](int key) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-            QApplication::processEvents();
-        };
         SpravFrm->Edit1->setText(QStringLiteral("благовещенск"));
         press(Qt::Key_Return);
         press(Qt::Key_Tab);
