@@ -40,7 +40,7 @@ QString columnText(const Sprav::CityRecord& r, int column)
     }
 }
 
-// The city table, framed as a field with the focus is framed while it has the focus.
+// The city table: while it has the focus, its frame is drawn as that of a field with the focus.
 class CityGrid : public QTableView {
 public:
     using QTableView::QTableView;
@@ -222,14 +222,10 @@ void TSpravFrm::FormShow()
     ComboBox1->setCurrentIndex(-1);
     ComboBox1->setEditText(QString());
     m_filling = false;
+    Refresh();
     // The widths of the opening, from every city of the table; searches keep them.
-    {
-        const QScopedValueRollback setting(m_settingWidths, true);
-        m_model->reset();
-    }
     m_openingWidths = MeasureColumns();
     FitColumns();
-    SelectFirstRow();
 }
 
 QVector<int> TSpravFrm::MeasureColumns()
@@ -290,8 +286,6 @@ void TSpravFrm::FitColumns()
     if (names > left && names > 0) {
         widths[CountryColumn] = std::max(m_titleWidths[CountryColumn], int(qint64(left) * widths[CountryColumn] / names));
         widths[CityColumn] = std::max(m_titleWidths[CityColumn], int(qint64(left) * widths[CityColumn] / names));
-        widths[RegionColumn] =
-            std::max(m_titleWidths[RegionColumn], left - widths[CountryColumn] - widths[CityColumn]);
     }
     m_keptWidths = widths;
     SetColumnWidths();
