@@ -10,7 +10,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -22,16 +24,56 @@
 TSpravFrm* SpravFrm = nullptr;
 
 namespace {
-// The text of a record in a column of the grid: country, city, longitude, latitude.
+// The grid's columns: country, city, longitude, latitude, and the region that tells cities of
+// one name apart.
+enum Column { CountryColumn, CityColumn, LonColumn, LatColumn, RegionColumn, ColumnCount };
+constexpr int NameColumns[] = {CountryColumn, CityColumn, RegionColumn};
+
 QString columnText(const Sprav::CityRecord& r, int column)
 {
     switch (column) {
-    case 0: return r.country;
-    case 1: return r.city;
-    case 2: return r.lon;
-    default: return r.lat;
+    case CountryColumn: return r.country;
+    case CityColumn: return r.city;
+    case LonColumn: return r.lon;
+    case LatColumn: return r.lat;
+    default: return r.region;
     }
 }
+
+// The city table: while it has the focus, its frame is drawn as that of a field with the focus.
+class CityGrid : public QTableView {
+public:
+    using QTableView::QTableView;
+
+protected:
+    bool event(QEvent* e) override
+    {
+        const bool done = QTableView::event(e);
+        if (e->type() == QEvent::Paint && hasFocus()) {
+            QPainter p(this);
+            QStyleOptionFrame frame;
+            frame.initFrom(this);
+            frame.rect = frameRect();
+            frame.lineWidth = frameWidth();
+            frame.midLineWidth = 0;
+            frame.state |= QStyle::State_Sunken | QStyle::State_HasFocus;
+            // The frame ring only: the cells, header and scroll bars lie on top of it.
+            p.fillRect(frame.rect, palette().window());
+            style()->drawPrimitive(QStyle::PE_FrameLineEdit, &frame, &p, this);
+        }
+        return done;
+    }
+    void focusInEvent(QFocusEvent* e) override
+    {
+        QTableView::focusInEvent(e);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* e) override
+    {
+        QTableView::focusOutEvent(e);
+        update();
+    }
+};
 }  // namespace
 
 // The grid's rows: the records that pass the atlas filter.
@@ -39,20 +81,24 @@ class CityTableModel : public QAbstractTableModel {
 public:
     explicit CityTableModel(const Sprav::CityAtlas& atlas, QObject* parent) : QAbstractTableModel(parent), m_atlas(atlas) {}
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_atlas.Visible().size()); }
-    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 4; }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : ColumnCount; }
     QVariant data(const QModelIndex& index, int role) const override
     {
-        if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_atlas.Visible().size())
+        if (!index.isValid() || index.row() >= m_atlas.Visible().size())
             return {};
         const Sprav::CityRecord& r = m_atlas.Record(m_atlas.Visible().at(index.row()));
-        return columnText(r, index.column());
+        if (role == Qt::DisplayRole)
+            return columnText(r, index.column());
+        if (role == Qt::ToolTipRole && index.column() == CityColumn)
+            return Sprav::CityHint(r);
+        return {};
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
         if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
             return {};
-        static const char16_t* titles[] = {u"Страна", u"Город", u"Долгота", u"Широта"};
-        return section >= 0 && section < 4 ? QString::fromUtf16(titles[section]) : QString();
+        static const char16_t* titles[] = {u"Страна", u"Город", u"Долгота", u"Широта", u"Регион"};
+        return section >= 0 && section < ColumnCount ? QString::fromUtf16(titles[section]) : QString();
     }
     void reset()
     {
@@ -74,7 +120,7 @@ TSpravFrm::TSpravFrm(QWidget* parent) : QDialog(parent)
     setFont(f);
 
     auto* layout = new QVBoxLayout(this);
-    DBGrid1 = new QTableView(this);
+    DBGrid1 = new CityGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     m_model = new CityTableModel(m_atlas, this);
     DBGrid1->setModel(m_model);
@@ -85,6 +131,8 @@ TSpravFrm::TSpravFrm(QWidget* parent) : QDialog(parent)
     DBGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     DBGrid1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // The columns fill the grid: the last takes the room the others leave.
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
     // Tab leaves the grid for the next control; the arrows move the row.
     DBGrid1->setTabKeyNavigation(false);
     DBGrid1->installEventFilter(this);
@@ -151,6 +199,11 @@ TSpravFrm::TSpravFrm(QWidget* parent) : QDialog(parent)
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { DBGrid1DblClick(); });
+    // A column the user widens or narrows keeps that width; the last one fills the rest.
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int size) {
+        if (!m_settingWidths && column >= 0 && column < m_keptWidths.size() && column != ColumnCount - 1)
+            m_keptWidths[column] = size;
+    });
 }
 
 TSpravFrm::~TSpravFrm()
@@ -170,9 +223,12 @@ void TSpravFrm::FormShow()
     ComboBox1->setEditText(QString());
     m_filling = false;
     Refresh();
+    // The widths of the opening, from every city of the table; searches keep them.
+    m_openingWidths = MeasureColumns();
+    FitColumns();
 }
 
-void TSpravFrm::MeasureColumns()
+QVector<int> TSpravFrm::MeasureColumns()
 {
     // The cell and header margins of the style, as the grid lays its texts out, and the grid
     // line that each cell gives up.
@@ -187,10 +243,10 @@ void TSpravFrm::MeasureColumns()
     for (int c = 0; c < m_titleWidths.size(); ++c)
         m_titleWidths[c] = titles.horizontalAdvance(m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()) +
                            titleMargin;
-    m_columnWidths = m_titleWidths;
+    QVector<int> widths = m_titleWidths;
     // A text is no wider than its length times the widest character the column holds, so
     // the texts of the rows shown are measured longest first, until no shorter one can be wider.
-    for (int c = 0; c < m_columnWidths.size(); ++c) {
+    for (int c = 0; c < widths.size(); ++c) {
         QStringList texts;
         texts.reserve(shown.size());
         for (int i : shown)
@@ -205,31 +261,69 @@ void TSpravFrm::MeasureColumns()
                 }
         std::sort(texts.begin(), texts.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
         for (const QString& t : texts) {
-            if (t.size() * widestChar + cellMargin <= m_columnWidths[c])
+            if (t.size() * widestChar + cellMargin <= widths[c])
                 break;
-            m_columnWidths[c] = std::max(m_columnWidths[c], cells.horizontalAdvance(t) + cellMargin);
+            widths[c] = std::max(widths[c], cells.horizontalAdvance(t) + cellMargin);
         }
     }
+    return widths;
 }
 
 void TSpravFrm::FitColumns()
 {
     // Every column in view at the grid's size: the coordinates always whole, the names sharing
-    // the rest in the measure of their texts, each at least as wide as its title. A name
-    // longer than its column ends in an ellipsis.
-    QVector<int> widths = m_columnWidths;
-    if (widths.size() != 4 || m_titleWidths.size() != 4)
+    // the rest in the measure of their texts at the opening, each at least as wide as its
+    // title; the region, last, takes what the others leave. A name longer than its column ends
+    // in an ellipsis.
+    QVector<int> widths = m_openingWidths;
+    if (widths.size() != ColumnCount || m_titleWidths.size() != ColumnCount)
         return;
+    const int room = GridRoom();
+    int names = 0;
+    for (int c : NameColumns)
+        names += widths[c];
+    const int left = room - widths[LonColumn] - widths[LatColumn];
+    if (names > left && names > 0) {
+        widths[CountryColumn] = std::max(m_titleWidths[CountryColumn], int(qint64(left) * widths[CountryColumn] / names));
+        widths[CityColumn] = std::max(m_titleWidths[CityColumn], int(qint64(left) * widths[CityColumn] / names));
+    }
+    m_keptWidths = widths;
+    SetColumnWidths();
+}
+
+int TSpravFrm::GridRoom() const
+{
     const QSize viewport = DBGrid1->maximumViewportSize();
     int room = viewport.width();
     if (m_model->rowCount() * DBGrid1->verticalHeader()->defaultSectionSize() > viewport.height())
         room -= DBGrid1->verticalScrollBar()->sizeHint().width();
-    const int names = widths[0] + widths[1];
-    const int left = room - widths[2] - widths[3];
-    if (names > left && names > 0) {
-        widths[0] = std::max(m_titleWidths[0], int(qint64(left) * widths[0] / names));
-        widths[1] = std::max(m_titleWidths[1], left - widths[0]);
-    }
+    return room;
+}
+
+void TSpravFrm::SetColumnWidths()
+{
+    // A name of the rows shown that its column would cut takes the room that the other name
+    // columns do not need for their own texts: the columns keep their sum and fill the grid.
+    QVector<int> widths = m_keptWidths;
+    if (widths.size() != ColumnCount)
+        return;
+    const QVector<int> need = MeasureColumns();
+    int others = 0;
+    for (int c = 0; c < RegionColumn; ++c)
+        others += widths[c];
+    widths[RegionColumn] = std::max(m_titleWidths[RegionColumn], GridRoom() - others);
+    for (int c : NameColumns)
+        for (int o : NameColumns) {
+            if (widths[c] >= need[c])
+                break;
+            const int spare = widths[o] - need[o];
+            if (o != c && spare > 0) {
+                const int take = std::min(spare, need[c] - widths[c]);
+                widths[o] -= take;
+                widths[c] += take;
+            }
+        }
+    const QScopedValueRollback setting(m_settingWidths, true);
     for (int c = 0; c < widths.size(); ++c)
         DBGrid1->setColumnWidth(c, widths[c]);
 }
@@ -269,10 +363,17 @@ void TSpravFrm::BitBtn1Click()
 
 void TSpravFrm::Refresh()
 {
-    m_model->reset();
-    // A reset gives every column the default width again.
-    MeasureColumns();
-    FitColumns();
+    {
+        // A reset gives every column the default width again.
+        const QScopedValueRollback setting(m_settingWidths, true);
+        m_model->reset();
+    }
+    SetColumnWidths();
+    SelectFirstRow();
+}
+
+void TSpravFrm::SelectFirstRow()
+{
     // The first row shown is the current one, drawn selected: OK takes the row the user sees.
     DBGrid1->clearSelection();
     if (m_model->rowCount() > 0) {

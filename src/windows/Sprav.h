@@ -11,11 +11,12 @@ class QPushButton;
 class QTableView;
 class CityTableModel;
 
-// The city atlas "Справочник городов": the cities of "Master.dbf", filtered by country and
-// city. After every search the first row shown is the current row, drawn selected; after it
-// closes with OK, CurrentRecord() is the city picked. OK with no row shown says so and keeps
-// the atlas open. Tab goes round the search fields, the table and the buttons; in the table the
-// arrows move the row and Enter is OK.
+// The city atlas "Справочник городов": the cities of "Master.dbf" with their regions, filtered
+// by country and city, each by its Russian or English name. After every search the first row
+// shown is the current row, drawn selected; after it closes with OK, CurrentRecord() is the
+// city picked. OK with no row shown says so and keeps the atlas open. Tab goes round the
+// search fields, the table and the buttons; the table shows the focus as a field does, and in
+// it the arrows move the row and Enter is OK. The columns keep the widths of the opening.
 class TSpravFrm : public QDialog {
     Q_OBJECT
 public:
@@ -47,12 +48,20 @@ protected:
 
 private:
     void Refresh();
+    void SelectFirstRow();
     // The width of each column from the longest text of the rows shown in it (and its title).
-    void MeasureColumns();
-    // The measured widths, the name columns narrowed where the four do not fit the grid.
+    QVector<int> MeasureColumns();
+    // The widths of the opening, the name columns narrowed where the columns do not fit the grid.
     void FitColumns();
+    // The width the columns share: the grid's, less the scroll bar that the rows shown need.
+    int GridRoom() const;
+    // The kept widths, the last column filling the rest, a name column widened where a name
+    // shown would be cut.
+    void SetColumnWidths();
     Sprav::CityAtlas m_atlas;
-    QVector<int> m_columnWidths;
+    QVector<int> m_openingWidths;
+    QVector<int> m_keptWidths;  // of the opening, or as the user set them
+    bool m_settingWidths = false;
     QVector<int> m_titleWidths;
     CityTableModel* m_model = nullptr;
     bool m_filling = false;

@@ -25,9 +25,40 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <numeric>
 #include <utility>
 
 using AtlasPick = StartedProgram;
+
+namespace {
+// A window on screen and active, the keyboard's.
+::testing::AssertionResult shownActive(QWidget* window)
+{
+    window->show();
+    QApplication::setActiveWindow(window);
+    if (!QTest::qWaitForWindowActive(window))
+        return ::testing::AssertionFailure() << "the window does not become active";
+    return ::testing::AssertionSuccess();
+}
+
+// The widths of the grid's columns, and their sum.
+QVector<int> columnWidths(QTableView* grid)
+{
+    QApplication::processEvents();
+    QVector<int> w;
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+        w << grid->columnWidth(c);
+    return w;
+}
+int sum(const QVector<int>& widths) { return std::accumulate(widths.begin(), widths.end(), 0); }
+
+// A key pressed where the focus is.
+void press(int key, Qt::KeyboardModifiers modifiers = {})
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+    QApplication::processEvents();
+}
+}  // namespace
 
 TEST_F(AtlasPick, OkHandsTheChosenRowOrTheFirstShownToDataEntry)
 {
@@ -170,12 +201,12 @@ TEST_F(AtlasPick, ColumnsFitTheirLongestText)
         atlas.Button1Click();
         ASSERT_GT(atlas.DBGrid1->model()->rowCount(), 0) << city.toStdString();
         ASSERT_LT(atlas.DBGrid1->model()->rowCount(), rowsShown);
-        for (int c = 0; c < 4; ++c)
+        for (int c = 0; c < atlas.DBGrid1->model()->columnCount(); ++c)
             EXPECT_LE(static_cast<QAbstractItemView*>(atlas.DBGrid1)->sizeHintForColumn(c), atlas.DBGrid1->columnWidth(c))
                 << city.toStdString() << ", column " << c;
         EXPECT_GT(atlas.DBGrid1->columnWidth(1), atlas.DBGrid1->fontMetrics().horizontalAdvance(city));
     }
-    for (int c = 0; c < 4; ++c) {
+    for (int c = 0; c < atlas.DBGrid1->model()->columnCount(); ++c) {
         const QString title = atlas.DBGrid1->model()->headerData(c, Qt::Horizontal).toString();
         EXPECT_LT(atlas.DBGrid1->horizontalHeader()->fontMetrics().horizontalAdvance(title), atlas.DBGrid1->columnWidth(c))
             << title.toStdString();
@@ -226,7 +257,7 @@ TEST_F(AtlasPick, EveryColumnFitsEveryTextOfTheRowsShown)
         option.font = view->font();
         option.fontMetrics = QFontMetrics(view->font());
         for (int r = 0; r < view->model()->rowCount(); ++r)
-            for (int c = 0; c < 4; ++c) {
+            for (int c = 0; c < view->model()->columnCount(); ++c) {
                 const QModelIndex index = view->model()->index(r, c);
                 // The room a cell has: its column less the grid line.
                 const int room = atlas.DBGrid1->columnWidth(c) - 1;
@@ -253,12 +284,9 @@ TEST_F(AtlasPick, AsOpenedEveryColumnIsInViewAndTheCityFieldHoldsALongName)
     atlas.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&atlas));
     QTableView* grid = atlas.DBGrid1;
-    int total = 0;
-    for (int c = 0; c < 4; ++c)
-        total += grid->columnWidth(c);
-    EXPECT_LE(total, grid->viewport()->width());
+    EXPECT_LE(sum(columnWidths(grid)), grid->viewport()->width());
     EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
-    for (int c = 0; c < 4; ++c) {
+    for (int c = 0; c < grid->model()->columnCount(); ++c) {
         const QString title = grid->model()->headerData(c, Qt::Horizontal).toString();
         EXPECT_LT(grid->horizontalHeader()->fontMetrics().horizontalAdvance(title), grid->columnWidth(c)) << c;
     }
@@ -285,15 +313,9 @@ TEST_F(AtlasPick, UsedByTheKeyboardAlone)
     writeAtlas(home->path());
     TSpravFrm atlas;
     atlas.FormShow();
-    atlas.show();
-    QApplication::setActiveWindow(&atlas);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&atlas));
+    ASSERT_TRUE(shownActive(&atlas));
     atlas.ComboBox1->setFocus();
     QApplication::processEvents();
-    auto press = [](int key, Qt::KeyboardModifiers modifiers = {}) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
-        QApplication::processEvents();
-    };
     auto focused = [] {
         QWidget* w = QApplication::focusWidget();
         while (w && w->objectName().isEmpty())
@@ -333,4 +355,117 @@ TEST_F(AtlasPick, UsedByTheKeyboardAlone)
     EXPECT_EQ(atlas.result(), QDialog::Accepted);
     EXPECT_FALSE(atlas.isVisible());
     EXPECT_EQ(atlas.CurrentRecord()->lon, QStringLiteral("74°00'W"));
+}
+
+// The shipped atlas: cities of one name in one country told apart by their region, in the grid
+// and in the city's hint, the larger one first and so preselected.
+TEST_F(AtlasPick, TheRegionTellsNamesakesApartAndTheLargerComesFirst)
+{
+    TSpravFrm atlas;
+    atlas.FormShow();
+    QAbstractItemModel* grid = atlas.DBGrid1->model();
+    ASSERT_EQ(grid->columnCount(), 5);
+    const QStringList titles = {QStringLiteral("Страна"), QStringLiteral("Город"), QStringLiteral("Долгота"),
+                                QStringLiteral("Широта"), QStringLiteral("Регион")};
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(grid->headerData(c, Qt::Horizontal).toString(), titles[c]);
+    atlas.Edit1->setText(QStringLiteral("Благовещенск"));
+    atlas.Button1Click();
+    ASSERT_EQ(grid->rowCount(), 2);
+    const QString regions[] = {QStringLiteral("Амурская область"), QStringLiteral("Башкортостан")};
+    for (int r = 0; r < 2; ++r) {
+        EXPECT_EQ(grid->index(r, 1).data().toString(), QStringLiteral("Благовещенск"));
+        EXPECT_EQ(grid->index(r, 4).data().toString(), regions[r]);
+        EXPECT_EQ(grid->index(r, 1).data(Qt::ToolTipRole).toString(),
+                  QStringLiteral("Благовещенск, %1, Россия").arg(regions[r]));
+    }
+    ASSERT_TRUE(atlas.CurrentRecord().has_value());
+    EXPECT_EQ(atlas.CurrentRecord()->lon, QStringLiteral("127°32'")) << "the city in the Amur region is preselected";
+}
+
+TEST_F(AtlasPick, ColumnsKeepTheWidthsOfTheOpeningAndFillTheGrid)
+{
+    TSpravFrm atlas;
+    atlas.FormShow();
+    ASSERT_TRUE(shownActive(&atlas));
+    QTableView* grid = atlas.DBGrid1;
+    auto widths = [grid] { return columnWidths(grid); };
+    const QVector<int> opening = widths();
+    EXPECT_EQ(sum(opening), grid->viewport()->width());
+    auto search = [&](const QString& city, const QString& country) {
+        atlas.ComboBox1->setCurrentText(country);
+        atlas.Edit1->setText(city);
+        atlas.Button1Click();
+        return widths();
+    };
+    // One short row: the columns stay as they were, the last one takes the scroll bar's room.
+    QVector<int> w = search(QStringLiteral("Казань"), "");
+    ASSERT_EQ(grid->model()->rowCount(), 1);
+    EXPECT_EQ(w.mid(0, 4), opening.mid(0, 4));
+    EXPECT_EQ(sum(w), grid->viewport()->width()) << "the columns fill the grid";
+    // A name the column would cut takes room from the other names; the sum stays.
+    w = search(QStringLiteral("Петропавловск-Камчатский"), "");
+    EXPECT_EQ(w[2], opening[2]);
+    EXPECT_EQ(w[3], opening[3]);
+    EXPECT_EQ(sum(w), grid->viewport()->width());
+    for (int c = 0; c < 5; ++c)
+        EXPECT_LE(static_cast<QAbstractItemView*>(grid)->sizeHintForColumn(c), w[c]) << c;
+    // Back to every city: the widths of the opening.
+    EXPECT_EQ(search("", QStringLiteral("Россия")).mid(2, 2), opening.mid(2, 2));
+    atlas.ComboBox1->setCurrentText("");
+    EXPECT_EQ(widths(), opening);
+    // A column the user widened keeps its width through a search.
+    grid->horizontalHeader()->resizeSection(0, opening[0] + 20);
+    w = search(QStringLiteral("Казань"), "");
+    EXPECT_EQ(w[0], opening[0] + 20);
+    EXPECT_EQ(sum(w), grid->viewport()->width());
+}
+
+TEST_F(AtlasPick, TheGridShowsTheFocusAsAFieldDoes)
+{
+    writeAtlas(home->path());
+    TSpravFrm atlas;
+    atlas.FormShow();
+    ASSERT_TRUE(shownActive(&atlas));
+    // The colour of the left edge of a widget, halfway down.
+    auto edge = [](QWidget* w) {
+        QApplication::processEvents();
+        const QImage image = w->grab().toImage();
+        return image.pixelColor(0, image.height() / 2);
+    };
+    atlas.Edit1->setFocus();
+    const QColor fieldWithFocus = edge(atlas.Edit1);
+    const QColor gridWithout = edge(atlas.DBGrid1);
+    atlas.DBGrid1->setFocus();
+    ASSERT_TRUE(atlas.DBGrid1->hasFocus());
+    const QColor gridWith = edge(atlas.DBGrid1);
+    EXPECT_NE(gridWith, gridWithout);
+    EXPECT_EQ(gridWith, fieldWithFocus);
+    atlas.BitBtn1->setFocus();
+    EXPECT_EQ(edge(atlas.DBGrid1), gridWithout) << "the frame goes with the focus";
+}
+
+TEST_F(AtlasPick, ARowPickedByTabAndTheArrowsReachesDataEntry)
+{
+    writeAtlas(home->path(), atlasNamesakes);
+    Tkartfrm form;
+    QString focusedAfterTabs;
+    QTimer::singleShot(0, [&] {
+        ASSERT_NE(SpravFrm, nullptr);
+        ASSERT_TRUE(shownActive(SpravFrm));
+        SpravFrm->Edit1->setFocus();
+        SpravFrm->Edit1->setText(QStringLiteral("благовещенск"));
+        press(Qt::Key_Return);
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        focusedAfterTabs = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);
+    });
+    form.SpeedButton1Click();
+    EXPECT_EQ(focusedAfterTabs, "DBGrid1");
+    EXPECT_EQ(SpravFrm, nullptr);
+    EXPECT_EQ(QStringList({form.lon_deg->text(), form.lon_min->text(), form.lat_deg->text(), form.lat_min->text()}),
+              QStringList({"55", "59", "55", "02"}))
+        << "the second Благовещенск, in Bashkortostan";
 }

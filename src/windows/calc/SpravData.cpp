@@ -29,6 +29,24 @@ QStringList LoadCountryList(const QString& path)
     return out;
 }
 
+QString CityHint(const CityRecord& r)
+{
+    QStringList parts{r.city};
+    if (!r.region.isEmpty() && r.region != r.city)
+        parts << r.region;
+    if (!r.country.isEmpty())
+        parts << r.country;
+    return parts.join(QStringLiteral(", "));
+}
+
+QString SearchKey(const QString& name)
+{
+    QString key = name.trimmed().toUpper();
+    key.replace(u'Ё', u'Е');
+    key.removeIf([](QChar c) { return c == u'\'' || c == u'’' || c == u'‘' || c == u'ʼ'; });
+    return key;
+}
+
 namespace {
 // The table last read, kept while the file on disk stays the same.
 struct Cache {
@@ -58,27 +76,29 @@ void CityAtlas::Load(const QString& path)
         if (country < 0 || city < 0 || lon < 0 || lat < 0)
             throw EDatabaseError(QStringLiteral("В таблице «%1» нет полей COUNTRY, CITY, G_DOLG и G_SHIR")
                                      .arg(info.fileName()));
-        const int third = table.fieldCount() > 2 ? 2 : -1;
+        const int region = table.fieldCount() > 2 ? 2 : -1;
+        const int cityLatin = table.fieldIndex(CityLatinField);
+        const int countryLatin = table.fieldIndex(CountryLatinField);
+        auto text = [&table](int field) { return field >= 0 ? table.asString(field).trimmed() : QString(); };
         QVector<CityRecord> records;
         records.reserve(table.recordCount());
         for (table.first(); !table.eof(); table.next())
-            records.push_back({table.asString(country).trimmed(), table.asString(city).trimmed(),
-                               third >= 0 ? table.asString(third).trimmed() : QString(),
-                               table.asString(lon).trimmed(), table.asString(lat).trimmed()});
+            records.push_back({text(country), text(city), text(region), text(lon), text(lat), text(cityLatin),
+                               text(countryLatin)});
         c = {path, info.lastModified(), info.size(), std::move(records)};
     }
     m_records = c.records;
     m_keys.clear();
     m_keys.reserve(m_records.size());
     for (const CityRecord& r : m_records)
-        m_keys.push_back({r.country.toUpper(), r.city.toUpper()});
+        m_keys.push_back({SearchKey(r.country), SearchKey(r.countryLatin), SearchKey(r.city), SearchKey(r.cityLatin)});
     m_filter = {};
     Apply();
 }
 
 void CityAtlas::FilterByCountry(const QString& country)
 {
-    m_filter = {country.trimmed().toUpper(), QString()};
+    m_filter = {SearchKey(country), QString()};
     Apply();
 }
 
@@ -86,7 +106,7 @@ void CityAtlas::Search(const QString& city, const QString& country)
 {
     if (city.trimmed().isEmpty() && country.trimmed().isEmpty())
         return;
-    m_filter = {country.trimmed().toUpper(), city.trimmed().toUpper()};
+    m_filter = {SearchKey(country), SearchKey(city)};
     Apply();
 }
 
@@ -109,21 +129,27 @@ void CityAtlas::Apply()
 {
     const QString& wantCountry = m_filter.country;
     const QString& wantCity = m_filter.city;
-    // Exact where some record holds the text exactly, else by the start of the field.
+    auto equal = [](const QString& name, const QString& latin, const QString& want) {
+        return name == want || latin == want;
+    };
+    // Exact where some record holds the text exactly, else by the start of the name.
     bool exactCountry = false, exactCity = false;
     for (const Keys& k : std::as_const(m_keys)) {
-        exactCountry = exactCountry || (!wantCountry.isEmpty() && k.country == wantCountry);
-        exactCity = exactCity || (!wantCity.isEmpty() && k.city == wantCity);
+        exactCountry = exactCountry || (!wantCountry.isEmpty() && equal(k.country, k.countryLatin, wantCountry));
+        exactCity = exactCity || (!wantCity.isEmpty() && equal(k.city, k.cityLatin, wantCity));
         if ((exactCountry || wantCountry.isEmpty()) && (exactCity || wantCity.isEmpty()))
             break;
     }
-    auto matches = [](const QString& field, const QString& want, bool exact) {
-        return want.isEmpty() || (exact ? field == want : field.startsWith(want));
+    auto matches = [&equal](const QString& name, const QString& latin, const QString& want, bool exact) {
+        if (want.isEmpty())
+            return true;
+        return exact ? equal(name, latin, want) : name.startsWith(want) || latin.startsWith(want);
     };
     m_visible.clear();
     for (int i = 0; i < m_keys.size(); ++i) {
         const Keys& k = m_keys[i];
-        if (matches(k.country, wantCountry, exactCountry) && matches(k.city, wantCity, exactCity))
+        if (matches(k.country, k.countryLatin, wantCountry, exactCountry) &&
+            matches(k.city, k.cityLatin, wantCity, exactCity))
             m_visible.push_back(i);
     }
 }

@@ -3,17 +3,29 @@
 #include <QStringList>
 #include <QVector>
 
-// The city atlas in memory: the records of "Master.dbf" (country, city, the third field,
-// longitude and latitude texts) and the filter the atlas window sets. Filtering compares the
-// texts in memory; whatever the user types is just text.
+// The city atlas in memory: the records of "Master.dbf" (country, city, region, longitude and
+// latitude texts, and the English names of city and country where the table has them) and the
+// filter the atlas window sets. Filtering compares the texts in memory; whatever the user types
+// is just text.
 namespace Sprav {
 
 inline const QString MasterFileName = QStringLiteral("Master.dbf");
 inline const QString CountryListFileName = QStringLiteral("city.dbf");
 
+inline const QString CityLatinField = QStringLiteral("CITY_EN");
+inline const QString CountryLatinField = QStringLiteral("COUNTRY_EN");
+
 struct CityRecord {
-    QString country, city, third, lon, lat;
+    QString country, city, region, lon, lat;
+    QString cityLatin, countryLatin;  // empty in a table without these fields
 };
+
+// The hint of a city: its name, region and country, so that cities of one name tell apart.
+QString CityHint(const CityRecord& r);
+
+// A name as the search compares it: case ignored, «ё» as «е», apostrophes left out (GeoNames
+// writes the soft sign of a transliteration as one: "Kazan’").
+QString SearchKey(const QString& name);
 
 // A coordinate text of the atlas: degrees, "°", minutes, "'", then a mark for west (south).
 struct Coordinate {
@@ -35,9 +47,10 @@ QString NoCityFoundText(const QString& city, const QString& country);
 
 class CityAtlas {
 public:
-    // Reads the table (COUNTRY, CITY, G_DOLG, G_SHIR by name; the third field by position).
-    // Throws EDatabaseError when the table cannot be opened or lacks a field. A table read
-    // before and unchanged on disk is taken from memory.
+    // Reads the table (COUNTRY, CITY, G_DOLG, G_SHIR by name, the region as the third field by
+    // position, and CITY_EN and COUNTRY_EN where the table has them). Throws EDatabaseError
+    // when the table cannot be opened or lacks a field. A table read before and unchanged on
+    // disk is taken from memory.
     void Load(const QString& path);
     int Count() const { return int(m_records.size()); }
     const CityRecord& Record(int i) const { return m_records.at(i); }
@@ -51,17 +64,18 @@ public:
     // The records that pass the filter, by their index in the table.
     const QVector<int>& Visible() const { return m_visible; }
 
-    // A text matches a field when they are equal, case ignored; when no record holds that
-    // exact value, the field's start is compared instead, so "моск" finds "Москва".
+    // A text matches a name, Russian or English, when their search keys are equal; when no
+    // record holds that exact name, the name's start is compared instead, so "моск" finds
+    // "Москва" and "mosc" finds it by "Moscow".
     struct Condition {
-        QString country, city;  // upper-cased; empty: no condition on that field
+        QString country, city;  // search keys; empty: no condition on that field
     };
     const Condition& CurrentFilter() const { return m_filter; }
 
 private:
     void Apply();
     struct Keys {
-        QString country, city;  // upper-cased
+        QString country, countryLatin, city, cityLatin;  // search keys
     };
     QVector<CityRecord> m_records;
     QVector<Keys> m_keys;
