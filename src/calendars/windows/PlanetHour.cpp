@@ -131,10 +131,11 @@ void TPlanetHourFrm::Button1Click()
     Label1->setText(PlanetHours::PlanetUpravitel(date, 1));
     Label2->setText(PlanetHours::PlanetUpravitel(date, 2));
     m_zone->refresh();
-    // The present moment on the clock of the zone the hours are shown in.
-    const double nowUt = Cycles::NowUt();
-    m_now = Cycles::ToLocal(zone(), nowUt);
-    m_day = PlanetHours::Compute(date, sunTimeUt(), zone(), nowUt, DataFileList, PlanetHours::DayKinds(Place->place()));
+    // The present moment, or on another date the present clock time within its planetary day,
+    // on the clock of the zone the hours are shown in.
+    const double momentUt = PlanetHours::MarkedMoment(date, Cycles::NowUt(), sunTimeUt(), zone());
+    m_now = Cycles::ToLocal(zone(), momentUt);
+    m_day = PlanetHours::Compute(date, sunTimeUt(), zone(), momentUt, DataFileList, PlanetHours::DayKinds(Place->place()));
     Phour->clear();
     Phour->addItems(m_day.rows);
     m_marker->setMarkedRow(m_day.markedRow);
