@@ -31,10 +31,14 @@ TPlanetHourFrm::TPlanetHourFrm(QWidget* parent) : QDialog(parent)
     Place = new Cycles::PlaceBox(this);
     grid->addWidget(Place, 0, 0, 1, 2);
 
-    // The fields show the system zone at noon of the day asked for.
+    // The fields show the system zone at noon of the day asked for; the tick computes the
+    // hours again in it.
     QGroupBox* zone = Cycles::MakeZoneBox(this, Cycles::ZoneLayout::Row, 3,
         {UseSysTimeZone, TimeZoneHours, TimeZoneMin, m_zone}, [this] {
         return Cycles::ToUniversal(Cycles::SystemZone(), targetDate() + 0.5);
+    }, [this] {
+        if (!TargetDate->IsWrong())
+            Button1->click();
     });
     grid->addWidget(zone, 1, 0);
 
