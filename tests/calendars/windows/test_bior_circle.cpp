@@ -14,6 +14,9 @@
 #include <QDateTimeAxis>
 #include <QLineSeries>
 #include <QFile>
+#include <QGraphicsTextItem>
+#include <QPushButton>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 #include <ctime>
@@ -149,4 +152,24 @@ TEST_F(CyclesTest, CircleOfTimeSaysWhyThePolarDayRingHasNoValues)
             if (k != CircleOfTime::Top)
                 EXPECT_EQ(w.DayLabels[k]->text(), Cycles::NoTime) << k;
     }
+}
+
+TEST_F(CyclesTest, BiorhythmAxisWritesItsNumbersWithTheDecimalComma)
+{
+    TBiorFrm w;
+    w.resize(820, 560);
+    w.show();
+    w.FormShow();
+    QCoreApplication::processEvents();
+    // The labels the chart draws on its value axis.
+    QStringList labels;
+    for (QGraphicsItem* item : w.Chart1->scene()->items())
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible())
+            labels << text->toPlainText();
+    for (const char* value : {"140,0", "70,0", "0,0", "-70,0", "-140,0"}) {
+        EXPECT_TRUE(labels.contains(QString::fromUtf8(value))) << value << " in " << labels.join(" | ").toStdString();
+        EXPECT_FALSE(labels.contains(QString::fromUtf8(value).replace(',', '.'))) << value;
+    }
+    // The help button is named as in every other window.
+    EXPECT_EQ(w.findChild<QPushButton*>("BitBtn2")->text(), "Справка");
 }
