@@ -185,28 +185,6 @@ void THebrewYearPlanner::SetAbout(TYearPlanAbout value)
                        this);
 }
 
-// The fonts set the size at which the grid reads.
-void THebrewYearPlanner::SetDayFont(const TPlannerFont& v)
-{
-    Store(m_grid.DayFont, v);
-    updateGeometry();
-}
-void THebrewYearPlanner::SetMonthFont(const TPlannerFont& v)
-{
-    Store(m_monthFont, v);
-    updateGeometry();
-}
-void THebrewYearPlanner::SetSelectionFont(const TPlannerFont& v)
-{
-    Store(m_grid.SelectionFont, v);
-    updateGeometry();
-}
-void THebrewYearPlanner::SetYearFont(const TPlannerFont& v)
-{
-    Store(m_yearFont, v);
-    updateGeometry();
-}
-
 QSize THebrewYearPlanner::minimumSizeHint() const
 {
     return m_grid.ReadableSize(m_monthFont.Font, m_yearFont.Font, ArrowSize());
