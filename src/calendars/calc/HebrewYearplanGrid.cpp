@@ -5,6 +5,7 @@
 #include "HebHolyDays.h"
 
 #include <QDate>
+#include <QFontMetrics>
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
@@ -90,6 +91,43 @@ void TYearPlanGrid::CalcCellSizes(int width, int height, QSize arrow)
         Heights[0] = h;
     }
     CalcNavigatorRects(arrow);
+}
+
+QSize TYearPlanGrid::ReadableSize(const QFont& monthFont, const QFont& yearFont, QSize arrow) const
+{
+    const int gaps = 2 * TextGap;
+    int dayWidth = 0, lineHeight = 0;
+    for (const QFont& font : {DayFont.Font, SelectionFont.Font}) {
+        const QFontMetrics fm(font);
+        lineHeight = std::max(lineHeight, fm.height());
+        for (int d = 1; d <= 31; ++d)
+            dayWidth = std::max(dayWidth, fm.horizontalAdvance(QString::number(d)));
+        for (int c = 1; c < ColCount; ++c)
+            dayWidth = std::max(dayWidth, fm.horizontalAdvance(Cells[c][0]));
+    }
+    const QFontMetrics months(monthFont), years(yearFont);
+    int monthWidth = 0;
+    for (int r = 1; r < RowCount; ++r)
+        monthWidth = std::max(monthWidth, months.horizontalAdvance(Cells[0][r]));
+    int digitWidth = 0;
+    for (char digit = '0'; digit <= '9'; ++digit)
+        digitWidth = std::max(digitWidth, years.horizontalAdvance(QString(4, QLatin1Char(digit))));
+    lineHeight = std::max({lineHeight, months.height(), years.height()});
+    const int column = dayWidth + gaps, row = lineHeight + gaps;
+    const int headingColumn = std::max(monthWidth + gaps, digitWidth + 2 * (arrow.width() + 1) + gaps);
+    const int headingRow = std::max(row, arrow.height() + 2);
+    // The sizes the control gives its cells (CalcCellSizes) reach these from the smallest
+    // width and height up.
+    auto fits = [this](int size, int cells, int rest, int cell, int heading) {
+        const int each = size / (cells + rest);
+        return each >= cell && (UseFreeSpace ? size - each * cells : each * rest) >= heading;
+    };
+    int width = 41 * column, height = 13 * row;
+    while (!fits(width, 37, 4, column, headingColumn))
+        ++width;
+    while (!fits(height, 12, 1, row, headingRow))
+        ++height;
+    return {width, height};
 }
 
 void TYearPlanGrid::CalcNavigatorRects(QSize arrow)

@@ -84,6 +84,13 @@ public:
     // `arrow` is the size of a year-navigator arrow.
     void CalcCellSizes(int width, int height, QSize arrow);
     void CalcNavigatorRects(QSize arrow);
+    // The smallest size of the control at which the grid reads: every day number and weekday
+    // letter (in the day and the selection fonts) stands in its column with a gap on either
+    // side, the month names in the heading column, any year of four digits between the two
+    // arrows in the corner, and a line of each font in every row.
+    QSize ReadableSize(const QFont& monthFont, const QFont& yearFont, QSize arrow) const;
+    // The gap a text keeps on either side within its cell.
+    static constexpr int TextGap = 2;
 
     void XYToCell(int x, int y, int& cellX, int& cellY) const;
     int ColumnLeft(int column) const;

@@ -8,6 +8,7 @@
 #include "calc.h"
 #include "calc_calendar.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace PlanetHours {
@@ -161,6 +162,22 @@ double StartDate(double nowUt, const SunTimeFn& sunTimeUt, const Cycles::ZoneOff
     const double today = std::floor(Cycles::ToLocal(zone, nowUt));
     const double rise = sunTimeUt(today, true);
     return rise != 0 && rise > nowUt ? today - 1 : today;
+}
+
+double MarkedMoment(double targetDate, double nowUt, const SunTimeFn& sunTimeUt, const Cycles::ZoneOffset& zone)
+{
+    const double date = std::floor(targetDate);
+    const double local = Cycles::ToLocal(zone, nowUt);
+    const double today = std::floor(local);
+    const double sunrise = sunTimeUt(date, true);
+    const double nextSunrise = sunTimeUt(date + 1, true);
+    if (date == today || sunrise == 0 || nextSunrise == 0 || (sunrise <= nowUt && nowUt < nextSunrise))
+        return nowUt;
+    const double clock = local - today;
+    double moment = Cycles::ToUniversal(zone, date + clock);
+    if (moment < sunrise)
+        moment = Cycles::ToUniversal(zone, date + 1 + clock);
+    return std::min(moment, nextSunrise - 1.0 / 86400.0);
 }
 
 }  // namespace PlanetHours

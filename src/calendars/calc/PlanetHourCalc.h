@@ -72,6 +72,14 @@ void CheckRulerTable(const TStrList& table, const QString& path);
 // The date the window opens with: today, or yesterday while today's sunrise is still ahead.
 double StartDate(double nowUt, const SunTimeFn& sunTimeUt, const Cycles::ZoneOffset& zone);
 
+// The moment (universal time) whose hour the window marks on the planetary day of `targetDate`.
+// On today's date (by the zone) and while the present lies within that day (the day shown before
+// today's sunrise), the present itself. On any other date, the moment of that planetary day that
+// shows the present clock time: on the date itself from its sunrise on, before it on the next
+// day, in the night after midnight. Where the next sunrise comes earlier on the clock than the
+// date's own, the minutes between fall after the day's end: they take its last second.
+double MarkedMoment(double targetDate, double nowUt, const SunTimeFn& sunTimeUt, const Cycles::ZoneOffset& zone);
+
 // The heading line of the hour description: " 5 -й   Дн. час :  Марс".
 QString HourHeading(int hour, const QString& ruler);
 

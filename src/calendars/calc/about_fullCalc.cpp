@@ -32,6 +32,7 @@ Sources Astronomy(const Cycles::Place& place, const Cycles::ZoneOffset& zone)
     };
     s.prevPhase = [](double ut, bool full) { return PrevMoonPhase(ut, full ? mpFullMoon : mpNewMoon); };
     s.nextNewMoon = [](double ut) { return NextMoonPhase(ut, mpNewMoon); };
+    s.dayKind = PlanetHours::DayKinds(place);
     return s;
 }
 
@@ -58,6 +59,11 @@ Circle Compute(double t0, const Cycles::ZoneOffset& zone, const Sources& sources
         c.day[LowerRight] = c.S0 + N / 4;
         c.day[Bottom] = c.S0 + N / 2;
         c.day[LowerLeft] = c.R1 - N / 4;
+    } else {
+        // The day that lacks its sunrise or sunset is today, or else tomorrow (the night does
+        // not end).
+        const double lacking = c.R0 == 0 || c.S0 == 0 ? today : today + 1;
+        c.polar = Cycles::PolarText(sources.dayKind ? sources.dayKind(lacking) : Cycles::SunDayKind::RisesAndSets);
     }
 
     double june = 0, december = 0;

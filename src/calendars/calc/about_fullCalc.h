@@ -20,12 +20,15 @@ struct Sources {
     // Phases in universal time: the last at or before, the first at or after.
     std::function<double(double ut, bool full)> prevPhase;
     std::function<double(double ut)> nextNewMoon;
+    // Polar day or night of a local date, where its sunrise or sunset is missing.
+    std::function<Cycles::SunDayKind(double date)> dayKind;
 };
 // The sunrise component at a place and the astronomy library.
 Sources Astronomy(const Cycles::Place& place, const Cycles::ZoneOffset& zone);
 
 struct Circle {
     double R0 = 0, S0 = 0, R1 = 0;          // local; 0 where there is none
+    QString polar;                          // without one of them: the polar day or night
     double J = 0, W = 0;                    // local solstices
     int T = 0;                              // a third of J..W in whole days
     double L = 0, M = 0, F = 0;             // local new moon before, after, full moon before

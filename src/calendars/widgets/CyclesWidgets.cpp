@@ -154,8 +154,10 @@ QGroupBox* MakeDateBox(QWidget* parent, TDateEdit*& date, QPushButton*& compute)
     return box;
 }
 
-ZoneChoice::ZoneChoice(QCheckBox* box, QSpinBox* hours, QSpinBox* minutes, std::function<double()> momentUt)
-    : QObject(box), m_box(box), m_hours(hours), m_minutes(minutes), m_momentUt(std::move(momentUt))
+ZoneChoice::ZoneChoice(QCheckBox* box, QSpinBox* hours, QSpinBox* minutes, std::function<double()> momentUt,
+                       std::function<void()> recompute)
+    : QObject(box), m_box(box), m_hours(hours), m_minutes(minutes), m_momentUt(std::move(momentUt)),
+      m_recompute(std::move(recompute))
 {
     for (QSpinBox* field : {hours, minutes})
         connect(field, &QSpinBox::valueChanged, this, [this] {
@@ -163,8 +165,11 @@ ZoneChoice::ZoneChoice(QCheckBox* box, QSpinBox* hours, QSpinBox* minutes, std::
                 m_box->setChecked(false);
         });
     connect(box, &QCheckBox::toggled, this, [this](bool on) {
-        if (on && !m_setting)
+        if (on && !m_setting) {
             refresh();
+            if (m_recompute)
+                m_recompute();
+        }
     });
 }
 
@@ -196,7 +201,7 @@ void ZoneChoice::restoreWith(const std::function<void()>& restore)
 }
 
 QGroupBox* MakeZoneBox(QWidget* parent, ZoneLayout layout, int hours, ZoneFields fields,
-                       std::function<double()> momentUt)
+                       std::function<double()> momentUt, std::function<void()> recompute)
 {
     auto* box = new QGroupBox(QStringLiteral("Зона"), parent);
     fields.useSystem = new QCheckBox(QStringLiteral("Испол. систем. парам."), box);
@@ -206,7 +211,8 @@ QGroupBox* MakeZoneBox(QWidget* parent, ZoneLayout layout, int hours, ZoneFields
     fields.hours->setValue(hours);
     fields.minutes = spin(box, QStringLiteral("TimeZoneMin"), 0, 45);
     fields.minutes->setSingleStep(15);
-    fields.choice = new ZoneChoice(fields.useSystem, fields.hours, fields.minutes, std::move(momentUt));
+    fields.choice =
+        new ZoneChoice(fields.useSystem, fields.hours, fields.minutes, std::move(momentUt), std::move(recompute));
     const QString hoursLabel = QStringLiteral("Hours:"), minutesLabel = QStringLiteral("Minutes:");
     if (layout == ZoneLayout::LabelledColumn) {
         auto* grid = new QGridLayout(box);

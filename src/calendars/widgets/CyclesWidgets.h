@@ -53,11 +53,15 @@ QGroupBox* MakeDateBox(QWidget* parent, TDateEdit*& date, QPushButton*& compute)
 // The zone of a window: the check box «Испол. систем. парам.» beside the zone fields. Ticked,
 // the window follows the system zone (summer time included) and the fields show its offset at
 // the window's moment; a zone the user sets in the fields unticks it, and ticking it again
-// returns to the system zone. Neither change computes by itself.
+// returns to the system zone. The tick changes the fields the user did not type, so it computes
+// again (`recompute`): what the window shows is in the zone the fields show. A zone typed into
+// the fields waits for the window's command, as every typed value does.
 class ZoneChoice : public QObject {
 public:
-    // `momentUt` is the universal instant whose system-zone offset the fields show.
-    ZoneChoice(QCheckBox* box, QSpinBox* hours, QSpinBox* minutes, std::function<double()> momentUt);
+    // `momentUt` is the universal instant whose system-zone offset the fields show; `recompute`
+    // runs after the user's tick has set the fields.
+    ZoneChoice(QCheckBox* box, QSpinBox* hours, QSpinBox* minutes, std::function<double()> momentUt,
+               std::function<void()> recompute);
     bool followsSystem() const;
     // While ticked, sets the fields to the system zone at the moment; else leaves them.
     void refresh();
@@ -72,6 +76,7 @@ private:
     QSpinBox* m_hours;
     QSpinBox* m_minutes;
     std::function<double()> m_momentUt;
+    std::function<void()> m_recompute;
     bool m_setting = false;
 };
 
@@ -79,7 +84,8 @@ private:
 // the fields TimeZoneHours (-12..14, `hours` at first) and TimeZoneMin (0..45 in steps of 15) and
 // their ZoneChoice, laid out as the window has them: in one row (Row), in one row with the
 // labels "Hours:" and "Minutes:" (LabelledRow), or the labelled fields one under the other with
-// the check box below them (LabelledColumn).
+// the check box below them (LabelledColumn). `recompute` is the window's computation, run on the
+// user's tick.
 enum class ZoneLayout { Row, LabelledRow, LabelledColumn };
 struct ZoneFields {
     QCheckBox*& useSystem;
@@ -88,6 +94,6 @@ struct ZoneFields {
     ZoneChoice*& choice;
 };
 QGroupBox* MakeZoneBox(QWidget* parent, ZoneLayout layout, int hours, ZoneFields fields,
-                       std::function<double()> momentUt);
+                       std::function<double()> momentUt, std::function<void()> recompute);
 
 }  // namespace Cycles

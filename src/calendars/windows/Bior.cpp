@@ -42,6 +42,9 @@ TBiorFrm::TBiorFrm(QWidget* parent) : QDialog(parent)
     auto* chart = new QChart;
     chart->setTitle(QStringLiteral("Биоритмы"));
     chart->setBackgroundBrush(QColor(0xD1, 0xD0, 0xA3));
+    // The axes write their numbers as the interface does, with the decimal comma.
+    chart->setLocale(TDateEdit::InterfaceLocale());
+    chart->setLocalizeNumbers(true);
     Chart1 = new QChartView(chart, this);
     Chart1->setObjectName(QStringLiteral("Chart1"));
     grid->addWidget(Chart1, 0, 0, 1, 6);
@@ -58,7 +61,7 @@ TBiorFrm::TBiorFrm(QWidget* parent) : QDialog(parent)
     Button1->setObjectName(QStringLiteral("Button1"));
     BitBtn1 = new QPushButton(QStringLiteral("ОК"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    auto* help = new QPushButton(QStringLiteral("Помощь"), this);
+    auto* help = new QPushButton(QStringLiteral("Справка"), this);
     help->setObjectName(QStringLiteral("BitBtn2"));
     grid->addWidget(new QLabel(QStringLiteral("Дата рождения"), this), 1, 0);
     grid->addWidget(DEBirth, 1, 1);

@@ -185,7 +185,10 @@ void THebrewYearPlanner::SetAbout(TYearPlanAbout value)
                        this);
 }
 
-void THebrewYearPlanner::SetDayFont(const TPlannerFont& v) { Store(m_grid.DayFont, v); }
+QSize THebrewYearPlanner::minimumSizeHint() const
+{
+    return m_grid.ReadableSize(m_monthFont.Font, m_yearFont.Font, ArrowSize());
+}
 
 void THebrewYearPlanner::SetStartDayOfWeek(TypDOW v)
 {
@@ -202,6 +205,7 @@ void THebrewYearPlanner::SetUseFreeSpace(bool v)
     m_grid.UseFreeSpace = v;
     m_grid.CalcCellSizes(width(), height(), ArrowSize());
     update();
+    updateGeometry();
 }
 
 void THebrewYearPlanner::SetYear(int value)

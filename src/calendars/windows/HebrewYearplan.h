@@ -100,7 +100,7 @@ public:
     Colors::TColor DayColor() const { return m_grid.DayColor; }
     void SetDayColor(Colors::TColor v) { Store(m_grid.DayColor, v); }
     const TPlannerFont& DayFont() const { return m_grid.DayFont; }
-    void SetDayFont(const TPlannerFont& v);
+    void SetDayFont(const TPlannerFont& v) { StoreFont(m_grid.DayFont, v); }
     bool DrawOffScreen() const { return m_drawOffScreen; }
     void SetDrawOffScreen(bool v) { m_drawOffScreen = v; }
     bool FlatCells() const { return m_flatCells; }
@@ -122,7 +122,7 @@ public:
     Colors::TColor MonthColor() const { return m_grid.MonthColor; }
     void SetMonthColor(Colors::TColor v) { Store(m_grid.MonthColor, v); }
     const TPlannerFont& MonthFont() const { return m_monthFont; }
-    void SetMonthFont(const TPlannerFont& v) { Store(m_monthFont, v); }
+    void SetMonthFont(const TPlannerFont& v) { StoreFont(m_monthFont, v); }
     Colors::TColor NoDayColor() const { return m_grid.NoDayColor; }
     void SetNoDayColor(Colors::TColor v) { Store(m_grid.NoDayColor, v); }
     bool NoDayPriority() const { return m_grid.NoDayPriority; }
@@ -132,7 +132,7 @@ public:
     Colors::TColor SelectionColor() const { return m_grid.SelectionColor; }
     void SetSelectionColor(Colors::TColor v) { Store(m_grid.SelectionColor, v); }
     const TPlannerFont& SelectionFont() const { return m_grid.SelectionFont; }
-    void SetSelectionFont(const TPlannerFont& v) { Store(m_grid.SelectionFont, v); }
+    void SetSelectionFont(const TPlannerFont& v) { StoreFont(m_grid.SelectionFont, v); }
     TypSelSty SelectionStyle() const { return m_grid.SelectionStyle; }
     void SetSelectionStyle(TypSelSty v) { Store(m_grid.SelectionStyle, v); }
     bool ShowDefaultHint() const { return m_showDefaultHint; }
@@ -163,7 +163,7 @@ public:
     Colors::TColor YearColor() const { return m_grid.YearColor; }
     void SetYearColor(Colors::TColor v) { Store(m_grid.YearColor, v); }
     const TPlannerFont& YearFont() const { return m_yearFont; }
-    void SetYearFont(const TPlannerFont& v) { Store(m_yearFont, v); }
+    void SetYearFont(const TPlannerFont& v) { StoreFont(m_yearFont, v); }
     bool YearNavigators() const { return m_yearNavigators; }
     void SetYearNavigators(bool v) { Store(m_yearNavigators, v); }
 
@@ -179,6 +179,9 @@ public:
     // The hint's duration: HintDelay, or the application's hint pause when that is 0.
     int EffectiveHintDelay() const;
     static constexpr int ApplicationHintPause = 500;
+
+    // The smallest size at which the grid reads, by the fonts it is drawn in.
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -199,6 +202,12 @@ private:
             field = value;
             update();
         }
+    }
+    // The fonts set the size at which the grid reads.
+    void StoreFont(TPlannerFont& field, const TPlannerFont& value)
+    {
+        Store(field, value);
+        updateGeometry();
     }
     QSize ArrowSize() const;
     // Changes the record of a day of the shown year; other dates are left alone.

@@ -43,12 +43,16 @@ TMoonDayFrm::TMoonDayFrm(QWidget* parent) : QDialog(parent)
     grid->addWidget(Place, 0, 0, 1, 2);
 
     // The fields show the system zone at the date asked for, at the present time of day; until
-    // the stored date or the opening sets it, that is today.
+    // the stored date or the opening sets it, that is today. The tick computes the days again
+    // in it.
     QGroupBox* zone = Cycles::MakeZoneBox(this, Cycles::ZoneLayout::LabelledRow, 4,
         {UseSysTimeZone, TimeZoneHours, TimeZoneMin, m_zone}, [this] {
         const double now = Cycles::NowLocal();
         return Cycles::ToUniversal(Cycles::SystemZone(),
                                    DateValue::fromQDate(TargetDate->date()) + (now - std::floor(now)));
+    }, [this] {
+        if (!TargetDate->IsWrong())
+            Button1->click();
     });
     grid->addWidget(zone, 1, 0);
 

@@ -31,10 +31,14 @@ TPlanetHourFrm::TPlanetHourFrm(QWidget* parent) : QDialog(parent)
     Place = new Cycles::PlaceBox(this);
     grid->addWidget(Place, 0, 0, 1, 2);
 
-    // The fields show the system zone at noon of the day asked for.
+    // The fields show the system zone at noon of the day asked for; the tick computes the
+    // hours again in it.
     QGroupBox* zone = Cycles::MakeZoneBox(this, Cycles::ZoneLayout::Row, 3,
         {UseSysTimeZone, TimeZoneHours, TimeZoneMin, m_zone}, [this] {
         return Cycles::ToUniversal(Cycles::SystemZone(), targetDate() + 0.5);
+    }, [this] {
+        if (!TargetDate->IsWrong())
+            Button1->click();
     });
     grid->addWidget(zone, 1, 0);
 
@@ -131,10 +135,11 @@ void TPlanetHourFrm::Button1Click()
     Label1->setText(PlanetHours::PlanetUpravitel(date, 1));
     Label2->setText(PlanetHours::PlanetUpravitel(date, 2));
     m_zone->refresh();
-    // The present moment on the clock of the zone the hours are shown in.
-    const double nowUt = Cycles::NowUt();
-    m_now = Cycles::ToLocal(zone(), nowUt);
-    m_day = PlanetHours::Compute(date, sunTimeUt(), zone(), nowUt, DataFileList, PlanetHours::DayKinds(Place->place()));
+    // The present moment, or on another date the present clock time within its planetary day,
+    // on the clock of the zone the hours are shown in.
+    const double momentUt = PlanetHours::MarkedMoment(date, Cycles::NowUt(), sunTimeUt(), zone());
+    m_now = Cycles::ToLocal(zone(), momentUt);
+    m_day = PlanetHours::Compute(date, sunTimeUt(), zone(), momentUt, DataFileList, PlanetHours::DayKinds(Place->place()));
     Phour->clear();
     Phour->addItems(m_day.rows);
     m_marker->setMarkedRow(m_day.markedRow);

@@ -59,6 +59,6 @@ private:
     Cycles::MarkedRowDelegate* m_marker = nullptr;
     Cycles::ZoneChoice* m_zone = nullptr;
     PlanetHours::Day m_day;
-    double m_now = 0;
+    double m_now = 0;  // the local moment whose hour is marked
     bool m_showing = false;
 };

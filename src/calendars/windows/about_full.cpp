@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -90,6 +91,13 @@ TAbout_FullFrm::TAbout_FullFrm(const QString& version, std::function<void()> ope
         LunationLabels[k]->setGeometry(x, y + 48, w, 16);
     }
     DayLabels[CircleOfTime::Bottom]->setStyleSheet(QStringLiteral("color: #8a6a00;"));
+    // Midday's label, the first of the day ring, says why a polar day or night has no values:
+    // it is wide enough for that line.
+    QLabel* midday = DayLabels[CircleOfTime::Top];
+    const QFontMetrics fm = midday->fontMetrics();
+    const int noteWidth =
+        std::max({w, fm.horizontalAdvance(Cycles::PolarNightText) + 12, fm.horizontalAdvance(Cycles::PolarDayText) + 12});
+    midday->setGeometry(midday->geometry().center().x() - noteWidth / 2, midday->y(), noteWidth, midday->height());
     Label27 = label(QStringLiteral("Label27"));
     const QRect bottom = LunationLabels[CircleOfTime::Bottom]->geometry();
     Label27->setGeometry(bottom.translated(0, 16));
@@ -117,7 +125,8 @@ void TAbout_FullFrm::FormShow()
     const Cycles::ZoneOffset zone = Cycles::SystemZone();
     m_circle = CircleOfTime::Compute(Cycles::NowUt(), zone, CircleOfTime::Astronomy(place, zone));
     for (int k = 0; k < 6; ++k) {
-        DayLabels[k]->setText(ringText(m_circle.day[k]));
+        DayLabels[k]->setText(k == CircleOfTime::Top && !m_circle.polar.isEmpty() ? m_circle.polar
+                                                                                  : ringText(m_circle.day[k]));
         YearLabels[k]->setText(ringText(m_circle.year[k]));
         LunationLabels[k]->setText(ringText(m_circle.lunation[k]));
     }

@@ -40,9 +40,10 @@ SeasonDialGeometry SeasonDialLayout(int width, int height)
         const double a = 90 + 15 * k;
         g.spokes.emplace_back(onCircle(g.centre, g.innerRadius, a), onCircle(g.centre, g.radius, a));
     }
-    // Each name stands on its axis inside the inner disc, its outer corners a few pixels in
-    // from the disc's edge: no border runs through it.
-    constexpr double kMargin = 6;
+    // Each name stands on its axis inside the inner disc, its outer corners well in from the
+    // disc's edge (the drawn letters may reach a pixel or two past their measured box): no
+    // border runs through it and none touches it.
+    constexpr double kMargin = 14;
     const double reach = g.innerRadius - kMargin;
     const QFontMetricsF fm(captionFont());
     const struct { double angle; const char16_t* text; } names[] = {

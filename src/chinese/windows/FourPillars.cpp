@@ -134,10 +134,14 @@ void TFourPillarsFrm::buildTopPanel(QWidget* panel)
     row->addWidget(dateBox);
 
     // Ticked, the fields follow the system zone at the window's moment; a zone the user enters
-    // unticks it, and the check and that zone are kept from one opening to the next.
+    // unticks it, and the check and that zone are kept from one opening to the next. The tick
+    // computes both columns again in it.
     QGroupBox* zone = Cycles::MakeZoneBox(panel, Cycles::ZoneLayout::LabelledColumn, 4,
         {UseSysTimeZone, TimeZoneHours, TimeZoneMin, m_zone}, [this] {
         return Cycles::ToUniversal(Cycles::SystemZone(), clockMoment());
+    }, [this] {
+        if (m_shown && !TargetDate->IsWrong())
+            Button1->click();
     });
     row->addWidget(zone);
 

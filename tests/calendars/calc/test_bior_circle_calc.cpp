@@ -72,3 +72,22 @@ TEST(CircleOfTime, RingsFromSunriseSolsticesAndPhases)
     EXPECT_EQ(DateValue::decodeDate(newYear.J).year, 2027);
     EXPECT_EQ(newYear.R0, At(2027, 1, 1, 6));
 }
+
+TEST(CircleOfTime, TheDayRingTellsPolarNightAndDay)
+{
+    // Murmansk, by its zone (UTC+3); in March its day and night both stand.
+    const Cycles::Place murmansk{68, 58, 0, 33, 5, 0, false, false};
+    const Cycles::ZoneOffset zone = Cycles::FixedZone(3, 0);
+    const struct { double now; QString polar; } cases[] = {
+        {At(2026, 12, 16, 9), Cycles::PolarNightText},
+        {At(2026, 6, 21, 9), Cycles::PolarDayText},
+        {At(2026, 3, 21, 9), QString()},
+    };
+    for (const auto& c : cases) {
+        const CircleOfTime::Circle circle = CircleOfTime::Compute(c.now, zone, CircleOfTime::Astronomy(murmansk, zone));
+        EXPECT_EQ(circle.polar, c.polar) << DateValue::formatDate(c.now).toStdString();
+        // The ring has its six values exactly when no polar text stands.
+        for (double v : circle.day)
+            EXPECT_EQ(v == 0, !c.polar.isEmpty()) << DateValue::formatDate(c.now).toStdString();
+    }
+}

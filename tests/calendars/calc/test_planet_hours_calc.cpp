@@ -72,6 +72,48 @@ TEST(PlanetHours, TheCurrentHourIsFoundInHalfOpenIntervalsUpToTheNextSunrise)
     EXPECT_EQ(PlanetHours::HourHeading(21, d.currentRuler), " 21 -й   Нч. час :  Марс");
 }
 
+TEST(PlanetHours, AnotherDateMarksThePresentClockTimeWithinItsPlanetaryDay)
+{
+    const TStrList t = hourTable();
+    // Sunday 13 December 2026, sunrise 06:00, sunset 18:00 (universal time).
+    const double day = At(2026, 12, 13);
+    // The next sunrise ten minutes earlier on the clock than this one.
+    auto earlierNext = [](double date, bool rise) {
+        return std::floor(date) + (rise ? (std::floor(date) == At(2026, 12, 13) ? 0.25 : 0.25 - 10 / 1440.0) : 0.75);
+    };
+    struct Case {
+        const char* what;
+        double target;
+        double now;
+        int zoneHours;
+        bool earlier;
+        double moment;  // universal time
+        int hour;
+    };
+    const Case cases[] = {
+        {"after its sunrise on the clock", day, At(2026, 12, 17, 12, 30), 0, false, At(2026, 12, 13, 12, 30), 7},
+        {"in its evening", day, At(2026, 12, 17, 20, 0), 0, false, At(2026, 12, 13, 20, 0), 15},
+        {"before its sunrise on the clock: the night after midnight", day, At(2026, 12, 17, 3, 0), 0, false,
+         At(2026, 12, 14, 3, 0), 22},
+        {"a date ahead", day, At(2026, 12, 10, 9, 0), 0, false, At(2026, 12, 13, 9, 0), 4},
+        {"the clock of the zone", day, At(2026, 12, 17, 9, 30), 3, false, At(2026, 12, 13, 9, 30), 4},
+        {"between the next sunrise and its own on the clock", day, At(2026, 12, 17, 5, 55), 0, true,
+         At(2026, 12, 14, 5, 50) - 1 / 86400.0, 24},
+        {"today before sunrise: the present, no hour", day, At(2026, 12, 13, 5, 0), 0, false, At(2026, 12, 13, 5, 0), 0},
+        {"today", day, At(2026, 12, 13, 12, 30), 0, false, At(2026, 12, 13, 12, 30), 7},
+        {"yesterday before today's sunrise: the present", day - 1, At(2026, 12, 13, 5, 30), 0, false,
+         At(2026, 12, 13, 5, 30), 24},
+    };
+    for (const Case& c : cases) {
+        const PlanetHours::SunTimeFn sun = c.earlier ? PlanetHours::SunTimeFn(earlierNext) : PlanetHours::SunTimeFn(evenDay);
+        const Cycles::ZoneOffset zone = Cycles::FixedZone(c.zoneHours, 0);
+        const double moment = PlanetHours::MarkedMoment(c.target, c.now, sun, zone);
+        EXPECT_NEAR(moment, c.moment, 1e-3 / 86400) << c.what;
+        const PlanetHours::Day d = PlanetHours::Compute(c.target, sun, zone, moment, t);
+        EXPECT_EQ(d.current, c.hour) << c.what;
+    }
+}
+
 TEST(PlanetHours, MoscowOnAWinterDay)
 {
     // 16 December 2026 at Moscow (UTC+3): sunrise 08:54, sunset 15:56.

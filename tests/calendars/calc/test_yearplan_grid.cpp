@@ -2,9 +2,13 @@
 #include "CalendarDates.h"
 #include "HebrewYearplanGrid.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QPoint>
 #include <QSize>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -237,4 +241,45 @@ TEST(YearPlanGrid, YearsStayInRangeAndWeeksStartOnTheChosenDay)
     EXPECT_EQ(g.fEndDate, D(2024, 1, 20));
     EXPECT_TRUE(g.IsCellSelected(g.ColumnOfDay(1, 20), 1));
     EXPECT_FALSE(g.IsCellSelected(g.ColumnOfDay(1, 21), 1));
+}
+
+TEST(YearPlanGrid, TheReadableSizeIsTheSmallestAtWhichEveryTextStandsClear)
+{
+    const QSize arrow(16, 16);
+    // Whether every text of the grid stands in its cell with the gap on either side.
+    auto reads = [&arrow](TYearPlanGrid& g, const QFont& month, const QFont& year, QSize size) {
+        g.CalcCellSizes(size.width(), size.height(), arrow);
+        const int gaps = 2 * TYearPlanGrid::TextGap;
+        const QFontMetrics days(g.DayFont.Font), months(month), years(year);
+        for (int c = 1; c < TYearPlanGrid::ColCount; ++c)
+            for (int r = 0; r < TYearPlanGrid::RowCount; ++r)
+                if (days.horizontalAdvance(g.Cells[c][r]) + gaps > g.Widths[c] || days.height() + gaps > g.Heights[r])
+                    return false;
+        for (int r = 1; r < TYearPlanGrid::RowCount; ++r)
+            if (months.horizontalAdvance(g.Cells[0][r]) + gaps > g.Widths[0] || months.height() + gaps > g.Heights[r])
+                return false;
+        return years.horizontalAdvance("8888") + 2 * (arrow.width() + 1) + gaps <= g.Widths[0] &&
+               std::max(years.height() + gaps, arrow.height() + 2) <= g.Heights[0];
+    };
+    const struct { int pixels; bool freeSpace; } cases[] = {{11, true}, {11, false}, {16, true}, {8, false}};
+    for (const auto& c : cases) {
+        TYearPlanGrid g(2027, kNow);  // September, the longest month name of the year
+        g.UseFreeSpace = c.freeSpace;
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(c.pixels);
+        g.DayFont.Font = g.SelectionFont.Font = font;
+        QFont year = font;
+        year.setBold(true);
+        const QSize s = g.ReadableSize(font, year, arrow);
+        const std::string what = std::to_string(c.pixels) + (c.freeSpace ? " px, free space" : " px");
+        EXPECT_TRUE(reads(g, font, year, s)) << what << ": " << s.width() << "x" << s.height();
+        EXPECT_FALSE(reads(g, font, year, s - QSize(1, 0))) << what;
+        EXPECT_FALSE(reads(g, font, year, s - QSize(0, 1))) << what;
+    }
+    // The window's 600 by 380 pixels are too narrow for the numbers of an 11-pixel font.
+    TYearPlanGrid g(2026, kNow);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    g.DayFont.Font = g.SelectionFont.Font = font;
+    EXPECT_GT(g.ReadableSize(font, font, arrow).width(), 600 - 12);
 }

@@ -14,6 +14,9 @@
 #include <QDateTimeAxis>
 #include <QLineSeries>
 #include <QFile>
+#include <QGraphicsTextItem>
+#include <QPushButton>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 #include <ctime>
@@ -124,4 +127,49 @@ TEST_F(CyclesTest, CircleOfTimeWindowShowsTheRingsAndDeletesNothing)
         w.accept();
     }
     EXPECT_TRUE(QFile::exists(home->file("santa.mp3")));
+}
+
+TEST_F(CyclesTest, CircleOfTimeSaysWhyThePolarDayRingHasNoValues)
+{
+    writeNatal(33, 5, false, 68, 58, false);  // Murmansk
+    const struct { QDate date; QString polar; } cases[] = {
+        {QDate(2026, 12, 16), Cycles::PolarNightText},
+        {QDate(2026, 6, 21), Cycles::PolarDayText},
+    };
+    for (const auto& c : cases) {
+        setClock(QDateTime(c.date, QTime(9, 0), Qt::UTC), "Europe/Moscow");
+        TAbout_FullFrm w("0.1.0", {});
+        w.FormShow();
+        QLabel* midday = w.DayLabels[CircleOfTime::Top];
+        EXPECT_EQ(midday->text(), c.polar);
+        // Whole on its label, and clear of the labels beside it.
+        EXPECT_GE(midday->contentsRect().width(), midday->fontMetrics().horizontalAdvance(c.polar));
+        for (QLabel* other : w.findChildren<QLabel*>())
+            if (other != midday && other->isVisibleTo(&w) && !other->text().isEmpty())
+                EXPECT_FALSE(other->geometry().intersects(midday->geometry())) << other->objectName().toStdString();
+        // The other positions of the ring have no time to show.
+        for (int k = 0; k < 6; ++k)
+            if (k != CircleOfTime::Top)
+                EXPECT_EQ(w.DayLabels[k]->text(), Cycles::NoTime) << k;
+    }
+}
+
+TEST_F(CyclesTest, BiorhythmAxisWritesItsNumbersWithTheDecimalComma)
+{
+    TBiorFrm w;
+    w.resize(820, 560);
+    w.show();
+    w.FormShow();
+    QCoreApplication::processEvents();
+    // The labels the chart draws on its value axis.
+    QStringList labels;
+    for (QGraphicsItem* item : w.Chart1->scene()->items())
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible())
+            labels << text->toPlainText();
+    for (const char* value : {"140,0", "70,0", "0,0", "-70,0", "-140,0"}) {
+        EXPECT_TRUE(labels.contains(QString::fromUtf8(value))) << value << " in " << labels.join(" | ").toStdString();
+        EXPECT_FALSE(labels.contains(QString::fromUtf8(value).replace(',', '.'))) << value;
+    }
+    // The help button is named as in every other window.
+    EXPECT_EQ(w.findChild<QPushButton*>("BitBtn2")->text(), "Справка");
 }

@@ -1,5 +1,6 @@
 #include "CyclesFixture.h"
 #include "DateEdit.h"
+#include "DateValue.h"
 #include "PlanetHour.h"
 #include "PlanetHourCalc.h"
 
@@ -50,6 +51,41 @@ TEST_F(CyclesTest, PlanetHourWindowOpensOnYesterdayBeforeSunrise)
     EXPECT_EQ(w.MarkedRow(), -1);
     EXPECT_TRUE(w.pdescr->toPlainText().isEmpty());
     EXPECT_TRUE(w.pDescrDay->toPlainText().isEmpty());
+}
+
+TEST_F(CyclesTest, PlanetHourWindowMarksThePresentClockTimeOnAnotherDate)
+{
+    // Moscow; the present on 17 December 2026 (Thursday) at three times of the day.
+    struct Case {
+        const char* what;
+        QTime utc;
+        QDate target;
+        QDateTime moment;  // Moscow time
+        const char* weekday;
+    };
+    const Case cases[] = {
+        {"after its sunrise", QTime(9, 0), QDate(2026, 12, 16), QDateTime(QDate(2026, 12, 16), QTime(12, 0)), "Среда"},
+        {"in its evening", QTime(17, 0), QDate(2026, 12, 16), QDateTime(QDate(2026, 12, 16), QTime(20, 0)), "Среда"},
+        {"before its sunrise: its night after midnight", QTime(3, 0), QDate(2026, 12, 14),
+         QDateTime(QDate(2026, 12, 15), QTime(6, 0)), "Вторник"},
+    };
+    for (const Case& c : cases) {
+        setClock(QDateTime(QDate(2026, 12, 17), c.utc, Qt::UTC), "Europe/Moscow");
+        TPlanetHourFrm w;
+        w.FormShow();
+        w.TargetDate->setDate(c.target);
+        const PlanetHours::Day& d = w.LastDay();
+        ASSERT_GT(d.current, 0) << c.what;
+        const double moment = DateValue::fromQDateTime(QDateTime(c.moment.date(), c.moment.time(), Qt::UTC));
+        const PlanetHours::Hour& h = d.hours[d.current - 1];
+        EXPECT_LE(h.start, moment) << c.what;
+        EXPECT_LT(moment, h.end) << c.what;
+        EXPECT_EQ(w.MarkedRow(), PlanetHours::HourRowIndex(d.current)) << c.what;
+        EXPECT_TRUE(w.pdescr->toPlainText().startsWith(PlanetHours::HourHeading(d.current, d.currentRuler))) << c.what;
+        EXPECT_GT(w.pdescr->toPlainText().split('\n').size(), 2) << c.what;
+        EXPECT_TRUE(w.pDescrDay->toPlainText().startsWith(QString::fromUtf8(c.weekday)))
+            << c.what << ": " << w.pDescrDay->toPlainText().toStdString();
+    }
 }
 
 TEST_F(CyclesTest, PlanetHourZoneFollowsTheSystemUntilTheUserSetsOne)

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -299,6 +300,27 @@ TEST(JewishWindow, ShowsTheCurrentYearWithItsSettings)
     EXPECT_EQ(window.HebrewYearPlanner1->DayColor(), 12376032);
     EXPECT_FALSE(window.HebrewYearPlanner1->FlatCells());
     EXPECT_TRUE(window.HebrewYearPlanner1->ShowToday());
+}
+
+TEST(JewishWindow, ShrinksNoFurtherThanTheGridReads)
+{
+    FixedClock clock(QDateTime(QDate(2026, 12, 16), QTime(9, 41), Qt::UTC));
+    TJewishFrm window;
+    window.show();
+    window.resize(600, 380);
+    QCoreApplication::processEvents();
+    THebrewYearPlanner& p = *window.HebrewYearPlanner1;
+    EXPECT_EQ(p.size(), p.minimumSizeHint().expandedTo(QSize(600 - 12, 380 - 12)));
+    // Two-digit days with a gap on either side, the month names and the year whole.
+    const TYearPlanGrid& g = p.Grid();
+    const QFontMetrics days(p.DayFont().Font), months(p.MonthFont().Font);
+    const int gaps = 2 * TYearPlanGrid::TextGap;
+    EXPECT_GE(g.Widths[1], days.horizontalAdvance("28") + gaps);
+    EXPECT_GE(g.Heights[1], days.height() + gaps);
+    EXPECT_GE(g.Widths[0], months.horizontalAdvance(QString::fromUtf8("Сентябрь")) + gaps);
+    // Smaller than it opens, and within a laptop's screen.
+    EXPECT_LT(window.minimumSize().width(), 852);
+    EXPECT_LT(window.minimumSize().height(), 540);
 }
 
 // The year 2024 (a leap year of the Hebrew calendar: Purim on 24-25 March) with today on

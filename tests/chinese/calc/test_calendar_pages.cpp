@@ -265,3 +265,25 @@ TEST(SeasonDial, NamesOfTheSolsticesAndEquinoxesStandClearOfEveryBorder)
     EXPECT_LT(g.captions[2].box.bottom(), g.centre.y());
     EXPECT_GT(g.captions[3].box.left(), g.centre.x());
 }
+
+TEST(SeasonDial, TheNamesAsDrawnKeepClearOfTheInnerRing)
+{
+    // The pixels of the names as the face draws them (maroon on the pale quarters), not only
+    // the boxes the layout gives them: a name drawn wider than measured would touch the ring.
+    const int width = 340, height = 330;
+    const QImage face = PillarDials::SeasonDialFace(width, height);
+    const PillarDials::SeasonDialGeometry g = PillarDials::SeasonDialLayout(width, height);
+    double farthest = 0;
+    int pixels = 0;
+    for (int y = 0; y < face.height(); ++y)
+        for (int x = 0; x < face.width(); ++x) {
+            const QColor c = face.pixelColor(x, y);
+            if (c.red() - c.green() > 60 && c.red() - c.blue() > 60) {
+                ++pixels;
+                farthest = std::max(farthest, QLineF(g.centre, QPointF(x + 0.5, y + 0.5)).length());
+            }
+        }
+    ASSERT_GT(pixels, 200);
+    // The ring's line is 2 pixels wide; a clear gap of a small letter's height lies between.
+    EXPECT_LE(farthest, g.innerRadius - 1 - 8) << "inner radius " << g.innerRadius;
+}

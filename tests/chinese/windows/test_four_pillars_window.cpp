@@ -2,6 +2,7 @@
 #include "ChartData.h"
 #include "CyclesCommon.h"
 #include "DateEdit.h"
+#include "MoonDay.h"
 #include "PlanetHour.h"
 #include "FourPillars.h"
 #include "Messages.h"
@@ -313,6 +314,59 @@ TEST_F(FourPillarsWindow, TheZoneCheckBoxFollowsTheSystemZoneUntilTheUserSetsOne
     w.show();
     EXPECT_TRUE(w.UseSysTimeZone->isChecked());
     EXPECT_EQ(zone(w), std::make_pair(-4, 30));
+}
+
+TEST_F(FourPillarsWindow, TheZoneTickComputesAgainInTheZoneTheFieldsShow)
+{
+    // The three windows of the zone box, each with what it shows computed in its zone.
+    writeNatal();
+    struct Window {
+        const char* name;
+        std::function<void()> open;
+        std::function<QStringList()> shown;
+        QCheckBox* tick;
+        QSpinBox* hours;
+        QPushButton* compute;
+    };
+    auto rows = [](QListWidget* list) {
+        QStringList l;
+        for (int i = 0; i < list->count(); ++i)
+            l << list->item(i)->text();
+        return l;
+    };
+    TPlanetHourFrm hours;
+    TMoonDayFrm days;
+    TFourPillarsFrm pillars;
+    const Window windows[] = {
+        {"planetary hours", [&] { hours.FormShow(); }, [&] { return rows(hours.Phour); }, hours.UseSysTimeZone,
+         hours.TimeZoneHours, hours.Button1},
+        {"lunar days", [&] { days.FormShow(); }, [&] { return rows(days.Pmoon); }, days.UseSysTimeZone,
+         days.TimeZoneHours, days.Button1},
+        {"Four Pillars", [&] { pillars.show(); },
+         [&] {
+             QStringList l;
+             for (const char* e : {"hs_", "hb_", "ds_", "db_", "hs_t", "hb_t"})
+                 l << pillars.Edit(QLatin1String(e))->text();
+             return l;
+         },
+         pillars.UseSysTimeZone, pillars.TimeZoneHours, pillars.Button1},
+    };
+    for (const Window& w : windows) {
+        w.open();
+        ASSERT_TRUE(w.tick->isChecked()) << w.name;
+        EXPECT_EQ(w.hours->value(), 3) << w.name;
+        const QStringList system = w.shown();
+        // A zone of the user's, computed.
+        w.hours->setValue(0);
+        w.compute->click();
+        EXPECT_NE(w.shown(), system) << w.name;
+        // The tick brings the fields back to the system zone, and what is shown with them.
+        w.tick->click();
+        EXPECT_TRUE(w.tick->isChecked()) << w.name;
+        EXPECT_EQ(w.hours->value(), 3) << w.name;
+        EXPECT_EQ(w.shown(), system) << w.name;
+    }
+    EXPECT_TRUE(Messages::lastMessage().isEmpty()) << Messages::lastMessage().toStdString();
 }
 
 namespace {
