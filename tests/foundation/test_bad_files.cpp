@@ -286,6 +286,34 @@ TEST(BadFiles, AspectTables)
     }
 }
 
+// A table the start could not open: every command after it names the file and what is wrong
+// with it, and the table is read again at each, so one put right is taken without a restart.
+TEST(BadFiles, ATableThatCannotBeOpenedIsNamedAndReadAgain)
+{
+    const QByteArray shipped = readRaw(QStringLiteral(ORBISCA_SOURCE_DATA "/aspclr.dbf"));
+    for (const QString& table : {AspectTableName, AspectLineTableName}) {
+        SCOPED_TRACE(table.toStdString());
+        TestHome home;
+        const QString path = home.file(table);
+        ASSERT_TRUE(writeRaw(path, shipped.left(shipped.size() / 2 + 7)));
+        ASSERT_EQ(DMFrm, nullptr);
+        for (int command = 0; command < 2; ++command) {
+            const QString error = errorOf([] { RequireDataModule(); });
+            EXPECT_TRUE(error.startsWith(QStringLiteral("Таблицы аспектов не открыты: Таблица «%1» повреждена").arg(path)))
+                << error.toStdString();
+            EXPECT_TRUE(error.endsWith(QStringLiteral("Программа прочтёт таблицы снова при следующей команде."))) << error.toStdString();
+            EXPECT_EQ(DMFrm, nullptr);
+        }
+        // The user's copy removed: the shipped table is read by the next command.
+        ASSERT_TRUE(QFile::remove(path));
+        EXPECT_EQ(errorOf([] { EXPECT_TRUE(RequireDataModule().IsPlanetShown(0, 1)); }), QString());
+        ASSERT_NE(DMFrm, nullptr);
+        EXPECT_EQ(&RequireDataModule(), DMFrm) << "made once";
+        delete DMFrm;
+        EXPECT_EQ(DMFrm, nullptr);
+    }
+}
+
 TEST(BadFiles, AspectTablesLackingFieldsOrRows)
 {
     TestHome home;
