@@ -76,10 +76,6 @@ QString failureReason(int err, const QString& otherwise)
     }
 }
 
-QString writeFailure(const QString& path, int err, const QFileDevice& device)
-{
-    return QStringLiteral("Не удаётся записать файл «%1»: %2").arg(path, failureReason(err, device));
-}
 
 namespace {
 QString kindOfMode(mode_t mode, bool accusative)

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 const QList<DbfTable::FieldDef> kFields = {
@@ -192,6 +194,10 @@ TEST(DbfTable, ASavedTableIsBuiltInMemory)
     QTemporaryDir tmp;
     const QByteArray oldTmp = qgetenv("TMPDIR");
     qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    // Also nothing made there and removed again.
+    const int watch = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(tmp.path()).constData(), IN_CREATE | IN_MOVED_TO), 0);
     for (int cp : {1251, 866}) {
         SCOPED_TRACE(cp);
         const QString onDisk = home.file(QStringLiteral("disk%1.dbf").arg(cp));
@@ -212,6 +218,9 @@ TEST(DbfTable, ASavedTableIsBuiltInMemory)
         EXPECT_EQ(back.rows, rows.rows);
         EXPECT_EQ(back.codePage, cp);
     }
+    char events[4096];
+    EXPECT_LE(::read(watch, events, sizeof events), 0) << "something was made in the temporary folder";
+    ::close(watch);
     qputenv("TMPDIR", oldTmp);
     if (oldTmp.isEmpty())
         qunsetenv("TMPDIR");
