@@ -55,8 +55,12 @@ int main(int argc, char* argv[])
     RunCommand([] { EnsureSettingsFile(); });
     try {
         mainWindow = std::make_unique<TMainFrm>();
-        // Tables that cannot be opened are told, and read again by the next command.
-        RunCommand([] { RequireDataModule(); });
+        // Tables that cannot be opened are read again, and told, by the first chart command: the
+        // chart window draws the natal chart as it shows.
+        try {
+            RequireDataModule();
+        } catch (const EDatabaseError&) {
+        }
         AboutFrm = new TAboutFrm(mainWindow.get());
     } catch (const EOrbiscaError& e) {
         Messages::error(e.message());
