@@ -3,14 +3,12 @@
 #include "Errors.h"
 #include "ScopedLocale.h"
 #include "TestHome.h"
+#include "WatchedTmpDir.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <sys/inotify.h>
-#include <unistd.h>
 
 namespace {
 const QList<DbfTable::FieldDef> kFields = {
@@ -191,13 +189,8 @@ TEST(DbfTable, AReadThatFailsMidTableIsAnError)
 TEST(DbfTable, ASavedTableIsBuiltInMemory)
 {
     TestHome home;
-    QTemporaryDir tmp;
-    const QByteArray oldTmp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
-    // Also nothing made there and removed again.
-    const int watch = inotify_init1(IN_NONBLOCK);
-    ASSERT_GE(watch, 0);
-    ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(tmp.path()).constData(), IN_CREATE | IN_MOVED_TO), 0);
+    const WatchedTmpDir tmp;
+    ASSERT_TRUE(tmp.watching());
     for (int cp : {1251, 866}) {
         SCOPED_TRACE(cp);
         const QString onDisk = home.file(QStringLiteral("disk%1.dbf").arg(cp));
@@ -212,19 +205,13 @@ TEST(DbfTable, ASavedTableIsBuiltInMemory)
         WriteDbfRows(saved, rows);
         QFile a(onDisk), b(saved);
         ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
-        const QByteArray built = b.readAll();
-        EXPECT_EQ(built.mid(32), a.readAll().mid(32)) << "fields and records as on the disk";
+        EXPECT_EQ(b.readAll().mid(32), a.readAll().mid(32)) << "fields and records as on the disk";
         const DbfRows back = ReadDbfRows(saved);
         EXPECT_EQ(back.rows, rows.rows);
         EXPECT_EQ(back.codePage, cp);
     }
-    char events[4096];
-    EXPECT_LE(::read(watch, events, sizeof events), 0) << "something was made in the temporary folder";
-    ::close(watch);
-    qputenv("TMPDIR", oldTmp);
-    if (oldTmp.isEmpty())
-        qunsetenv("TMPDIR");
-    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_FALSE(tmp.createdSince()) << "something was made in the temporary folder";
+    EXPECT_TRUE(tmp.empty());
     for (const QString& name : QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
         EXPECT_TRUE(name.startsWith("disk") || (name.startsWith("saved") && name.endsWith(".dbf"))) << name.toStdString();
 }

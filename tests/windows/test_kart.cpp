@@ -9,6 +9,7 @@
 #include "StrList.h"
 #include "TextFile.h"
 #include "TypedDate.h"
+#include "WatchedTmpDir.h"
 #include "kart.h"
 #include "kartEntry.h"
 #include "karttransit.h"
@@ -28,8 +29,6 @@
 #include <QTimer>
 
 #include <memory>
-#include <sys/inotify.h>
-#include <unistd.h>
 
 using DataEntry = StartedProgram;
 
@@ -311,32 +310,21 @@ TEST_F(DataEntry, ANameWithALineBreakIsTakenAsOneLine)
 // its own, nothing is created there while data entry is open, nor when it closes.
 TEST_F(DataEntry, NoCopyOfTheFieldsIsMadeOutsideTheUserFolder)
 {
-    QTemporaryDir tmp;
-    const QByteArray oldTmp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
-    const int watch = inotify_init1(IN_NONBLOCK);
-    ASSERT_GE(watch, 0);
-    ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(tmp.path()).constData(), IN_CREATE | IN_MOVED_TO), 0);
-    auto createdSince = [&] {
-        char events[4096];
-        return ::read(watch, events, sizeof events) > 0;
-    };
-    auto empty = [&] { return QDir(tmp.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System); };
     {
-        Tkartfrm form;
-        form.show();
-        QApplication::processEvents();
-        EXPECT_FALSE(createdSince()) << "while the window opened";
-        EXPECT_TRUE(empty());
-        form.Fio->setText(QStringLiteral("Анна"));
-        form.reject();
+        const WatchedTmpDir tmp;
+        ASSERT_TRUE(tmp.watching());
+        {
+            Tkartfrm form;
+            form.show();
+            QApplication::processEvents();
+            EXPECT_FALSE(tmp.createdSince()) << "while the window opened";
+            EXPECT_TRUE(tmp.empty());
+            form.Fio->setText(QStringLiteral("Анна"));
+            form.reject();
+        }
+        EXPECT_FALSE(tmp.createdSince()) << "when it closed";
+        EXPECT_TRUE(tmp.empty());
     }
-    EXPECT_FALSE(createdSince()) << "when it closed";
-    EXPECT_TRUE(empty());
-    ::close(watch);
-    qputenv("TMPDIR", oldTmp);
-    if (oldTmp.isEmpty())
-        qunsetenv("TMPDIR");
     Tkartfrm again;
     EXPECT_EQ(again.Fio->text(), QStringLiteral("Анна"));
     EXPECT_TRUE(QFileInfo::exists(home->file("formstorage.conf")));
