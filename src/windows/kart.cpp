@@ -347,7 +347,7 @@ Tkartfrm::Tkartfrm(QWidget* parent) : TKartBase(parent, true) { setObjectName(QS
 
 void Tkartfrm::Commit(const QStringList& lines)
 {
-    // The natal file and the settings both take the new birth, or neither does.
+    // A file that would refuse the new birth is told before either file is written.
     const QString natalPath = ChartDataFile::userFilePath(ChartDataFile::NatalFileName);
     TextFile::checkSaveTarget(natalPath);
     TextFile::checkSaveTarget(Folders::userPath(SettingsFileName));

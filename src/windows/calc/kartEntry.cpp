@@ -27,7 +27,7 @@ int intField(const QString& text, Field field, const QString& what, int lo, int 
 bool leadingMinus(const QString& text) { return text.trimmed().startsWith(QLatin1Char('-')); }
 
 // A local moment whose universal time leaves the years of a chart, told as it was typed.
-QString OutsideYearsMessage(const Fields& f, double zoneHours, double zoneMinutes)
+QString outsideYearsMessage(const Fields& f, double zoneHours, double zoneMinutes)
 {
     const int offset = int(zoneHours * 60 + zoneMinutes);
     const QString zone = QStringLiteral("%1%2:%3")
@@ -99,7 +99,7 @@ QStringList BuildLines(const Fields& f, bool natal)
     const Moment ut = localToUniversal({d.year, d.month, d.day, hour, minute, second}, zh, zm);
     // The moment in universal time is what a chart takes: it stays within the years of a chart.
     if (!DateValue::isValidDate(ut.year, ut.month, ut.day))
-        throw EEntryError(Field::Date, OutsideYearsMessage(f, zh, zm));
+        throw EEntryError(Field::Date, outsideYearsMessage(f, zh, zm));
     auto n = [](double v) { return QString::number(static_cast<long long>(v)); };
     QStringList lines{n(ut.day),    n(ut.month), n(ut.year),  n(ut.hour), n(ut.minute), n(ut.second),
                       n(lonOut),    n(lonMin),   n(lonSec),   n(latOut),  n(latMin),    n(latSec),
