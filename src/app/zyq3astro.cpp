@@ -1,8 +1,11 @@
+#include "ChartData.h"
 #include "DateEdit.h"
 #include "DateValue.h"
 #include "Dm.h"
 #include "ErrorGuard.h"
 #include "Errors.h"
+#include "Folders.h"
+#include "FormStorage.h"
 #include "Messages.h"
 #include "SunTime.h"
 #include "SystemClock.h"
@@ -40,13 +43,24 @@ int main(int argc, char* argv[])
     });
 
     std::unique_ptr<TMainFrm> mainWindow;
-    std::unique_ptr<TDMFrm> dataModule;
+    // What saves ended by a kill or a crash left of the program's own files. The shipped tables
+    // and the settings file, copied to the user folder on their first change, are saved there.
+    RunCommand([] {
+        Folders::removeStrayTemporaries({SettingsFileName, ChartDataFile::NatalFileName, ChartDataFile::TransitFileName,
+                                         ChartDataFile::HoraryFileName, ChartDataFile::RadixScratchName,
+                                         ChartDataFile::TransitScratchName, AspectTableName, AspectLineTableName,
+                                         FormStorage::FileName});
+    });
     // Without a settings file (a full disk) the program starts with the defaults.
     RunCommand([] { EnsureSettingsFile(); });
     try {
         mainWindow = std::make_unique<TMainFrm>();
-        dataModule = std::make_unique<TDMFrm>();
-        DMFrm = dataModule.get();
+        // Tables that cannot be opened are read again, and told, by the first chart command: the
+        // chart window draws the natal chart as it shows.
+        try {
+            RequireDataModule();
+        } catch (const EDatabaseError&) {
+        }
         AboutFrm = new TAboutFrm(mainWindow.get());
     } catch (const EOrbiscaError& e) {
         Messages::error(e.message());
@@ -57,7 +71,5 @@ int main(int argc, char* argv[])
     if (QScreen* screen = QGuiApplication::primaryScreen())
         mainWindow->setGeometry(screen->availableGeometry());
     mainWindow->showMaximized();
-    const int rc = app.exec();
-    DMFrm = nullptr;
-    return rc;
+    return app.exec();
 }

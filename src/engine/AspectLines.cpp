@@ -44,9 +44,7 @@ const std::array<const char*, 15> kOrbFields = {"SUN",    "MOON",   "MERCURY",  
 // ends after the last record.
 std::vector<AspectRecord> readAspectTable()
 {
-    if (!DMFrm)
-        throw EOrbiscaError(QStringLiteral("Таблицы аспектов не открыты"));
-    DbfTable& t = DMFrm->aspectclr;
+    DbfTable& t = RequireDataModule().aspectclr;
     if (!t.isOpen())
         t.open();
     auto field = [&t](const QString& name) {

@@ -35,14 +35,12 @@ QSet<int> shownItems(int filterColumn)
             all.insert(id);
         return all;
     }
-    if (!DMFrm)
-        throw EOrbiscaError(QStringLiteral("Таблицы аспектов не открыты"));
     if (!g_shownReading)
-        return DMFrm->ShownItems(filterColumn);
+        return RequireDataModule().ShownItems(filterColumn);
     const auto it = g_shownReading->constFind(filterColumn);
     if (it != g_shownReading->constEnd())
         return *it;
-    return *g_shownReading->insert(filterColumn, DMFrm->ShownItems(filterColumn));
+    return *g_shownReading->insert(filterColumn, RequireDataModule().ShownItems(filterColumn));
 }
 
 QString positionText(double lon)

@@ -25,12 +25,36 @@ void requireFields(const DbfTable& t, std::initializer_list<const char*> names)
 }
 }  // namespace
 
+namespace {
+// The module RequireDataModule made, freed at the end of the program unless freed before.
+struct MadeModule {
+    TDMFrm* module = nullptr;
+    ~MadeModule() { delete module; }
+} g_made;
+}  // namespace
+
 TDMFrm::TDMFrm() { DataModuleCreate(); }
 
 TDMFrm::~TDMFrm()
 {
     if (DMFrm == this)
         DMFrm = nullptr;
+    if (g_made.module == this)
+        g_made.module = nullptr;
+}
+
+TDMFrm& RequireDataModule()
+{
+    if (DMFrm)
+        return *DMFrm;
+    try {
+        g_made.module = new TDMFrm();
+    } catch (const EOrbiscaError& e) {
+        throw EDatabaseError(QStringLiteral("Таблицы аспектов не открыты: %1.\nПрограмма прочтёт таблицы снова при следующей команде.")
+                                 .arg(e.message()));
+    }
+    DMFrm = g_made.module;
+    return *DMFrm;
 }
 
 void TDMFrm::DataModuleCreate()

@@ -29,5 +29,12 @@ public:
 
 extern TDMFrm* DMFrm;
 
+// The data module the chart and aspect commands work with: DMFrm, else one made now (kept in
+// DMFrm until it is freed, or the program ends). Its tables are read again at every call while
+// they cannot be opened, so a table put right is taken at the next command without a restart.
+// Throws EDatabaseError naming the table and what is wrong with it: "Таблицы аспектов не
+// открыты: Таблица «…/Aspect.dbf» повреждена: …", and that it is read again at the next command.
+TDMFrm& RequireDataModule();
+
 inline const QString AspectTableName = QStringLiteral("Aspect.dbf");
 inline const QString AspectLineTableName = QStringLiteral("aspclr.dbf");

@@ -1,6 +1,7 @@
 #include "Zyqini.h"
 
 #include "Errors.h"
+#include "FileLock.h"
 #include "Folders.h"
 #include "IniFile.h"
 #include "TextFile.h"
@@ -9,9 +10,13 @@
 #include <QFileInfo>
 
 namespace {
-const QString kSettingsName = QStringLiteral("zyq3astro.ini");
+const QString& kSettingsName = SettingsFileName;
 constexpr qint64 kMaxCopyBytes = 64 * 1024 * 1024;
-}
+
+// Two copies of the program on one user folder: each read, change and write of the settings
+// file is one step, under the lock the scratch files take.
+FileLock settingsLock() { return FileLock(Folders::userPath(kSettingsName)); }
+}  // namespace
 
 QString SettingsFilePath() { return Folders::findFile(kSettingsName); }
 
@@ -22,12 +27,17 @@ QString ReadIniValue(const QString& section, const QString& key)
 
 void WriteIniValue(const QString& section, const QString& key, const QString& value)
 {
+    const FileLock lock = settingsLock();
     // Written in the user folder; a shipped copy is taken over on the first write.
     IniFile(Folders::writableCopy(kSettingsName)).writeString(section, key, value);
 }
 
 void EnsureSettingsFile()
 {
+    if (QFileInfo::exists(SettingsFilePath()))
+        return;
+    const FileLock lock = settingsLock();
+    // Looked at again under the lock: another copy may have written it meanwhile.
     if (QFileInfo::exists(SettingsFilePath()))
         return;
     // One save: the file is written whole or not at all.

@@ -3,10 +3,6 @@
 #include "AtomicSave.h"
 #include "Errors.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
-
 int DbfRows::fieldIndex(const QString& name) const
 {
     for (int i = 0; i < fields.size(); ++i)
@@ -35,24 +31,15 @@ DbfRows ReadDbfRows(const QString& path)
 
 void WriteDbfRows(const QString& path, const DbfRows& rows)
 {
-    // The table is built in a folder of its own and then saved as any file of the program.
-    QTemporaryDir scratch;
-    if (!scratch.isValid())
-        throw EFileError(QStringLiteral("Не удаётся записать файл «%1»: %2")
-                             .arg(path, QStringLiteral("нет временной папки (%1)").arg(scratch.errorString())));
-    const QString temp = scratch.filePath(QFileInfo(path).fileName());
-    DbfTable::create(temp, rows.fields, rows.codePage);
-    DbfTable t(temp);
-    t.open(true);
+    // Built in memory and saved as any file of the program: no copy of the table is put
+    // anywhere else, not even for a moment.
+    DbfTable t(path);
+    t.createInMemory(rows.fields, rows.codePage);
     for (const QStringList& row : rows.rows) {
         t.append();
         for (int i = 0; i < rows.fields.size(); ++i)
             t.setValue(i, row.value(i));
         t.post();
     }
-    t.close();
-    QFile built(temp);
-    if (!built.open(QIODevice::ReadOnly))
-        throw EFileError(QStringLiteral("Не удаётся записать файл «%1»: %2").arg(path, built.errorString()));
-    AtomicSave::save(path, built.readAll());
+    AtomicSave::save(path, t.takeBytes());
 }

@@ -7,9 +7,14 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstring>
+#include <memory>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -131,6 +136,97 @@ SAHooks* tableHooks()
     return &hooks;
 }
 
+// Tables built in memory: the library's file calls go to byte arrays named by a path of their
+// own, so a table saved whole is never put on the disk before its save.
+struct MemoryFile {
+    std::shared_ptr<QByteArray> bytes;
+    SAOffset pos = 0;
+};
+QMutex g_memoryMutex;
+std::map<std::string, std::shared_ptr<QByteArray>> g_memoryFiles;
+
+MemoryFile* M(SAFile file) { return reinterpret_cast<MemoryFile*>(file); }
+
+SAFile memoryOpen(const char* name, const char* access)
+{
+    const QMutexLocker locker(&g_memoryMutex);
+    auto it = g_memoryFiles.find(name);
+    if (access[0] == 'w')
+        it = g_memoryFiles.insert_or_assign(name, std::make_shared<QByteArray>()).first;
+    else if (it == g_memoryFiles.end())
+        return nullptr;
+    return reinterpret_cast<SAFile>(new MemoryFile{it->second, 0});
+}
+
+SAOffset memoryRead(void* p, SAOffset size, SAOffset n, SAFile file)
+{
+    MemoryFile* f = M(file);
+    if (size == 0 || f->pos >= SAOffset(f->bytes->size()))
+        return 0;
+    const SAOffset items = std::min<SAOffset>(n, (SAOffset(f->bytes->size()) - f->pos) / size);
+    std::memcpy(p, f->bytes->constData() + f->pos, items * size);
+    f->pos += items * size;
+    return items;
+}
+
+SAOffset memoryWrite(void* p, SAOffset size, SAOffset n, SAFile file)
+{
+    MemoryFile* f = M(file);
+    const SAOffset end = f->pos + size * n;
+    if (end > SAOffset(f->bytes->size()))
+        f->bytes->resize(qsizetype(end), '\0');
+    std::memcpy(f->bytes->data() + f->pos, p, size * n);
+    f->pos = end;
+    return n;
+}
+
+SAOffset memorySeek(SAFile file, SAOffset offset, int whence)
+{
+    MemoryFile* f = M(file);
+    if (whence == SEEK_SET)
+        f->pos = offset;
+    else if (whence == SEEK_CUR)
+        f->pos += offset;
+    else
+        f->pos = SAOffset(f->bytes->size()) + offset;
+    return 0;
+}
+
+SAOffset memoryTell(SAFile file) { return M(file)->pos; }
+int memoryFlush(SAFile) { return 0; }
+
+int memoryClose(SAFile file)
+{
+    delete M(file);
+    return 0;
+}
+
+int memoryRemove(const char* name)
+{
+    const QMutexLocker locker(&g_memoryMutex);
+    g_memoryFiles.erase(name);
+    return 0;
+}
+
+SAHooks* memoryHooks()
+{
+    static SAHooks hooks = [] {
+        SAHooks h;
+        SASetupDefaultHooks(&h);
+        h.FOpen = memoryOpen;
+        h.FRead = memoryRead;
+        h.FWrite = memoryWrite;
+        h.FSeek = memorySeek;
+        h.FTell = memoryTell;
+        h.FFlush = memoryFlush;
+        h.FClose = memoryClose;
+        h.Remove = memoryRemove;
+        h.Error = silentError;
+        return h;
+    }();
+    return &hooks;
+}
+
 // Throws when a write or flush since the last call failed.
 void checkWrites(const QString& path)
 {
@@ -218,10 +314,28 @@ void DbfTable::open(bool writable)
     first();
 }
 
+namespace {
+// The bytes of a table built in memory, and of the code page file the library may write beside
+// it, taken out of the store.
+QByteArray takeMemoryFiles(const std::string& name)
+{
+    const QMutexLocker locker(&g_memoryMutex);
+    const auto it = g_memoryFiles.find(name);
+    QByteArray bytes = it == g_memoryFiles.end() ? QByteArray() : *it->second;
+    if (it != g_memoryFiles.end())
+        g_memoryFiles.erase(it);
+    g_memoryFiles.erase(name.substr(0, name.size() - 4) + ".cpg");
+    return bytes;
+}
+}  // namespace
+
 void DbfTable::close()
 {
     if (m_dbf)
         DBFClose(H(m_dbf));
+    if (!m_memoryName.empty())
+        takeMemoryFiles(m_memoryName);
+    m_memoryName.clear();
     m_dbf = nullptr;
     m_writable = false;
     m_rec = -1;
@@ -230,13 +344,12 @@ void DbfTable::close()
     m_pending.clear();
 }
 
-void DbfTable::create(const QString& path, const QList<FieldDef>& fields, int codePage)
+namespace {
+// Adds the fields to a table just created; closes it and throws when one cannot be added.
+void addFields(DBFHandle h, const QList<DbfTable::FieldDef>& fields, const QString& path)
 {
-    g_write = {};
-    DBFHandle h = DBFCreateLL(nativePath(path).constData(), ldidOf(codePage).toLatin1().constData(), tableHooks());
-    if (!h)
-        throw EDatabaseError(QStringLiteral("Не удаётся создать таблицу «%1»").arg(path));
-    for (const FieldDef& f : fields) {
+    using FieldType = DbfTable::FieldType;
+    for (const DbfTable::FieldDef& f : fields) {
         DBFFieldType t = FTString;
         char native = 'C';
         switch (f.type) {
@@ -255,8 +368,45 @@ void DbfTable::create(const QString& path, const QList<FieldDef>& fields, int co
             throw EDatabaseError(QStringLiteral("Не удаётся создать поле «%1» таблицы «%2»").arg(f.name, path));
         }
     }
+}
+}  // namespace
+
+void DbfTable::create(const QString& path, const QList<FieldDef>& fields, int codePage)
+{
+    g_write = {};
+    DBFHandle h = DBFCreateLL(nativePath(path).constData(), ldidOf(codePage).toLatin1().constData(), tableHooks());
+    if (!h)
+        throw EDatabaseError(QStringLiteral("Не удаётся создать таблицу «%1»").arg(path));
+    addFields(h, fields, path);
     DBFClose(h);
     checkWrites(path);
+}
+
+void DbfTable::createInMemory(const QList<FieldDef>& fields, int codePage)
+{
+    close();
+    static std::atomic<quint64> tables{0};
+    m_memoryName = QStringLiteral("memory:%1.dbf").arg(++tables).toStdString();
+    DBFHandle h = DBFCreateLL(m_memoryName.c_str(), ldidOf(codePage).toLatin1().constData(), memoryHooks());
+    if (!h)
+        throw EDatabaseError(QStringLiteral("Не удаётся создать таблицу «%1»").arg(m_path));
+    addFields(h, fields, m_path);
+    m_dbf = h;
+    m_writable = true;
+    m_codePage = codePage;
+    first();
+}
+
+QByteArray DbfTable::takeBytes()
+{
+    if (m_memoryName.empty())
+        return {};
+    DBFClose(H(m_dbf));
+    m_dbf = nullptr;
+    const QByteArray bytes = takeMemoryFiles(m_memoryName);
+    m_memoryName.clear();
+    close();
+    return bytes;
 }
 
 void DbfTable::requireOpen() const

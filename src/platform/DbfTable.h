@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <functional>
 #include <map>
+#include <string>
 
 // A dBase table over shapelib, with the dataset operations the windows and the engine use:
 // open by path, fields by name and by position, first/next/eof navigation, locate, a filter
@@ -38,6 +39,11 @@ public:
 
     // Creates a new table file (throws when it cannot).
     static void create(const QString& path, const QList<FieldDef>& fields, int codePage = 1251);
+    // A new table built in memory, open for writing, for a save that writes it whole: nothing of
+    // it is on the disk until takeBytes hands its bytes over. The path only names it in messages.
+    void createInMemory(const QList<FieldDef>& fields, int codePage = 1251);
+    // The bytes of a table built in memory, which is closed; empty for any other table.
+    QByteArray takeBytes();
 
     int fieldCount() const;
     QString fieldName(int index) const;
@@ -107,4 +113,5 @@ private:
     Filter m_filter;
     State m_state = State::Browse;
     std::map<int, QVariant> m_pending;
+    std::string m_memoryName;  // the library's name of a table built in memory
 };

@@ -1,5 +1,6 @@
 #include "Folders.h"
 
+#include "AtomicSave.h"
 #include "Errors.h"
 #include "TextFile.h"
 
@@ -116,6 +117,11 @@ QString writableCopy(const QString& name)
         QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
     }
     return target;
+}
+
+QStringList removeStrayTemporaries(const QStringList& names)
+{
+    return AtomicSave::removeStrayTemporaries(userDir(), names);
 }
 
 QString ephePath()

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 // The two folders of the program:
 //  - the data folder holds the shipped files (beside the executable; ORBISCA_DATA overrides);
@@ -29,6 +30,12 @@ QString userPath(const QString& name);
 // write. Returns the user-folder path, which exists afterwards when the data folder has the file.
 // A copy that fails (a full disk) throws EFileError and leaves no file behind.
 QString writableCopy(const QString& name);
+
+// At start: removes from the user folder the temporary files that saves of the files `names`
+// left behind when they were ended before their rename (a kill, a crash, a power cut): such a
+// name followed by "." and six letters or digits (AtomicSave). Nothing else is touched, nor
+// the temporary of a save that another copy of the program is making. Returns what was removed.
+QStringList removeStrayTemporaries(const QStringList& names);
 
 // The ephemeris path for the Swiss Ephemeris: the data folder, then /usr/share/libswe/ephe,
 // separated by ':' as the library expects.

@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace TextFile {
 
@@ -75,10 +76,6 @@ QString failureReason(int err, const QString& otherwise)
     }
 }
 
-QString writeFailure(const QString& path, int err, const QFileDevice& device)
-{
-    return QStringLiteral("Не удаётся записать файл «%1»: %2").arg(path, failureReason(err, device));
-}
 
 namespace {
 QString kindOfMode(mode_t mode, bool accusative)
@@ -113,14 +110,49 @@ QString specialKind(const QString& path)
 
 QString notRegularReason(const QString& kind) { return QStringLiteral("он не является обычным файлом (это %1)").arg(kind); }
 
+namespace {
+constexpr mode_t writeBits = S_IWUSR | S_IWGRP | S_IWOTH;
+
+// The folder a save to path creates its temporary file in: the folder of the file a link
+// leads to.
+QString saveFolder(const QString& path)
+{
+    const QFileInfo info(path);
+    return QFileInfo(info.isSymLink() ? info.canonicalFilePath() : info.absoluteFilePath()).absolutePath();
+}
+
+// A folder that takes no new file, by the same rule as a file: the user may not write in it,
+// or its mode keeps everyone from doing so.
+void refuseReadOnlyFolder(const QString& path)
+{
+    const QByteArray dir = QFile::encodeName(saveFolder(path));
+    struct stat st {};
+    if (::stat(dir.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return;  // the save tells what stands in the way
+    errno = 0;
+    if (!(st.st_mode & writeBits) || ::access(dir.constData(), W_OK | X_OK) != 0) {
+        if (errno == EROFS)
+            throw EFileError(QStringLiteral("Не удаётся записать файл «%1»: %2").arg(path, failureReason(EROFS, QString())));
+        throw EFileError(folderRefusal(path));
+    }
+}
+}  // namespace
+
+QString folderRefusal(const QString& path)
+{
+    return QStringLiteral("Не удаётся записать файл «%1»: папка «%2» защищена от записи").arg(path, saveFolder(path));
+}
+
 void checkSaveTarget(const QString& path)
 {
     struct stat st {};
     errno = 0;
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
         const int err = errno;
-        if (err == ENOENT)
+        if (err == ENOENT) {
+            refuseReadOnlyFolder(path);
             return;  // a new file; a missing folder on its way is the save's to tell
+        }
         throw EFileError(QStringLiteral("Не удаётся записать файл «%1»: %2")
                              .arg(path, failureReason(err, QString::fromLocal8Bit(std::strerror(err)))));
     }
@@ -128,6 +160,16 @@ void checkSaveTarget(const QString& path)
     const QString kind = specialKind(path);
     if (!kind.isEmpty())
         throw EFileError(QStringLiteral("Не удаётся записать файл «%1»: %2").arg(path, notRegularReason(kind)));
+    const QByteArray name = QFile::encodeName(path);
+    errno = 0;
+    // A file the user may not write, or that its mode keeps from everyone (the superuser, whom
+    // the system lets write anything, too): kept as it is. Through a link, the file it leads to.
+    if (::stat(name.constData(), &st) == 0 && (!(st.st_mode & writeBits) || ::access(name.constData(), W_OK) != 0)) {
+        if (errno == EROFS)
+            throw EFileError(QStringLiteral("Не удаётся записать файл «%1»: %2").arg(path, failureReason(EROFS, QString())));
+        throw EFileError(QStringLiteral("Файл «%1» защищён от записи").arg(path));
+    }
+    refuseReadOnlyFolder(path);
 }
 
 namespace {

@@ -44,16 +44,19 @@ void writeScratchLines(const QString& path, const QStringList& lines);
 QString specialKind(const QString& path);
 // The reason told for such a path: "он не является обычным файлом (это kind)".
 QString notRegularReason(const QString& kind);
-// Throws EFileError ("Не удаётся записать файл «path»: …") when a save must not go to path:
-// it is, or leads to, anything but a regular file, or its folder cannot be reached. A new
+// Throws EFileError when a save must not go to path: it is, or leads to, anything but a regular
+// file, or its folder cannot be reached ("Не удаётся записать файл «path»: …"); the file is
+// read-only for the user, or its mode has no write bit (also for the superuser: "Файл «path»
+// защищён от записи"); its folder takes no new file, by the same rule (folderRefusal). A new
 // file and a link to a regular file (saved through) pass.
 void checkSaveTarget(const QString& path);
+// "Не удаётся записать файл «path»: папка «folder» защищена от записи", the folder being the
+// one the save writes in (that of the file a link leads to).
+QString folderRefusal(const QString& path);
 
 // The Russian reason of a failed file operation: the system error err (errno) where it is a
 // common one ("нет места на диске"), else the device's own error text.
 QString failureReason(int err, const QFileDevice& device);
 QString failureReason(int err, const QString& otherwise);
-// "Не удаётся записать файл «path»: reason".
-QString writeFailure(const QString& path, int err, const QFileDevice& device);
 
 }  // namespace TextFile

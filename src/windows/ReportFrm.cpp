@@ -4,6 +4,7 @@
 #include "Errors.h"
 #include "InterpretationReports.h"
 #include "Messages.h"
+#include "TextFile.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -102,10 +103,12 @@ void TReportFrm::BitBtn3Click()
 
 bool TReportFrm::SaveTo(const QString& path)
 {
-    if (QFileInfo::exists(path) &&
-        !Messages::confirm(QStringLiteral("Файл «%1» уже существует. Заменить его?").arg(QDir::toNativeSeparators(path)), this))
-        return false;
     try {
+        // A file that cannot be replaced is told before the question whether to replace it.
+        TextFile::checkSaveTarget(path);
+        if (QFileInfo::exists(path) &&
+            !Messages::confirm(QStringLiteral("Файл «%1» уже существует. Заменить его?").arg(QDir::toNativeSeparators(path)), this))
+            return false;
         Reports::SaveReport(path, Lines());
     } catch (const EFileError& e) {
         Messages::error(e.message(), this);

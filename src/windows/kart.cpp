@@ -6,6 +6,7 @@
 #include "DateValue.h"
 #include "ErrorGuard.h"
 #include "Errors.h"
+#include "Folders.h"
 #include "FormStorage.h"
 #include "Messages.h"
 #include "SkyMap.h"
@@ -346,7 +347,11 @@ Tkartfrm::Tkartfrm(QWidget* parent) : TKartBase(parent, true) { setObjectName(QS
 
 void Tkartfrm::Commit(const QStringList& lines)
 {
-    TextFile::writeLines(ChartDataFile::userFilePath(ChartDataFile::NatalFileName), lines);
+    // A file that would refuse the new birth is told before either file is written.
+    const QString natalPath = ChartDataFile::userFilePath(ChartDataFile::NatalFileName);
+    TextFile::checkSaveTarget(natalPath);
+    TextFile::checkSaveTarget(Folders::userPath(SettingsFileName));
+    TextFile::writeLines(natalPath, lines);
     KartEntry::StoreEntryGlobals(lines);
     const double natal = KartEntry::MomentOfLines(lines);
     if (SkyMapFrm) {

@@ -577,10 +577,8 @@ void TMainFrm::ToolButton12Click()
 {
     if (!MGridFrm)
         MGridFrm = new TMGridFrm(this);
-    if (!DMFrm)
-        throw EOrbiscaError(QStringLiteral("Таблицы аспектов не открыты"));
     const AspectGrid::Table table =
-        AspectGrid::Compute(ChartEngine::LastAspectListA(), ChartEngine::LastAspectListB(), DMFrm->aspectclr);
+        AspectGrid::Compute(ChartEngine::LastAspectListA(), ChartEngine::LastAspectListB(), RequireDataModule().aspectclr);
     MGridFrm->Fill(table);
     if (!table.errors.isEmpty())
         Messages::warning(table.errors.join(QLatin1Char('\n')), this);

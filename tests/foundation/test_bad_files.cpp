@@ -286,6 +286,34 @@ TEST(BadFiles, AspectTables)
     }
 }
 
+// A table the start could not open: every command after it names the file and what is wrong
+// with it, and the table is read again at each, so one put right is taken without a restart.
+TEST(BadFiles, ATableThatCannotBeOpenedIsNamedAndReadAgain)
+{
+    const QByteArray shipped = readRaw(QStringLiteral(ORBISCA_SOURCE_DATA "/aspclr.dbf"));
+    for (const QString& table : {AspectTableName, AspectLineTableName}) {
+        SCOPED_TRACE(table.toStdString());
+        TestHome home;
+        const QString path = home.file(table);
+        ASSERT_TRUE(writeRaw(path, shipped.left(shipped.size() / 2 + 7)));
+        ASSERT_EQ(DMFrm, nullptr);
+        for (int command = 0; command < 2; ++command) {
+            const QString error = errorOf([] { RequireDataModule(); });
+            EXPECT_TRUE(error.startsWith(QStringLiteral("Таблицы аспектов не открыты: Таблица «%1» повреждена").arg(path)))
+                << error.toStdString();
+            EXPECT_TRUE(error.endsWith(QStringLiteral("Программа прочтёт таблицы снова при следующей команде."))) << error.toStdString();
+            EXPECT_EQ(DMFrm, nullptr);
+        }
+        // The user's copy removed: the shipped table is read by the next command.
+        ASSERT_TRUE(QFile::remove(path));
+        EXPECT_EQ(errorOf([] { EXPECT_TRUE(RequireDataModule().IsPlanetShown(0, 1)); }), QString());
+        ASSERT_NE(DMFrm, nullptr);
+        EXPECT_EQ(&RequireDataModule(), DMFrm) << "made once";
+        delete DMFrm;
+        EXPECT_EQ(DMFrm, nullptr);
+    }
+}
+
 TEST(BadFiles, AspectTablesLackingFieldsOrRows)
 {
     TestHome home;
@@ -424,7 +452,151 @@ const SaveTarget kSaveTargets[] = {
                       ReadDbfRows(QStringLiteral(ORBISCA_SOURCE_DATA "/aspclr.dbf")));
      }},
 };
+
+// Every writer of a file the user keeps, as the windows call it: data entry's natal and transit
+// files, the horary file, the settings, the scratch file, both tables and a saved report.
+const SaveTarget kWriters[] = {
+    kSaveTargets[0],
+    {"zyq_transit_db.ini",
+     [] {
+         TextFile::writeLines(ChartDataFile::userFilePath(ChartDataFile::TransitFileName),
+                              ChartDataFile::defaultLines());
+     }},
+    kSaveTargets[1],
+    {"zyq3astro.ini", [] { WriteIniValue("DATA", "BIRTHDAY", "05.03.1977"); }},
+    kSaveTargets[2],
+    {"Aspect.dbf",
+     [] {
+         WriteDbfRows(Folders::userPath(AspectTableName), ReadDbfRows(QStringLiteral(ORBISCA_SOURCE_DATA "/Aspect.dbf")));
+     }},
+    kSaveTargets[5],
+    {"report.txt",
+     [] { TextFile::writeLines(Folders::userDir() + "/report.txt", {QStringLiteral("Солнце во Льве")}); }},
+};
+
+mode_t modeOf(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : mode_t(-1);
+}
+
+bool setMode(const QString& path, mode_t mode) { return ::chmod(QFile::encodeName(path).constData(), mode) == 0; }
+
+// The process's umask, set for one scope.
+struct Umask {
+    explicit Umask(mode_t mask) : old(::umask(mask)) {}
+    ~Umask() { ::umask(old); }
+    mode_t old;
+};
 }  // namespace
+
+// A save keeps what it finds: a read-only file is refused and kept (also for the superuser,
+// whom the system would let write it), a replaced file keeps its exact mode, a new one gets
+// the mode of the umask, and a folder that takes no new file is named.
+TEST(Saves, KeepTheModeFoundAndRefuseWhatIsReadOnly)
+{
+    for (const SaveTarget& t : kWriters) {
+        SCOPED_TRACE(t.entry);
+        const QString entry = QString::fromLatin1(t.entry);
+        {
+            SCOPED_TRACE("read-only");
+            TestHome home;
+            const QString path = home.file(entry);
+            t.save();
+            ASSERT_TRUE(setMode(path, 0444));
+            const auto before = snapshot(home.path());
+            EXPECT_EQ(errorOf(t.save), QStringLiteral("Файл «%1» защищён от записи").arg(path));
+            EXPECT_EQ(snapshot(home.path()), before);
+            EXPECT_EQ(modeOf(path), 0444u);
+        }
+        {
+            SCOPED_TRACE("0640 kept");
+            TestHome home;
+            const QString path = home.file(entry);
+            t.save();
+            ASSERT_TRUE(setMode(path, 0640));
+            EXPECT_EQ(errorOf(t.save), QString());
+            EXPECT_EQ(modeOf(path), 0640u);
+        }
+        {
+            SCOPED_TRACE("a new file under umask 077");
+            TestHome home;
+            const Umask mask(077);
+            EXPECT_EQ(errorOf(t.save), QString());
+            EXPECT_EQ(modeOf(home.file(entry)), 0600u);
+        }
+        {
+            SCOPED_TRACE("under umask 022");
+            TestHome home;
+            const Umask mask(022);
+            t.save();
+            EXPECT_EQ(modeOf(home.file(entry)), 0644u);
+        }
+        for (const bool present : {true, false}) {
+            SCOPED_TRACE(present ? "a read-only folder" : "a new file in a read-only folder");
+            TestHome home;
+            const QString path = home.file(entry);
+            if (present)
+                t.save();
+            ASSERT_TRUE(setMode(home.path(), 0555));
+            const auto before = snapshot(home.path());
+            const QString error = errorOf(t.save);
+            ASSERT_TRUE(setMode(home.path(), 0755));
+            EXPECT_EQ(error, QStringLiteral("Не удаётся записать файл «%1»: папка «%2» защищена от записи").arg(path, home.path()));
+            EXPECT_EQ(snapshot(home.path()), before);
+        }
+    }
+}
+
+// The superuser's save keeps the owner and group of the file it replaces.
+TEST(Saves, KeepTheOwnerAndGroupFound)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can give a file to another user";
+    for (const SaveTarget& t : kWriters) {
+        SCOPED_TRACE(t.entry);
+        TestHome home;
+        const QString path = home.file(QString::fromLatin1(t.entry));
+        t.save();
+        const QByteArray name = QFile::encodeName(path);
+        ASSERT_EQ(::chown(name.constData(), 65534, 65534), 0);
+        ASSERT_TRUE(setMode(path, 0600));
+        EXPECT_EQ(errorOf(t.save), QString());
+        struct stat st {};
+        ASSERT_EQ(::stat(name.constData(), &st), 0);
+        EXPECT_EQ(st.st_uid, 65534u);
+        EXPECT_EQ(st.st_gid, 65534u);
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+    }
+}
+
+// Two copies of the program change the settings at once: neither loses a key of the other.
+TEST(Saves, TwoCopiesChangingTheSettingsLoseNoKey)
+{
+    TestHome home;
+    EnsureSettingsFile();
+    constexpr int kKeys = 30;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    const QString section = child == 0 ? QStringLiteral("B") : QStringLiteral("A");
+    int failed = 0;
+    for (int i = 0; i < kKeys; ++i)
+        failed += !errorOf([&] { WriteIniValue(section, QStringLiteral("K%1").arg(i), QString::number(i)); }).isEmpty();
+    if (child == 0)
+        ::_exit(failed == 0 ? 0 : 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_EQ(failed, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    QStringList lost;
+    for (const QString& s : {QStringLiteral("A"), QStringLiteral("B")})
+        for (int i = 0; i < kKeys; ++i)
+            if (ReadIniValue(s, QStringLiteral("K%1").arg(i)) != QString::number(i))
+                lost << s + QString::number(i);
+    EXPECT_EQ(lost, QStringList());
+    EXPECT_EQ(ReadIniValue("SYSTEMA", "HOUSE"), "Placidus");
+    EXPECT_FALSE(QFileInfo::exists(home.file("zyq3astro.ini.lock")));
+}
 
 // A FIFO, a folder or a link to a device, a FIFO or a folder in place of a file the program
 // saves (or locks): refused at once with the file named, and nothing written anywhere.

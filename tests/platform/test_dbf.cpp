@@ -3,7 +3,9 @@
 #include "Errors.h"
 #include "ScopedLocale.h"
 #include "TestHome.h"
+#include "WatchedTmpDir.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -180,4 +182,36 @@ TEST(DbfTable, AReadThatFailsMidTableIsAnError)
     } catch (const EDatabaseError& e) {
         EXPECT_TRUE(e.message().contains("cut.dbf") && e.message().contains(QStringLiteral("запись 1000"))) << e.message().toStdString();
     }
+}
+
+// A table saved whole is built in memory: the same bytes as one built on the disk, in every
+// code page, and nothing of it in the system's temporary folder, nor beside the table.
+TEST(DbfTable, ASavedTableIsBuiltInMemory)
+{
+    TestHome home;
+    const WatchedTmpDir tmp;
+    ASSERT_TRUE(tmp.watching());
+    for (int cp : {1251, 866}) {
+        SCOPED_TRACE(cp);
+        const QString onDisk = home.file(QStringLiteral("disk%1.dbf").arg(cp));
+        DbfTable::create(onDisk, kFields, cp);
+        {
+            DbfTable t(onDisk);
+            t.open(true);
+            fill(t);
+        }
+        const DbfRows rows = ReadDbfRows(onDisk);
+        const QString saved = home.file(QStringLiteral("saved%1.dbf").arg(cp));
+        WriteDbfRows(saved, rows);
+        QFile a(onDisk), b(saved);
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        EXPECT_EQ(b.readAll().mid(32), a.readAll().mid(32)) << "fields and records as on the disk";
+        const DbfRows back = ReadDbfRows(saved);
+        EXPECT_EQ(back.rows, rows.rows);
+        EXPECT_EQ(back.codePage, cp);
+    }
+    EXPECT_FALSE(tmp.createdSince()) << "something was made in the temporary folder";
+    EXPECT_TRUE(tmp.empty());
+    for (const QString& name : QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+        EXPECT_TRUE(name.startsWith("disk") || (name.startsWith("saved") && name.endsWith(".dbf"))) << name.toStdString();
 }

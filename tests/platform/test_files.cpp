@@ -1,3 +1,4 @@
+#include "AtomicSave.h"
 #include "Errors.h"
 #include "Folders.h"
 #include "IniFile.h"
@@ -6,9 +7,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QStringEncoder>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -140,4 +145,56 @@ TEST(TextFile, ReadsSeeEveryChangeMadeOutside)
     EXPECT_THROW(TextFile::readLines(path, TextFile::kMaxSmallFileBytes), EFileError);
     QFile::remove(path);
     EXPECT_THROW(TextFile::readLines(path), EFileError);
+}
+
+// At start, the temporaries that saves of the program's own files left behind are removed, and
+// nothing else: not a file of the user's that looks alike, not a link, not a folder, not the
+// temporary of a save another copy of the program is making.
+TEST(Folders, StrayTemporariesOfTheProgramsFilesAreRemovedAtStart)
+{
+    TestHome home;
+    const QStringList names = {"zyq3astro.ini", "Aspect.dbf", "RL", "zyq_radix_db.ini"};
+    const QStringList stray = {"zyq3astro.ini.ZBzNvO", "Aspect.dbf.qGhDoY", "RL.lsQCom", "aspect.DBF.x7Kp2Q",
+                               "zyq_radix_db.ini.0aZ9zA"};
+    const QStringList kept = {"zyq3astro.ini", "RL.backup", "RL.BACKUP", "RL.lsQCo", "RL.lsQComm", "RL.ls-Com",
+                              "notes.txt.ZBzNvO", "RL.lock", "TL.ZBzNvO", "zyq3astro.iniZBzNvO", ".ZBzNvO"};
+    for (const QString& n : stray + kept)
+        writeRaw(home.file(n), "x");
+    QTemporaryDir outside;
+    writeRaw(outside.filePath("target"), "kept");
+    ASSERT_TRUE(QFile::link(outside.filePath("target"), home.file("RL.LnKabc")));
+    ASSERT_TRUE(QDir(home.path()).mkdir("RL.DirAbc"));
+    // A save in progress in another copy holds its temporary.
+    writeRaw(home.file("RL.HeLd12"), "x");
+    const int held = ::open(QFile::encodeName(home.file("RL.HeLd12")).constData(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    QStringList removed = Folders::removeStrayTemporaries(names);
+    ::close(held);
+    for (QString& r : removed)
+        r = QFileInfo(r).fileName();
+    removed.sort();
+    QStringList want = stray;
+    want.sort();
+    EXPECT_EQ(removed, want);
+    QStringList left = QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QStringList wantLeft = kept + QStringList{"RL.LnKabc", "RL.DirAbc", "RL.HeLd12"};
+    left.sort();
+    wantLeft.sort();
+    EXPECT_EQ(left, wantLeft);
+    EXPECT_EQ(readRaw(outside.filePath("target")), "kept");
+}
+
+// What a save leaves: the new file, and no temporary beside it, whatever it replaced.
+TEST(AtomicSave, TemporariesAreNamedForTheStartsCleanUp)
+{
+    EXPECT_TRUE(AtomicSave::isTemporaryOf("RL.aB3dE9", {"RL"}));
+    EXPECT_FALSE(AtomicSave::isTemporaryOf("RL.abcdef", {"RL"})) << "one case only: a name a user gives";
+    EXPECT_FALSE(AtomicSave::isTemporaryOf("RL.123456", {"RL"}));
+    EXPECT_FALSE(AtomicSave::isTemporaryOf("RL.aB3dE", {"RL"}));
+    TestHome home;
+    for (int i = 0; i < 50; ++i)
+        TextFile::writeLines(home.file("RL"), {QString::number(i)});
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"RL"});
 }

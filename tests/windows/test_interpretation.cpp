@@ -19,6 +19,7 @@
 #include "main.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -116,6 +117,14 @@ TEST_F(HandChart, SavedReportReadsBackAndAsksBeforeReplacing)
     Messages::clearLastMessage();
     EXPECT_FALSE(frm.SaveTo(home->file("no/such/folder/r.txt")));
     EXPECT_FALSE(Messages::lastMessage().isEmpty()) << "a failed write is reported";
+    // A read-only file is told at once, without the question whether to replace it, and kept.
+    frm.SetLines({QStringLiteral("другой отчёт")});
+    ASSERT_TRUE(QFile::setPermissions(txt, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    const int told = Messages::messageCount();
+    EXPECT_FALSE(frm.SaveTo(txt));
+    EXPECT_EQ(Messages::messageCount(), told + 1);
+    EXPECT_EQ(Messages::lastMessage(), QStringLiteral("Файл «%1» защищён от записи").arg(txt));
+    EXPECT_EQ(TextFile::readLines(txt), lines);
 }
 
 // In each report window the keys move through the text as they do in a text: the page keys

@@ -9,6 +9,7 @@
 #include "StrList.h"
 #include "TextFile.h"
 #include "TypedDate.h"
+#include "WatchedTmpDir.h"
 #include "kart.h"
 #include "kartEntry.h"
 #include "karttransit.h"
@@ -17,6 +18,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,8 +28,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <sys/inotify.h>
-#include <unistd.h>
+#include <memory>
 
 using DataEntry = StartedProgram;
 
@@ -122,6 +123,85 @@ TEST_F(DataEntry, TransitConfirmWritesOnlyTheTransitFile)
     EXPECT_TRUE(ReadIniValue("DATA", "BIRTHDAY").isEmpty());
     // The transit tab steps from the moment entered.
     EXPECT_DOUBLE_EQ(TransitStepDate, DateValue::encodeDateTime(2027, 1, 31, 10, 0, 30));
+}
+
+// A birth whose universal time leaves the years of a chart is refused before anything is
+// written, with the date as typed; so is an entry whose files cannot all be written.
+TEST_F(DataEntry, AnEntryThatCannotBeTakenWholeWritesNothing)
+{
+    const struct {
+        const char* name;
+        bool natal;
+        QDate date;
+        const char *hour, *minute;
+        int zone;
+        const char* readOnly;  // a file made read-only first
+        QString message;
+    } cases[] = {
+        {"natal before year 1", true, QDate(1, 1, 1), "0", "30", 3, nullptr,
+         QStringLiteral("Дата «01.01.0001 00:30» при разнице с Гринвичем +3:00 по всемирному времени выходит за пределы "
+                        "лет, доступных для расчёта карты: с\u00A01 по\u00A09999\u00A0год")},
+        {"natal after year 9999", true, QDate(9999, 12, 31), "23", "30", -3, nullptr,
+         QStringLiteral("Дата «31.12.9999 23:30» при разнице с Гринвичем \u22123:00")},
+        {"transit before year 1", false, QDate(1, 1, 1), "0", "30", 3, nullptr, QStringLiteral("с\u00A01 по\u00A09999\u00A0год")},
+        {"transit after year 9999", false, QDate(9999, 12, 31), "23", "30", -3, nullptr, QStringLiteral("\u22123:00")},
+        {"natal, a read-only settings file", true, QDate(1977, 3, 5), "12", "0", 3, "zyq3astro.ini",
+         QStringLiteral("Файл «%1» защищён от записи").arg(home->file("zyq3astro.ini"))},
+        {"natal, a read-only natal file", true, QDate(1977, 3, 5), "12", "0", 3, "zyq_radix_db.ini",
+         QStringLiteral("Файл «%1» защищён от записи").arg(home->file("zyq_radix_db.ini"))},
+        {"transit, a read-only transit file", false, QDate(1977, 3, 5), "12", "0", 3, "zyq_transit_db.ini",
+         QStringLiteral("Файл «%1» защищён от записи").arg(home->file("zyq_transit_db.ini"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.readOnly) {
+            ASSERT_TRUE(QFile::setPermissions(home->file(c.readOnly), QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                                                            QFileDevice::ReadOther));
+        }
+        QMap<QString, QByteArray> before;
+        for (const char* name : {"zyq_radix_db.ini", "zyq_transit_db.ini", "zyq3astro.ini"}) {
+            QFile f(home->file(name));
+            before[name] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }
+        const auto dayBefore = ChartDay;
+        const double natalStep = NatalStepDate, transitStep = TransitStepDate;
+        const QString labelBefore = SkyMapFrm->Label85->text();
+        std::unique_ptr<Tkartfrm> natal;
+        std::unique_ptr<TkarttransitFrm> transit;
+        TKartBase* form = nullptr;
+        if (c.natal) {
+            natal = std::make_unique<Tkartfrm>();
+            form = natal.get();
+        } else {
+            transit = std::make_unique<TkarttransitFrm>();
+            form = transit.get();
+        }
+        form->show();
+        QApplication::processEvents();
+        form->DateEdit11->setDate(c.date);
+        form->hour->setText(c.hour);
+        form->minute->setText(c.minute);
+        form->hour_val->setValue(c.zone);
+        form->min_val->setValue(0);
+        Messages::clearLastMessage();
+        form->Button1->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(Messages::lastMessage().contains(c.message)) << Messages::lastMessage().toStdString();
+        EXPECT_TRUE(form->isVisible());
+        for (const QString& name : before.keys()) {
+            QFile f(home->file(name));
+            EXPECT_EQ(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray(), before[name]) << name.toStdString();
+        }
+        EXPECT_EQ(ChartDay, dayBefore);
+        EXPECT_EQ(NatalStepDate, natalStep);
+        EXPECT_EQ(TransitStepDate, transitStep);
+        EXPECT_EQ(SkyMapFrm->Label85->text(), labelBefore);
+        natal.reset();
+        transit.reset();
+        if (c.readOnly) {
+            ASSERT_TRUE(QFile::setPermissions(home->file(c.readOnly), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        }
+    }
 }
 
 TEST_F(DataEntry, TypedDateFillsTheDateFieldPartByPart)
@@ -230,32 +310,21 @@ TEST_F(DataEntry, ANameWithALineBreakIsTakenAsOneLine)
 // its own, nothing is created there while data entry is open, nor when it closes.
 TEST_F(DataEntry, NoCopyOfTheFieldsIsMadeOutsideTheUserFolder)
 {
-    QTemporaryDir tmp;
-    const QByteArray oldTmp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
-    const int watch = inotify_init1(IN_NONBLOCK);
-    ASSERT_GE(watch, 0);
-    ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(tmp.path()).constData(), IN_CREATE | IN_MOVED_TO), 0);
-    auto createdSince = [&] {
-        char events[4096];
-        return ::read(watch, events, sizeof events) > 0;
-    };
-    auto empty = [&] { return QDir(tmp.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System); };
     {
-        Tkartfrm form;
-        form.show();
-        QApplication::processEvents();
-        EXPECT_FALSE(createdSince()) << "while the window opened";
-        EXPECT_TRUE(empty());
-        form.Fio->setText(QStringLiteral("Анна"));
-        form.reject();
+        const WatchedTmpDir tmp;
+        ASSERT_TRUE(tmp.watching());
+        {
+            Tkartfrm form;
+            form.show();
+            QApplication::processEvents();
+            EXPECT_FALSE(tmp.createdSince()) << "while the window opened";
+            EXPECT_TRUE(tmp.empty());
+            form.Fio->setText(QStringLiteral("Анна"));
+            form.reject();
+        }
+        EXPECT_FALSE(tmp.createdSince()) << "when it closed";
+        EXPECT_TRUE(tmp.empty());
     }
-    EXPECT_FALSE(createdSince()) << "when it closed";
-    EXPECT_TRUE(empty());
-    ::close(watch);
-    qputenv("TMPDIR", oldTmp);
-    if (oldTmp.isEmpty())
-        qunsetenv("TMPDIR");
     Tkartfrm again;
     EXPECT_EQ(again.Fio->text(), QStringLiteral("Анна"));
     EXPECT_TRUE(QFileInfo::exists(home->file("formstorage.conf")));

@@ -21,7 +21,7 @@
 #include <algorithm>
 
 namespace {
-const QString kStorageName = QStringLiteral("formstorage.conf");
+const QString& kStorageName = FormStorage::FileName;
 
 QString storagePath() { return Folders::userPath(kStorageName); }
 

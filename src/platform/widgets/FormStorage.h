@@ -12,6 +12,7 @@ class QWidget;
 // whole through the checked save of every user file; no copy of it is made anywhere else.
 class FormStorage {
 public:
+    static inline const QString FileName = QStringLiteral("formstorage.conf");
     FormStorage(QWidget* form, QString section, QStringList controls);
     // Sets the stored values on the controls; a control without a stored value keeps its own.
     // A file that cannot be read (no regular file, too large, damaged) is told once, with its

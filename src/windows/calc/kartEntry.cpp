@@ -26,6 +26,22 @@ int intField(const QString& text, Field field, const QString& what, int lo, int 
 
 bool leadingMinus(const QString& text) { return text.trimmed().startsWith(QLatin1Char('-')); }
 
+// A local moment whose universal time leaves the years of a chart, told as it was typed.
+QString outsideYearsMessage(const Fields& f, double zoneHours, double zoneMinutes)
+{
+    const int offset = int(zoneHours * 60 + zoneMinutes);
+    const QString zone = QStringLiteral("%1%2:%3")
+                             .arg(offset < 0 ? QStringLiteral("\u2212") : QStringLiteral("+"))
+                             .arg(std::abs(offset) / 60)
+                             .arg(std::abs(offset) % 60, 2, 10, QLatin1Char('0'));
+    const QString typed = QStringLiteral("%1 %2:%3")
+                              .arg(f.date.trimmed(), f.hour.trimmed().rightJustified(2, QLatin1Char('0')),
+                                   f.minute.trimmed().rightJustified(2, QLatin1Char('0')));
+    return QStringLiteral("Дата %1 при разнице с Гринвичем %2 по всемирному времени выходит за пределы лет, "
+                          "доступных для расчёта карты: %3")
+        .arg(QuoteValue(typed), zone, DateValue::yearsText(1, 9999));
+}
+
 }  // namespace
 
 QString TakenText(const QString& text)
@@ -81,6 +97,9 @@ QStringList BuildLines(const Fields& f, bool natal)
     const int latOut = south ? -std::abs(latDeg) : std::abs(latDeg);
 
     const Moment ut = localToUniversal({d.year, d.month, d.day, hour, minute, second}, zh, zm);
+    // The moment in universal time is what a chart takes: it stays within the years of a chart.
+    if (!DateValue::isValidDate(ut.year, ut.month, ut.day))
+        throw EEntryError(Field::Date, outsideYearsMessage(f, zh, zm));
     auto n = [](double v) { return QString::number(static_cast<long long>(v)); };
     QStringList lines{n(ut.day),    n(ut.month), n(ut.year),  n(ut.hour), n(ut.minute), n(ut.second),
                       n(lonOut),    n(lonMin),   n(lonSec),   n(latOut),  n(latMin),    n(latSec),
