@@ -2,37 +2,53 @@
 // Typing into a date field as a user does: a click on one part of it (0 day, 1 month,
 // 2 year of "dd.MM.yyyy", 3 the empty room right of the text), then the keys. Returns the
 // field's text afterwards.
+#include "DateEdit.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QDateEdit>
-#include <QLineEdit>
+#include <QClipboard>
 #include <QTest>
+#include <QToolButton>
 
-inline QString TypeIntoDate(QDateEdit* field, int part, const QString& keys)
+inline QString TypeIntoDate(TDateEdit* field, int part, const QString& keys)
 {
-    QLineEdit* line = field->findChild<QLineEdit*>();
-    if (!line)
-        return QStringLiteral("(no line edit)");
     // A point over the part's second character (its first for the year): "dd.MM.yyyy".
-    const int y = line->height() / 2;
-    int x = line->width() - 3;
+    const int y = field->height() / 2;
+    int x = field->width() - field->calendarButton()->width() - 4;
     if (part < 3) {
         const int character = part == 0 ? 1 : part == 1 ? 4 : 8;
         x = 0;
-        while (x < line->width() && line->cursorPositionAt(QPoint(x, y)) < character)
+        while (x < field->width() && field->cursorPositionAt(QPoint(x, y)) < character)
             ++x;
     }
-    QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(x, y));
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(x, y));
     QTest::keyClicks(field, keys);
     QApplication::processEvents();
     return field->text();
 }
 
-// Opens the field's calendar pop-up as a press on its arrow does; returns the pop-up open.
-inline QWidget* OpenDatePopup(QDateEdit* field)
+// Types as TypeIntoDate does, then leaves the field; returns the text it shows then.
+inline QString TypeAndLeave(TDateEdit* field, int part, const QString& keys)
 {
-    QTest::mousePress(field, Qt::LeftButton, {}, QPoint(field->width() - 4, field->height() / 2));
+    TypeIntoDate(field, part, keys);
+    field->clearFocus();
+    QApplication::processEvents();
+    return field->text();
+}
+
+// Pastes a text over the selection as Ctrl+V does.
+inline void PasteIntoDate(TDateEdit* field, const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    QApplication::processEvents();
+}
+
+// Opens the field's calendar pop-up as a click on its button does; returns the pop-up open.
+inline QWidget* OpenDatePopup(TDateEdit* field)
+{
+    QTest::mouseClick(field->calendarButton(), Qt::LeftButton);
     QApplication::processEvents();
     return QApplication::activePopupWidget();
 }
@@ -48,7 +64,7 @@ inline void EscapeDatePopup()
 }
 
 // Clicks the day of the month the open pop-up shows.
-inline bool PickInDatePopup(QDateEdit* field, int day)
+inline bool PickInDatePopup(TDateEdit* field, int day)
 {
     auto* view = field->calendarWidget()->findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"));
     if (!view || !QApplication::activePopupWidget())

@@ -14,7 +14,7 @@
 #include "karttransit.h"
 
 #include <QComboBox>
-#include <QDateEdit>
+#include "NumberEdit.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -135,17 +135,19 @@ TEST_F(DataEntry, TypedDateFillsTheDateFieldPartByPart)
         const char* want;
     };
     const Case cases[] = {
-        {0, "16122026", "16.12.2026"},  // each full part moves on to the next
-        {0, "16.12.2026", "16.12.2026"},  // a separator after a full part is that move
-        {0, "5.3.2026", "05.03.2026"},  // a separator ends a short part
+        {0, "16122026", "16.12.2026"},
+        {0, "16.12.2026", "16.12.2026"},
+        {0, "5.3.2026", "05.03.2026"},
         {0, "1/1/2026", "01.01.2026"},
         {1, "16122026", "16.12.2026"},  // the first click selects the whole date
         {2, "5.3.2026", "05.03.2026"},
+        {3, "150190", "15.01.1990"},
+        {1, "16-12-26", "16.12.2026"},
     };
     for (const Case& c : cases) {
         form.DateEdit11->setDate(QDate(1980, 1, 1));
         form.Fio->setFocus();  // the click brings the focus, as a user's does
-        EXPECT_EQ(TypeIntoDate(form.DateEdit11, c.part, QString::fromLatin1(c.keys)).toStdString(), c.want)
+        EXPECT_EQ(TypeAndLeave(form.DateEdit11, c.part, QString::fromLatin1(c.keys)).toStdString(), c.want)
             << "part " << c.part << ", typed " << c.keys;
     }
     // Typed again while the field has the focus; the date typed is the one written.
@@ -164,7 +166,7 @@ TEST_F(DataEntry, AWrongDateKeptThroughTheCalendarPopupIsToldOnOk)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.DateEdit11->setDate(QDate(1980, 1, 1));
     form.Fio->setFocus();
-    EXPECT_EQ(TypeIntoDate(form.DateEdit11, 0, "31022026").toStdString(), "31.02.2026");
+    EXPECT_EQ(TypeIntoDate(form.DateEdit11, 0, "31.02.2026").toStdString(), "31.02.2026");
     ASSERT_NE(OpenDatePopup(form.DateEdit11), nullptr);
     EscapeDatePopup();
     EXPECT_EQ(form.DateEdit11->text().toStdString(), "31.02.2026");

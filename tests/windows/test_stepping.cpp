@@ -1,3 +1,4 @@
+#include "NumberEdit.h"
 #include "Calc_sweRu.h"
 #include "ChartList.h"
 #include "ChartData.h"

@@ -10,7 +10,6 @@
 
 #include <QChart>
 #include <QChartView>
-#include <QDateEdit>
 #include <QDateTimeAxis>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -70,10 +69,14 @@ TBiorFrm::TBiorFrm(QWidget* parent) : QDialog(parent)
     buttons->addWidget(help);
     grid->addLayout(buttons, 1, 5);
 
+    // Only from two dates: a date typed while the other field is wrong computes nothing and
+    // tells nothing (Enter or the button tell it).
     auto compute = [this] {
-        if (!m_showing)
+        if (!m_showing && !DEBirth->IsWrong() && !DENow->IsWrong())
             RunCommand([this] { Button1Click(); });
     };
+    for (TDateEdit* e : {DEBirth, DENow})
+        e->setEnterButton(Button1);
     connect(Button1, &QPushButton::clicked, this, [this] { RunCommand([this] { Button1Click(); }); });
     // A change of either date computes; the curves of the dates before do not stay under a
     // date that does not exist.

@@ -10,7 +10,6 @@
 
 #include <QChart>
 #include <QChartView>
-#include <QDateEdit>
 #include <QDateTimeAxis>
 #include <QLineSeries>
 #include <QFile>

@@ -10,7 +10,6 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QSpinBox>
-#include <QDateEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>

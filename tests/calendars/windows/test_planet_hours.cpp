@@ -7,7 +7,6 @@
 
 #include <QListWidget>
 #include <QSpinBox>
-#include <QDateEdit>
 #include <QPlainTextEdit>
 #include <QLabel>
 
