@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QClipboard>
+#include <QHash>
+#include <gtest/gtest.h>
 #include <QTest>
 #include <QToolButton>
 
@@ -83,4 +85,40 @@ inline bool PickInDatePopup(TDateEdit* field, int day)
             return true;
         }
     return false;
+}
+
+// Drives a date field by a script of steps separated by blanks, as a user's keys and mouse:
+// "click" (on the text, as TypeIntoDate's part 1), "clickEnd" (right of the text), "Home",
+// "End", "Left", "Right", "S-Left" (Shift+Left), "Del", "BS", "Up", "Down", "Tab" (the focus
+// leaves), "C-a", "C-z", "C-x", "Enter", "v:TEXT" (TEXT pasted over the selection) and
+// "t:TEXT" (TEXT typed); in TEXT an underscore stands for a blank.
+inline void DriveDate(TDateEdit* field, const QString& script)
+{
+    static const QHash<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>> keys = {
+        {"Home", {Qt::Key_Home, {}}},       {"End", {Qt::Key_End, {}}},
+        {"Left", {Qt::Key_Left, {}}},       {"Right", {Qt::Key_Right, {}}},
+        {"S-Left", {Qt::Key_Left, Qt::ShiftModifier}},
+        {"Del", {Qt::Key_Delete, {}}},      {"BS", {Qt::Key_Backspace, {}}},
+        {"Up", {Qt::Key_Up, {}}},           {"Down", {Qt::Key_Down, {}}},
+        {"C-a", {Qt::Key_A, Qt::ControlModifier}}, {"C-z", {Qt::Key_Z, Qt::ControlModifier}},
+        {"C-x", {Qt::Key_X, Qt::ControlModifier}}, {"Enter", {Qt::Key_Return, {}}},
+    };
+    for (const QString& step : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (step == QLatin1String("click"))
+            TypeIntoDate(field, 1, QString());
+        else if (step == QLatin1String("clickEnd"))
+            TypeIntoDate(field, 3, QString());
+        else if (step == QLatin1String("Tab")) {
+            field->clearFocus();
+            QApplication::processEvents();
+        } else if (step.startsWith(QLatin1String("v:")))
+            PasteIntoDate(field, step.mid(2).replace(QLatin1Char('_'), QLatin1Char(' ')));
+        else if (step.startsWith(QLatin1String("t:")))
+            QTest::keyClicks(field, step.mid(2).replace(QLatin1Char('_'), QLatin1Char(' ')));
+        else if (keys.contains(step))
+            QTest::keyClick(field, keys[step].first, keys[step].second);
+        else
+            ADD_FAILURE() << "no such step: " << step.toStdString();
+    }
+    QApplication::processEvents();
 }
