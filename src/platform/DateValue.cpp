@@ -4,6 +4,7 @@
 #include "SystemClock.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace DateValue {
@@ -170,16 +171,23 @@ int fullYear(int twoDigitYear, int presentYear)
 
 bool mayBecomeDate(const QString& text)
 {
-    QStringList runs;
-    if (!digitRuns(text, runs) || runs.size() > 3)
-        return false;
-    if (runs.size() == 1)
-        return runs[0].size() <= 8;
-    const int longest[3] = {2, 2, 4};
-    for (int i = 0; i < runs.size(); ++i)
-        if (runs[i].size() > longest[i])
+    // Lenient, so that a part deleted to be typed anew (".02.1985") or a digit typed too many
+    // into a part ("073.01.1985") stays, as typed; only what no correction makes a date goes.
+    int digits = 0, marks = 0, runs = 0, run = 0, longest = 0;
+    for (const QChar c : text) {
+        if (isAsciiDigit(c)) {
+            if (run++ == 0)
+                ++runs;
+            ++digits;
+            longest = std::max(longest, run);
+            continue;
+        }
+        if (!isMark(c) && !isBlank(c))
             return false;
-    return true;
+        run = 0;
+        marks += isMark(c) ? 1 : 0;
+    }
+    return digits <= 8 && runs <= 3 && marks <= 2 && (runs <= 1 || longest <= 4);
 }
 
 DateReading readDate(const QString& text, int presentYear, int firstYear, int lastYear)

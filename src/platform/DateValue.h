@@ -60,8 +60,9 @@ struct DateReading {
 DateReading readDate(const QString& text, int presentYear, int firstYear = 1, int lastYear = 9999);
 // A two-digit year as readDate takes it.
 int fullYear(int twoDigitYear, int presentYear);
-// Whether a text can still become a date by more typing: only digits, separators and blanks,
-// at most three parts, no part longer than it may be (eight digits alone at most).
+// Whether a text may still become a date by corrections: only digits, separators and blanks,
+// at most eight digits in at most three runs, at most two separator marks, and no run longer
+// than four digits unless it stands alone.
 bool mayBecomeDate(const QString& text);
 // readDate with the present year of the system clock; throws EConvertError for a text that
 // is no date.

@@ -283,7 +283,7 @@ bool TKartBase::eventFilter(QObject* watched, QEvent* event)
 void TKartBase::Button1Click()
 {
     // A date or a zone the fields refuse is told, with the focus back in the field.
-    DateEdit11->TakenDate();
+    DateEdit11->setDate(DateEdit11->TakenDate());  // written as it is taken: "dd.MM.yyyy"
     hour_val->TakenValue(QStringLiteral("Разница с Гринвичем, часы"));
     min_val->TakenValue(QStringLiteral("Разница с Гринвичем, минуты"));
     const KartEntry::Fields fields = Fields();

@@ -187,7 +187,8 @@ void TDateEdit::HoldResults(QObject* context, std::function<void()> clear, std::
 
 QDate TDateEdit::TakenDate()
 {
-    writeTaken();
+    // The text is not written anew here: a window that computes on each change asks while
+    // the user types on.
     if (m_date.isValid())
         return m_date;
     emit dateRefused();
@@ -246,6 +247,16 @@ void TDateEdit::focusOutEvent(QFocusEvent* event)
         m_tellQueued = true;
         QTimer::singleShot(0, this, [this] { tellWhenFree(); });
     }
+}
+
+void TDateEdit::mousePressEvent(QMouseEvent* event)
+{
+    // The focus comes with this press, also where the window is not active yet and the focus
+    // event comes only later.
+    const bool focusComes = !hasFocus() && event->button() == Qt::LeftButton;
+    QLineEdit::mousePressEvent(event);
+    if (focusComes)
+        m_wholeOnClick = true;
 }
 
 void TDateEdit::mouseReleaseEvent(QMouseEvent* event)
