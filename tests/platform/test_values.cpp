@@ -194,8 +194,8 @@ TEST(DateValue, OneReaderForEveryFormOfADateText)
 TEST(DateValue, WhatMayStillBecomeADateAsItIsTyped)
 {
     for (const char* text : {"", "1", "15", "150", "15011990", "5.", "5.3", "5.3.", "5.3.20", "5.3.2026", "05.07.197",
-                             "31.02.2026", ".02.1985", "07.01.", "073.01.1985", " 5 3 2026 "})
+                             "31.02.2026", ".02.1985", "07.01.", "073.01.198", " 5 3 2026 "})
         EXPECT_TRUE(DateValue::mayBecomeDate(QString::fromLatin1(text))) << text;
-    for (const char* text : {"150119905", "5.3.20261", "16.12.202631022026", "1.1.1.1", "x", "5.3.2026a", "1.1.1 1"})
+    for (const char* text : {"150119905", "5.3.20261", "16.12.202631022026", "073.01.1985", "1.1.1.1", "x", "5.3.2026a", "1.1.1 1"})
         EXPECT_FALSE(DateValue::mayBecomeDate(QString::fromLatin1(text))) << text;
 }

@@ -114,8 +114,10 @@ DateValue::DateReading TDateEdit::reading() const
 
 void TDateEdit::setDate(const QDate& date)
 {
-    if (date.isValid())
-        replaceText(date.toString(kFormat));
+    if (!date.isValid())
+        return;
+    replaceText(date.toString(kFormat));
+    readText();  // also with the field's signals blocked, which holds back textChanged
 }
 
 void TDateEdit::setYears(int firstYear, int lastYear)
@@ -153,9 +155,9 @@ void TDateEdit::readText()
         setToolTip(QStringLiteral("Такой даты нет: введите дату в виде ДД.ММ.ГГГГ"));
     else
         setToolTip(QStringLiteral("Дата не полна: введите её в виде ДД.ММ.ГГГГ"));
-    if (now == m_date)
+    if (now == m_settled)
         return;
-    m_date = now;
+    m_settled = now;
     if (wrong)
         emit turnedWrong();
     else
@@ -164,8 +166,9 @@ void TDateEdit::readText()
 
 void TDateEdit::writeTaken()
 {
-    if (m_date.isValid())
-        replaceText(m_date.toString(kFormat));
+    const QDate d = date();
+    if (d.isValid())
+        replaceText(d.toString(kFormat));
 }
 
 QString TDateEdit::refusal() const
@@ -185,12 +188,19 @@ void TDateEdit::HoldResults(QObject* context, std::function<void()> clear, std::
     connect(this, &TDateEdit::dateSettled, context, compute);
 }
 
+QDate TDateEdit::date() const
+{
+    const DateValue::DateReading r = reading();
+    return r.ok() ? r.date : QDate();
+}
+
 QDate TDateEdit::TakenDate()
 {
     // The text is not written anew here: a window that computes on each change asks while
     // the user types on.
-    if (m_date.isValid())
-        return m_date;
+    const QDate d = date();
+    if (d.isValid())
+        return d;
     emit dateRefused();
     m_toldText = text();
     if (isVisible()) {
@@ -274,7 +284,8 @@ void TDateEdit::step(int key)
     const int part = partAt(text(), cursorPosition());
     const int by = (key == Qt::Key_Up || key == Qt::Key_PageUp ? 1 : -1) *
                    (key == Qt::Key_PageUp || key == Qt::Key_PageDown ? 10 : 1);
-    const QDate next = part == 0 ? m_date.addDays(by) : part == 1 ? m_date.addMonths(by) : m_date.addYears(by);
+    const QDate d = date();
+    const QDate next = part == 0 ? d.addDays(by) : part == 1 ? d.addMonths(by) : d.addYears(by);
     if (!next.isValid() || next < minimumDate() || next > maximumDate())
         return;
     setDate(next);
@@ -316,7 +327,7 @@ void TDateEdit::keyPressEvent(QKeyEvent* event)
 void TDateEdit::showCalendar()
 {
     m_calendar->setDateRange(minimumDate(), maximumDate());
-    const QDate start = m_date.isValid() ? m_date : SystemClock::today();
+    const QDate start = date().isValid() ? date() : SystemClock::today();
     m_calendar->setSelectedDate(start);
     m_calendar->setCurrentPage(start.year(), start.month());
     m_popup->adjustSize();

@@ -35,14 +35,14 @@ public:
     explicit TDateEdit(const QDate& date, QWidget* parent = nullptr);
 
     // The date of the text; none (an invalid date) while the text is wrong.
-    QDate date() const { return m_date; }
+    QDate date() const;
     // Writes the date "dd.MM.yyyy" into the text.
     void setDate(const QDate& date);
     // What the reader makes of the text now.
     DateValue::DateReading reading() const;
 
     // The text makes no date within the field's years.
-    bool IsWrong() const { return !m_date.isValid(); }
+    bool IsWrong() const { return !date().isValid(); }
 
     // The years the window computes, 1 January of the first to 31 December of the last.
     void setYears(int firstYear, int lastYear);
@@ -107,7 +107,7 @@ private:
     void tellWhenFree();
     void picked(const QDate& day);
 
-    QDate m_date;
+    QDate m_settled;  // the date last told by dateSettled; none after turnedWrong
     int m_firstYear = 1;
     int m_lastYear = 9999;
     bool m_wholeOnClick = false;  // the focus came and no click has been handled since
