@@ -315,7 +315,10 @@ void TFourPillarsFrm::PageControl1Change(int index)
 {
     // The Easter, Tao clock and Taoist pages are computed from the values in the window when
     // they are turned to, and again while they are shown, when the date changes or
-    // «Вычислить» is pressed (Button1Click).
+    // «Вычислить» is pressed (Button1Click). A page turned to under a wrong date stays empty:
+    // the field tells its text when it is left, on Enter and by «Вычислить».
+    if (TargetDate->IsWrong())
+        return;
     if (index == 4)
         Button4Click();
     else if (index == 5)
