@@ -4,6 +4,7 @@
 #include "DateValue.h"
 #include "ErrorGuard.h"
 #include "Messages.h"
+#include "NumberEdit.h"
 #include "ShellFixture.h"
 #include "SkyMap.h"
 #include "StrList.h"
@@ -14,7 +15,6 @@
 #include "karttransit.h"
 
 #include <QComboBox>
-#include "NumberEdit.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -282,4 +282,37 @@ TEST_F(DataEntry, CommandsOpenTheWindowsModally)
     window->Action("N82")->trigger();  // the pop-up item forwards to the transit command
     EXPECT_EQ(title, "karttransitFrm");
     EXPECT_EQ(karttransitFrm, nullptr);
+}
+
+// A zone typed that is no whole number of hours in range stays as typed, marked, and is told on
+// OK, with nothing written; it is never taken as another number (3 for "3,5", 2 for "25").
+TEST_F(DataEntry, AZoneThatIsNoWholeNumberIsToldOnOkAndNothingIsWritten)
+{
+    const QStringList natalBefore = TextFile::readLines(home->file("zyq_radix_db.ini"));
+    Tkartfrm form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    for (const char* typed : {"3,5", "25", "-24", ""}) {
+        SCOPED_TRACE(typed);
+        form.hour_val->setFocus();
+        form.hour_val->selectAll();
+        QTest::keyClick(form.hour_val, Qt::Key_Delete);
+        QTest::keyClicks(form.hour_val, QString::fromLatin1(typed));
+        EXPECT_EQ(form.hour_val->text().toStdString(), typed);
+        EXPECT_TRUE(form.hour_val->IsWrong());
+        Messages::clearLastMessage();
+        form.Button1->click();
+        QApplication::processEvents();
+        EXPECT_EQ(Messages::lastMessage(),
+                  QStringLiteral("Разница с Гринвичем, часы: «%1» не является целым числом от -23 до 23").arg(QLatin1String(typed)));
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(TextFile::readLines(home->file("zyq_radix_db.ini")), natalBefore);
+    }
+    form.hour_val->selectAll();
+    QTest::keyClicks(form.hour_val, "-5");
+    form.Button1->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(form.isVisible()) << Messages::lastMessage().toStdString();
+    const QStringList natal = TextFile::readLines(home->file("zyq_radix_db.ini"));
+    EXPECT_NE(natal, natalBefore);
 }
