@@ -25,7 +25,7 @@ TEST(WholeNumberField, HoldsTheNumberTypedOrNoneMarked)
         const QString text = QString::fromUtf8(c.typed);
         field->setFocus();
         field->selectAll();
-        QTest::keyClicks(field, text);
+        field->insert(text);  // as typed or pasted over the whole text
         EXPECT_EQ(field->text(), text) << "kept as typed: " << c.typed;
         EXPECT_EQ(field->IsWrong(), !c.whole) << c.typed;
         EXPECT_EQ(field->property("wrong").toBool(), !c.whole) << c.typed;
