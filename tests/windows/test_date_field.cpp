@@ -67,62 +67,9 @@ struct DateFieldWindow {
 TEST(DateField, HoldsWhatItsTextShowsThroughTypingCorrectionsAndPastes)
 {
     DateFieldWindow w;
-    struct Case {
-        const char* start;
-        const char* script;
-        const char* want;  // the text once the field is left
-        QDate date;        // none: the text is wrong
-    };
-    const Case cases[] = {
-        // A whole date typed after the first click, wherever it lands.
-        {"01.01.1980", "click t:16122026 Tab", "16.12.2026", QDate(2026, 12, 16)},
-        {"01.01.1980", "clickEnd t:16.12.2026 Tab", "16.12.2026", QDate(2026, 12, 16)},
-        {"01.01.1980", "click t:5.3.2026 Tab", "05.03.2026", QDate(2026, 3, 5)},
-        {"01.01.1980", "click t:1/1/2026 Tab", "01.01.2026", QDate(2026, 1, 1)},
-        {"01.01.1980", "click t:16-12-2026 Tab", "16.12.2026", QDate(2026, 12, 16)},
-        {"01.01.1980", "click C-a t:150190 Tab", "15.01.1990", QDate(1990, 1, 15)},
-        {"01.01.1980", "click C-a t:15.01.90 Tab", "15.01.1990", QDate(1990, 1, 15)},
-        {"01.01.1980", "click t:1.1.26 Tab", "01.01.2026", QDate(2026, 1, 1)},
-        {"01.01.1980", "click t:17.12.26 Tab", "17.12.2026", QDate(2026, 12, 17)},
-        // One digit too many is refused.
-        {"01.01.1980", "click C-a t:150119905 Tab", "15.01.1990", QDate(1990, 1, 15)},
-        // Corrections in each part: the keys change the characters at the cursor.
-        {"05.07.1975", "click End BS t:6 Tab", "05.07.1976", QDate(1976, 7, 5)},
-        {"01.01.1980", "click End BS t:6 Tab", "01.01.1986", QDate(1986, 1, 1)},
-        {"07.01.1985", "click Home Del t:2 Tab", "27.01.1985", QDate(1985, 1, 27)},
-        {"07.01.1985", "click Home Right Right Right Del Del t:11 Tab", "07.11.1985", QDate(1985, 11, 7)},
-        {"07.01.1985", "click End BS BS BS BS t:2001 Tab", "07.01.2001", QDate(2001, 1, 7)},
-        {"07.01.1985", "click End S-Left S-Left S-Left S-Left t:1999 Tab", "07.01.1999", QDate(1999, 1, 7)},
-        {"07.01.1985", "click End BS BS BS BS Tab", "07.01.", {}},
-        {"07.01.1985", "click End BS Tab", "07.01.198", {}},
-        // Typed on at the end of a whole date: nothing of it mixes with the date.
-        {"16.12.2026", "click clickEnd t:31022026 Tab", "16.12.2026", QDate(2026, 12, 16)},
-        // A wrong text loses its characters as they are deleted.
-        {"01.01.1980", "click C-a t:31.02.2026 BS BS t:7 Tab", "31.02.207", {}},
-        {"01.01.1980", "click t:31.02.2026 Tab", "31.02.2026", {}},
-        {"01.01.1980", "click t:31022026 Tab", "31022026", {}},
-        // Ctrl+Z and Ctrl+X.
-        {"01.01.1980", "click t:16.12.2026 C-z Tab", "01.01.1980", QDate(1980, 1, 1)},
-        {"01.01.1980", "click t:31.02.2026 C-z Tab", "01.01.1980", QDate(1980, 1, 1)},
-        {"01.01.1980", "click C-a C-x Tab", "", {}},
-        // Pastes of each form, over the whole text.
-        {"01.01.1980", "click C-a v:31.02.2026 Tab", "31.02.2026", {}},
-        {"01.01.1980", "click C-a v:01012026 Tab", "01.01.2026", QDate(2026, 1, 1)},
-        {"01.01.1980", "click C-a v:_5.3.2026_ Tab", "05.03.2026", QDate(2026, 3, 5)},
-        {"01.01.1980", "click C-a v:16-12-26 Tab", "16.12.2026", QDate(2026, 12, 16)},
-        {"01.01.1980", "click C-a v:abc Tab", "01.01.1980", QDate(1980, 1, 1)},
-        // Up and Down step the part under the cursor of a date, never a wrong text.
-        {"31.01.1980", "click Home Right Right Right Right Up Tab", "29.02.1980", QDate(1980, 2, 29)},
-        {"31.01.1980", "click End Down Tab", "31.01.1979", QDate(1979, 1, 31)},
-        {"31.01.1980", "click Home Up Tab", "01.02.1980", QDate(1980, 2, 1)},
-        {"01.01.1980", "click t:31.02.2026 Up Down Tab", "31.02.2026", {}},
-        // Years as they stand.
-        {"01.01.1980", "click t:01.01.0001 Tab", "01.01.0001", QDate(1, 1, 1)},
-        {"01.01.1980", "click t:12.04.1200 Tab", "12.04.1200", QDate(1200, 4, 12)},
-    };
-    for (const Case& c : cases) {
+    for (const DateEditCase& c : kDateEdits) {
         SCOPED_TRACE(std::string(c.start) + " " + c.script);
-        EXPECT_EQ(w.drive(QString::fromLatin1(c.start), QString::fromLatin1(c.script)).toStdString(), c.want);
+        EXPECT_EQ(w.drive(QString::fromLatin1(c.start), QString::fromLatin1(c.script) + " Tab").toStdString(), c.want);
         EXPECT_EQ(w.field->date(), c.date);
         EXPECT_TRUE(holdsItsText(w.field));
     }

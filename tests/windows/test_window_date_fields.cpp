@@ -281,44 +281,27 @@ void checkCorrections(const WindowCase& c, QWidget* w)
     auto* button = w->findChild<QPushButton*>(QLatin1String(c.button));
     ASSERT_NE(field, nullptr);
     ASSERT_NE(button, nullptr);
-    struct Row {
-        const char* start;
-        const char* script;
-        const char* want;  // the text once the field is left
-        QDate date;        // none: wrong
-    };
-    const Row rows[] = {
-        {"05.07.1975", "click End BS t:6", "05.07.1976", QDate(1976, 7, 5)},
-        {"01.01.1980", "click End BS t:6", "01.01.1986", QDate(1986, 1, 1)},
-        {"07.01.1985", "click Home Del t:2", "27.01.1985", QDate(1985, 1, 27)},
-        {"07.01.1985", "click Home Right Right Right Del Del t:11", "07.11.1985", QDate(1985, 11, 7)},
-        {"07.01.1985", "click End S-Left S-Left S-Left S-Left t:1999", "07.01.1999", QDate(1999, 1, 7)},
-        {"01.01.1980", "click C-a t:150119905", "15.01.1990", QDate(1990, 1, 15)},
-        {"01.01.1980", "click C-a t:150190", "15.01.1990", QDate(1990, 1, 15)},
-        {"01.01.1980", "click C-a t:15.01.90", "15.01.1990", QDate(1990, 1, 15)},
-        {"01.01.1980", "click t:1.1.26", "01.01.2026", QDate(2026, 1, 1)},
-        {"01.01.1980", "click t:17.12.26", "17.12.2026", QDate(2026, 12, 17)},
-        {"01.01.1980", "click C-a v:31.02.2026", "31.02.2026", {}},
-        {"01.01.1980", "click C-a v:01012026", "01.01.2026", QDate(2026, 1, 1)},
-        {"01.01.1980", "click C-a v:_5.3.2026_", "05.03.2026", QDate(2026, 3, 5)},
-        {"16.12.2026", "click clickEnd t:31022026", "16.12.2026", QDate(2026, 12, 16)},
-        {"01.01.1980", "click C-a t:31.02.2026 BS BS t:7", "31.02.207", {}},
-        {"01.01.1980", "click t:16.12.2026 C-z", "01.01.1980", QDate(1980, 1, 1)},
-    };
-    for (const Row& r : rows) {
+    QString lastTold;
+    for (const DateEditCase& r : kDateEdits) {
         SCOPED_TRACE(std::string(r.start) + " " + r.script);
         field->setDate(QDate::fromString(QLatin1String(r.start), QStringLiteral("dd.MM.yyyy")));
         button->setFocus();
         DriveDate(field, QString::fromLatin1(r.script));
-        EXPECT_EQ(field->date(), r.date);
-        EXPECT_EQ(field->IsWrong(), !r.date.isValid());
-        if (c.computesOnChange && !r.date.isValid()) {
+        // A date outside the window's years is wrong there.
+        const QDate want = r.date >= field->minimumDate() && r.date <= field->maximumDate() ? r.date : QDate();
+        EXPECT_EQ(field->date(), want);
+        EXPECT_EQ(field->IsWrong(), !want.isValid());
+        if (c.computesOnChange && !want.isValid()) {
             EXPECT_EQ((c.shown ? c.shown : c.result)(w), QString()) << "nothing shown under a wrong text";
         }
         const int told = Messages::messageCount();
         leave(field, button);
         EXPECT_EQ(field->text().toStdString(), r.want);
-        EXPECT_EQ(Messages::messageCount() - told, r.date.isValid() ? 0 : 1);
+        // A wrong text is told once when left; the same text left again is not told again.
+        const bool tell = !want.isValid() && field->text() != lastTold;
+        EXPECT_EQ(Messages::messageCount() - told, tell ? 1 : 0);
+        if (tell)
+            lastTold = field->text();
     }
 }
 

@@ -174,6 +174,8 @@ void TDateEdit::writeTaken()
 QString TDateEdit::refusal() const
 {
     const QString shown = text();
+    if (shown.trimmed().isEmpty())
+        return QStringLiteral("Дата не введена: введите её в виде ДД.ММ.ГГГГ");
     if (reading().fault == DateValue::DateFault::OutsideYears)
         return DateValue::outsideYearsMessage(QStringLiteral("Дата"), shown, m_firstYear, m_lastYear);
     return DateValue::wrongDateMessage(shown);
