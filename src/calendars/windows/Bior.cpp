@@ -6,6 +6,7 @@
 #include "ErrorGuard.h"
 #include "Folders.h"
 #include "Messages.h"
+#include "SystemClock.h"
 #include "Zyqini.h"
 
 #include <QChart>
@@ -93,10 +94,11 @@ void TBiorFrm::FormShow()
     QDate birth = today;
     if (QFileInfo::exists(Folders::findFile(QStringLiteral("zyq3astro.ini")))) {
         // A stored text that is no date leaves today.
-        const QDate stored = QDate::fromString(ReadIniValue(QStringLiteral("DATA"), QStringLiteral("BIRTHDAY")).trimmed(),
-                                               QStringLiteral("dd.MM.yyyy"));
-        if (stored.isValid())
-            birth = stored;
+        const DateValue::DateReading stored = DateValue::readDate(
+            ReadIniValue(QStringLiteral("DATA"), QStringLiteral("BIRTHDAY")), SystemClock::today().year(), Bior::FirstYear,
+            Bior::LastYear);
+        if (stored.ok())
+            birth = stored.date;
     }
     DEBirth->setDate(birth);
     DENow->setDate(today);
