@@ -205,16 +205,14 @@ void checkWrongDate(const WindowCase& c, QWidget* w)
     const QString held = field->text();
 
     // Mended into a date that does not exist, from a date the field holds. No box while the user
-    // types; a window whose date change computes shows nothing of the date before under it.
+    // types; no window shows anything of a date before under it.
     int told = Messages::messageCount();
     typeOver(field, button, "05.02.1985");
     DriveDate(field, "Home Del Del t:31");
     EXPECT_EQ(field->text().toStdString(), "31.02.1985");
     EXPECT_TRUE(field->IsWrong());
     EXPECT_EQ(Messages::messageCount() - told, 0) << "while typing";
-    if (c.computesOnChange) {
-        EXPECT_EQ(shown(w), QString()) << "nothing of 05.02.1985 under 31.02.1985";
-    }
+    EXPECT_EQ(shown(w), QString()) << "nothing of a date before under 31.02.1985";
     // Told once the field is left.
     leave(field, button);
     EXPECT_EQ(Messages::messageCount() - told, 1) << "on leaving the field";
@@ -291,7 +289,7 @@ void checkCorrections(const WindowCase& c, QWidget* w)
         const QDate want = r.date >= field->minimumDate() && r.date <= field->maximumDate() ? r.date : QDate();
         EXPECT_EQ(field->date(), want);
         EXPECT_EQ(field->IsWrong(), !want.isValid());
-        if (c.computesOnChange && !want.isValid()) {
+        if (!want.isValid()) {
             EXPECT_EQ((c.shown ? c.shown : c.result)(w), QString()) << "nothing shown under a wrong text";
         }
         const int told = Messages::messageCount();

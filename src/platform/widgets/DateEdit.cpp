@@ -184,10 +184,9 @@ QString TDateEdit::refusal() const
 void TDateEdit::HoldResults(QObject* context, std::function<void()> clear, std::function<void()> compute)
 {
     connect(this, &TDateEdit::dateRefused, context, clear);
-    if (!compute)
-        return;
     connect(this, &TDateEdit::turnedWrong, context, clear);
-    connect(this, &TDateEdit::dateSettled, context, compute);
+    if (compute)
+        connect(this, &TDateEdit::dateSettled, context, compute);
 }
 
 QDate TDateEdit::date() const

@@ -60,13 +60,12 @@ public:
 
     // Ties what the window shows from this field to its text, so that nothing computed from
     // another date stands under a text that is no date. `clear` brings those results back to
-    // what the window shows before its first computation.
+    // what the window shows before its first computation: at once, without a message, when the
+    // text turns to one that is no date, and when TakenDate refuses it.
     // - With `compute`, for a window that computes on every change of the date: it runs when
-    //   the text turns to a date (dateSettled); the text turning to one that is no date clears
-    //   at once, without a message.
-    // - Without, for a window that computes when asked: a command that TakenDate refuses
-    //   clears, so that what it shows is never taken for what the command was asked for; a
-    //   text typed alone changes nothing on screen.
+    //   the text turns to a date (dateSettled).
+    // - Without, for a window that computes when asked: a date typed changes nothing on screen
+    //   until the command is asked for.
     // Both run within context's lifetime.
     void HoldResults(QObject* context, std::function<void()> clear, std::function<void()> compute = {});
 
