@@ -1,8 +1,10 @@
 #include "DateValue.h"
 
 #include "Errors.h"
+#include "SystemClock.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace DateValue {
@@ -120,16 +122,106 @@ QString formatTime(double value)
         .arg(t.second, 2, 10, QLatin1Char('0'));
 }
 
+namespace {
+bool isAsciiDigit(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
+bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QChar(0x00A0) || c == QLatin1Char('\t'); }
+bool isMark(QChar c) { return QStringLiteral(".,/-").contains(c); }
+
+// The runs of digits of a date text, or false where it holds anything but digits, marks and
+// blanks, or two marks in one gap.
+bool digitRuns(const QString& text, QStringList& runs)
+{
+    runs.clear();
+    const QString t = text.trimmed();
+    QString run;
+    int marks = 0;  // marks in the gap since the last run
+    for (const QChar c : t) {
+        if (isAsciiDigit(c)) {
+            if (run.isEmpty() && !runs.isEmpty() && marks > 1)
+                return false;
+            run += c;
+            marks = 0;
+            continue;
+        }
+        if (!isMark(c) && !isBlank(c))
+            return false;
+        if (!run.isEmpty()) {
+            runs << run;
+            run.clear();
+        }
+        if (isMark(c) && ++marks > 1)
+            return false;
+        if (runs.isEmpty())
+            return false;  // a mark or blank before the first digit
+    }
+    if (!run.isEmpty())
+        runs << run;
+    return true;
+}
+}  // namespace
+
+int fullYear(int twoDigitYear, int presentYear)
+{
+    const int last = presentYear + 20;
+    int year = last - (last % 100) + twoDigitYear;
+    if (year > last)
+        year -= 100;
+    return year;
+}
+
+bool mayBecomeDate(const QString& text)
+{
+    // Lenient, so that a part deleted to be typed anew (".02.1985") or a digit typed too many
+    // into a part ("073.01.1985") stays, as typed; only what no correction makes a date goes.
+    int digits = 0, marks = 0, runs = 0, run = 0, longest = 0;
+    for (const QChar c : text) {
+        if (isAsciiDigit(c)) {
+            if (run++ == 0)
+                ++runs;
+            ++digits;
+            longest = std::max(longest, run);
+            continue;
+        }
+        if (!isMark(c) && !isBlank(c))
+            return false;
+        run = 0;
+        marks += isMark(c) ? 1 : 0;
+    }
+    return digits <= 8 && runs <= 3 && marks <= 2 && (runs <= 1 || longest <= 4);
+}
+
+DateReading readDate(const QString& text, int presentYear, int firstYear, int lastYear)
+{
+    QStringList runs;
+    DateReading r;
+    if (!digitRuns(text, runs))
+        return r;
+    // Digits alone: ddMMyyyy or ddMMyy.
+    if (runs.size() == 1 && (runs[0].size() == 8 || runs[0].size() == 6)) {
+        const QString d = runs[0];
+        runs = {d.left(2), d.mid(2, 2), d.mid(4)};
+    }
+    if (runs.size() != 3 || runs[0].size() > 2 || runs[1].size() > 2 || (runs[2].size() != 2 && runs[2].size() != 4))
+        return r;
+    const int day = runs[0].toInt(), month = runs[1].toInt();
+    int year = runs[2].toInt();
+    if (runs[2].size() == 2)
+        year = fullYear(year, presentYear);
+    if (!isValidDate(year, month, day)) {
+        r.fault = DateFault::NoSuchDay;
+        return r;
+    }
+    r.date = QDate(year, month, day);
+    r.fault = year < firstYear || year > lastYear ? DateFault::OutsideYears : DateFault::None;
+    return r;
+}
+
 double parseDate(const QString& text)
 {
-    const QStringList parts = text.trimmed().split(QLatin1Char('.'));
-    bool ok1 = false, ok2 = false, ok3 = false;
-    if (parts.size() == 3) {
-        const int d = parts[0].toInt(&ok1), m = parts[1].toInt(&ok2), y = parts[2].toInt(&ok3);
-        if (ok1 && ok2 && ok3 && isValidDate(y, m, d))
-            return encodeDate(y, m, d);
-    }
-    throw EConvertError(QStringLiteral("«%1» не является допустимой датой").arg(text));
+    const DateReading r = readDate(text, SystemClock::today().year());
+    if (!r.ok())
+        throw EConvertError(QStringLiteral("«%1» не является допустимой датой").arg(text));
+    return fromQDate(r.date);
 }
 
 QString wrongDateMessage(const QString& text)

@@ -38,7 +38,34 @@ QDateTime toQDateTimeUtc(double value);
 // The Russian display forms: "dd.MM.yyyy" and "hh:mm:ss".
 QString formatDate(double value);
 QString formatTime(double value);
-// Parses "dd.MM.yyyy" (also d.M.yyyy); throws EConvertError.
+// What a date text says: the date, or why it is none.
+enum class DateFault {
+    None,          // a date within the years asked for
+    Incomplete,    // a part missing or of the wrong length, or no date text at all
+    NoSuchDay,     // the parts make no day of the calendar (31.02, month 13, year 0)
+    OutsideYears,  // a day that exists outside the years asked for
+};
+struct DateReading {
+    QDate date;  // the day read: valid when fault is None or OutsideYears
+    DateFault fault = DateFault::Incomplete;
+    bool ok() const { return fault == DateFault::None; }
+};
+
+// The one reader of a date typed or pasted by the user. It reads day, month and year
+// separated by any of ". , / -" or blanks ("5.3.2026", "16-12-2026", "1/1/26", "5 3 2026"),
+// or digits alone ("15011990", "150190"), blanks around. Day and month have one or two
+// digits; the year four digits, taken as it stands ("0900" is the year 900), or two, taken
+// within the hundred years that end 20 years after presentYear (with 2026: "26" is 2026,
+// "46" is 2046, "47" is 1947).
+DateReading readDate(const QString& text, int presentYear, int firstYear = 1, int lastYear = 9999);
+// A two-digit year as readDate takes it.
+int fullYear(int twoDigitYear, int presentYear);
+// Whether a text may still become a date by corrections: only digits, separators and blanks,
+// at most eight digits in at most three runs, at most two separator marks, and no run longer
+// than four digits unless it stands alone.
+bool mayBecomeDate(const QString& text);
+// readDate with the present year of the system clock; throws EConvertError for a text that
+// is no date.
 double parseDate(const QString& text);
 // What a window tells of a date field whose text is no date: "Дата: «31.02.2026» не является
 // допустимой датой".

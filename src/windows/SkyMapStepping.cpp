@@ -6,6 +6,7 @@
 #include "DateValue.h"
 #include "ErrorGuard.h"
 #include "Notices.h"
+#include "NumberEdit.h"
 #include "SkyMap.h"
 #include "SkyMapStepCalc.h"
 #include "StrList.h"
@@ -20,11 +21,15 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScopedValueRollback>
-#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+namespace {
+// The step amount as a refusal names it.
+const QString kAmount = QStringLiteral("Шаг");
+}  // namespace
 
 namespace {
 
@@ -145,12 +150,10 @@ QGroupBox* unitGroup(QWidget* parent, const QString& name, const QStringList& it
     return box;
 }
 
-QSpinBox* amountEdit(QWidget* parent, const QString& name, int designed)
+TWholeNumberEdit* amountEdit(QWidget* parent, const QString& name, int designed)
 {
-    auto* e = new QSpinBox(parent);
+    auto* e = new TWholeNumberEdit(-999999999, 999999999, designed, parent);
     e->setObjectName(name);
-    e->setRange(-999999999, 999999999);
-    e->setValue(designed);
     e->setFixedWidth(90);
     return e;
 }
@@ -193,7 +196,7 @@ void TSkyMapStepping::SetUnit(QGroupBox* group, int index)
 }
 
 QWidget* TSkyMapStepping::stepPage(QGroupBox*& units, const QStringList& unitNames, int designedUnit,
-                                   QSpinBox*& amount, QToolButton*& back, QToolButton*& forward,
+                                   TWholeNumberEdit*& amount, QToolButton*& back, QToolButton*& forward,
                                    Routine routine)
 {
     auto* page = new QWidget;
@@ -269,7 +272,7 @@ TSkyMapStepping::TSkyMapStepping(TSkyMapFrm* sky) : QObject(sky), m_sky(sky)
     {
         auto* v = new QVBoxLayout(directions);
         v->setContentsMargins(6, 6, 6, 6);
-        auto block = [&](const QString& title, QSpinBox*& amount, const QString& amountName, int designed,
+        auto block = [&](const QString& title, TWholeNumberEdit*& amount, const QString& amountName, int designed,
                          QToolButton*& back, const QString& backName, QToolButton*& forward, const QString& forwardName,
                          Routine routine) {
             auto* box = new QGroupBox(title, directions);
@@ -363,7 +366,7 @@ void TSkyMapStepping::StepTransitChart(int unit, int direction)
 {
     const WheelOps* w = wheelOps();
     TStrList transit = loadData(ChartDataFile::TransitFileName);
-    const double t = SkyMapStep::StepMoment(TransitStepDate, unit, double(direction) * RxCalcEdit1->value());
+    const double t = SkyMapStep::StepMoment(TransitStepDate, unit, double(direction) * RxCalcEdit1->TakenValue(kAmount));
     setMomentLines(transit, t);
     TransitResultList.Assign(transit);
     StepTransitList.Assign(TransitResultList);
@@ -406,14 +409,14 @@ void TSkyMapStepping::StepHoraryChart(int unit, int direction)
         TStrList horary;
         HoraryStepDate = m_sky->WriteHoraryFile(horary);
     }
-    stepOneChart(m_sky, ChartDataFile::HoraryFileName, HoraryStepDate, unit, double(direction) * RxCalcEdit6->value());
+    stepOneChart(m_sky, ChartDataFile::HoraryFileName, HoraryStepDate, unit, double(direction) * RxCalcEdit6->TakenValue(kAmount));
 }
 
 void TSkyMapStepping::StepNatalChart(int unit, int direction)
 {
-    if (unit == SkyMapStep::Minutes && RxCalcEdit5->value() < 5)
+    if (unit == SkyMapStep::Minutes && RxCalcEdit5->TakenValue(kAmount) < 5)
         RxCalcEdit5->setValue(5);
-    stepOneChart(m_sky, ChartDataFile::NatalFileName, NatalStepDate, unit, double(direction) * RxCalcEdit5->value());
+    stepOneChart(m_sky, ChartDataFile::NatalFileName, NatalStepDate, unit, double(direction) * RxCalcEdit5->TakenValue(kAmount));
 }
 
 namespace {
@@ -440,7 +443,7 @@ void TSkyMapStepping::StepProfections(int unit, int direction)
 {
     natalMoment();  // the natal file must be readable before anything moves
     const double now = SkyMapStep::StepMoment(m_sky->Now_Direct, unit + SkyMapStep::Days,
-                                              double(direction) * RxCalcEdit2->value());
+                                              double(direction) * RxCalcEdit2->TakenValue(kAmount));
     const double arc = SkyMapStep::ProfectionArc(now, m_sky->myDate);
     drawDirectedRing(m_sky, arc);
     m_sky->Now_Direct = now;
@@ -460,7 +463,7 @@ void TSkyMapStepping::StepPrimaryDirections(int direction)
 {
     const double natal = natalMoment();
     const double now = presentMoment();
-    const double sum = m_sky->SumGradusDirect + double(direction) * RxCalcEdit4->value();
+    const double sum = m_sky->SumGradusDirect + double(direction) * RxCalcEdit4->TakenValue(kAmount);
     // The label names the day the offset reaches: like every other tab's moment, it keeps to
     // the years 1..9999, and a step beyond them is refused before anything changes.
     const double reached = SkyMapStep::StepMoment(now, SkyMapStep::Days, sum);
@@ -480,7 +483,7 @@ void TSkyMapStepping::StepSecondaryDirections(int direction)
     const double natal = natalMoment();
     TStrList transit = loadData(ChartDataFile::TransitFileName);
     const double d2 = SkyMapStep::StepMoment(m_sky->Date1TwoDirect, SkyMapStep::Days,
-                                             double(direction) * RxCalcEdit3->value());
+                                             double(direction) * RxCalcEdit3->TakenValue(kAmount));
     setMomentLines(transit, d2);
     DirectionDataList.Assign(transit);
     drawSecondRingChart(w, m_sky->Image1, DirectionDataList);

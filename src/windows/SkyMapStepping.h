@@ -4,10 +4,10 @@
 
 class QGroupBox;
 class QLabel;
-class QSpinBox;
 class QToolButton;
 class QWidget;
 class TSkyMapFrm;
+class TWholeNumberEdit;
 
 // The chart window's five stepping tabs: the horary, natal and transit charts stepped by
 // minutes to years, profections, and primary and secondary directions drawn as a second ring
@@ -44,8 +44,8 @@ public:
     QToolButton *SpeedButton7 = nullptr, *SpeedButton8 = nullptr;    // primary directions
     QToolButton *SpeedButton5 = nullptr, *SpeedButton6 = nullptr;    // secondary directions
     QGroupBox *RadioGroup4 = nullptr, *RadioGroup3 = nullptr, *RadioGroup1 = nullptr, *RadioGroup2 = nullptr;
-    QSpinBox *RxCalcEdit6 = nullptr, *RxCalcEdit5 = nullptr, *RxCalcEdit1 = nullptr, *RxCalcEdit2 = nullptr;
-    QSpinBox *RxCalcEdit4 = nullptr, *RxCalcEdit3 = nullptr;
+    TWholeNumberEdit *RxCalcEdit6 = nullptr, *RxCalcEdit5 = nullptr, *RxCalcEdit1 = nullptr, *RxCalcEdit2 = nullptr;
+    TWholeNumberEdit *RxCalcEdit4 = nullptr, *RxCalcEdit3 = nullptr;
     QLabel* Label8 = nullptr;
 
     // The item index of a unit group.
@@ -56,7 +56,7 @@ private:
     enum class Routine { None, Horary, Natal, Transit, Profections, Primary, Secondary };
     void Click(Routine routine, int direction);
     void Run(Routine routine, int direction);
-    QWidget* stepPage(QGroupBox*& units, const QStringList& unitNames, int designedUnit, QSpinBox*& amount,
+    QWidget* stepPage(QGroupBox*& units, const QStringList& unitNames, int designedUnit, TWholeNumberEdit*& amount,
                       QToolButton*& back, QToolButton*& forward, Routine routine);
 
     TSkyMapFrm* m_sky;

@@ -8,7 +8,6 @@
 #include "SystemClock.h"
 #include "TestUnitCalc.h"
 
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -36,6 +35,7 @@ TTestUnitFrm::TTestUnitFrm(QWidget* parent) : QDialog(parent)
     BitBtn2 = new QPushButton(QStringLiteral("Отмена"), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     connect(Button3, &QPushButton::clicked, this, [this] { RunCommand([this] { Button3Click(); }); });
+    TargetDate->setEnterButton(Button4);
     connect(Button4, &QPushButton::clicked, this, [this] { RunCommand([this] { Button4Click(); }); });
     // The new year of another date does not stay when the date typed does not exist.
     TargetDate->HoldResults(this, [this] {

@@ -3,6 +3,7 @@
 #include "Calc_sweRu.h"
 #include "ChartData.h"
 #include "DateEdit.h"
+#include "NumberEdit.h"
 #include "DateValue.h"
 #include "ErrorGuard.h"
 #include "Errors.h"
@@ -20,7 +21,6 @@
 #include "main.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -82,7 +82,6 @@ TKartBase::TKartBase(QWidget* parent, bool natal) : QDialog(parent), m_natal(nat
 
     DateEdit11 = new TDateEdit(QDate(1980, 1, 1), this);
     DateEdit11->setObjectName(QStringLiteral("DateEdit11"));
-    DateEdit11->setMinimumWidth(110);
     DateEdit11->setYears(1, 9999);  // a chart tells where the ephemeris files end
     grid->addWidget(new QLabel(QStringLiteral("Дата"), this), 1, 0);
     grid->addWidget(DateEdit11, 1, 1, Qt::AlignLeft);
@@ -138,14 +137,12 @@ TKartBase::TKartBase(QWidget* parent, bool natal) : QDialog(parent), m_natal(nat
     grid->addWidget(combo_hsys, 5, 1);
 
     auto* zone = new QHBoxLayout;
-    hour_val = new QSpinBox(this);
+    hour_val = new TWholeNumberEdit(-23, 23, 3, this);
     hour_val->setObjectName(QStringLiteral("hour_val"));
-    hour_val->setRange(-23, 23);
-    hour_val->setValue(3);
-    min_val = new QSpinBox(this);
+    hour_val->setFixedWidth(60);
+    min_val = new TWholeNumberEdit(0, 60, 0, this);
     min_val->setObjectName(QStringLiteral("min_val"));
-    min_val->setRange(0, 60);
-    min_val->setValue(0);
+    min_val->setFixedWidth(60);
     zone->addWidget(hour_val);
     zone->addWidget(min_val);
     zone->addStretch(1);
@@ -165,6 +162,7 @@ TKartBase::TKartBase(QWidget* parent, bool natal) : QDialog(parent), m_natal(nat
     Button1 = new QPushButton(QStringLiteral("Ok"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setDefault(true);
+    DateEdit11->setEnterButton(Button1);
     auto* last = new QHBoxLayout;
     last->addWidget(RGMW);
     last->addStretch(1);
@@ -285,13 +283,10 @@ bool TKartBase::eventFilter(QObject* watched, QEvent* event)
 
 void TKartBase::Button1Click()
 {
-    // A date the field refuses is told (once for its text), with the focus back in it.
-    try {
-        DateEdit11->TakenDate();
-    } catch (const EOrbiscaError&) {
-        DateEdit11->setFocus();
-        throw;
-    }
+    // A date or a zone the fields refuse is told, with the focus back in the field.
+    DateEdit11->setDate(DateEdit11->TakenDate());  // written as it is taken: "dd.MM.yyyy"
+    hour_val->TakenValue(QStringLiteral("Разница с Гринвичем, часы"));
+    min_val->TakenValue(QStringLiteral("Разница с Гринвичем, минуты"));
     const KartEntry::Fields fields = Fields();
     // The name as taken is the one kept for the next opening too.
     if (Fio->text() != fields.name)

@@ -7,6 +7,7 @@
 class FormStorage;
 class QComboBox;
 class TDateEdit;
+class TWholeNumberEdit;
 class QGroupBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -26,7 +27,7 @@ public:
     QLineEdit *lon_deg = nullptr, *lon_min = nullptr, *lon_sec = nullptr;
     QGroupBox *RGNS = nullptr, *RGEW = nullptr, *RGMW = nullptr, *RGUTET = nullptr;
     QComboBox* combo_hsys = nullptr;
-    QSpinBox *hour_val = nullptr, *min_val = nullptr;
+    TWholeNumberEdit *hour_val = nullptr, *min_val = nullptr;
     QToolButton* SpeedButton1 = nullptr;
     QPushButton* Button1 = nullptr;
     QPlainTextEdit* outfld = nullptr;

@@ -115,3 +115,87 @@ TEST(Colors, NamesNumbersAndSystemColours)
     EXPECT_EQ(fromQColor(QColor(0x99, 0x66, 0x33)), 0x336699);
     EXPECT_TRUE(toQColor(clBtnFace).isValid());
 }
+
+TEST(DateValue, OneReaderForEveryFormOfADateText)
+{
+    using DateValue::DateFault;
+    struct Case {
+        const char* text;
+        int first, last;  // the years asked for
+        DateFault fault;
+        QDate want;
+    };
+    const Case cases[] = {
+        // The forms typed and pasted.
+        {"15011990", 1, 9999, DateFault::None, QDate(1990, 1, 15)},
+        {"15.01.1990", 1, 9999, DateFault::None, QDate(1990, 1, 15)},
+        {"5.3.1990", 1, 9999, DateFault::None, QDate(1990, 3, 5)},
+        {"1/1/2026", 1, 9999, DateFault::None, QDate(2026, 1, 1)},
+        {"16-12-2026", 1, 9999, DateFault::None, QDate(2026, 12, 16)},
+        {"16,12,2026", 1, 9999, DateFault::None, QDate(2026, 12, 16)},
+        {"16 12 2026", 1, 9999, DateFault::None, QDate(2026, 12, 16)},
+        {"5. 3. 2026", 1, 9999, DateFault::None, QDate(2026, 3, 5)},
+        {" 5.3.2026 ", 1, 9999, DateFault::None, QDate(2026, 3, 5)},
+        {"150190", 1, 9999, DateFault::None, QDate(1990, 1, 15)},
+        {"15.01.90", 1, 9999, DateFault::None, QDate(1990, 1, 15)},
+        {"1.1.26", 1, 9999, DateFault::None, QDate(2026, 1, 1)},
+        // The two-digit years end 20 years after the present one (2026).
+        {"1.1.46", 1, 9999, DateFault::None, QDate(2046, 1, 1)},
+        {"1.1.47", 1, 9999, DateFault::None, QDate(1947, 1, 1)},
+        {"1.1.50", 1, 9999, DateFault::None, QDate(1950, 1, 1)},
+        {"1.1.00", 1, 9999, DateFault::None, QDate(2000, 1, 1)},
+        {"311299", 1, 9999, DateFault::None, QDate(1999, 12, 31)},
+        // Four digits stand as they are.
+        {"01.01.0001", 1, 9999, DateFault::None, QDate(1, 1, 1)},
+        {"01.01.0100", 1, 9999, DateFault::None, QDate(100, 1, 1)},
+        {"12.04.1200", 1, 9999, DateFault::None, QDate(1200, 4, 12)},
+        {"31.12.9999", 1, 9999, DateFault::None, QDate(9999, 12, 31)},
+        {"05.07.0006", 1, 9999, DateFault::None, QDate(6, 7, 5)},
+        // Incomplete: a part missing, a year of one or three digits, too many digits, letters.
+        {"", 1, 9999, DateFault::Incomplete, {}},
+        {"05.07.197", 1, 9999, DateFault::Incomplete, {}},
+        {"05.07.6", 1, 9999, DateFault::Incomplete, {}},
+        {"31.02.", 1, 9999, DateFault::Incomplete, {}},
+        {"1501199", 1, 9999, DateFault::Incomplete, {}},
+        {"150119905", 1, 9999, DateFault::Incomplete, {}},
+        {"16.12.202631022026", 1, 9999, DateFault::Incomplete, {}},
+        {"5..3.2026", 1, 9999, DateFault::Incomplete, {}},
+        {"5.3.2026.1", 1, 9999, DateFault::Incomplete, {}},
+        {"123.1.2026", 1, 9999, DateFault::Incomplete, {}},
+        {"a5.3.2026", 1, 9999, DateFault::Incomplete, {}},
+        {"-5.3.2026", 1, 9999, DateFault::Incomplete, {}},
+        {"５.3.2026", 1, 9999, DateFault::Incomplete, {}},
+        // No such day.
+        {"31.02.2026", 1, 9999, DateFault::NoSuchDay, {}},
+        {"29.02.2100", 1, 9999, DateFault::NoSuchDay, {}},
+        {"00.01.2026", 1, 9999, DateFault::NoSuchDay, {}},
+        {"01.13.2026", 1, 9999, DateFault::NoSuchDay, {}},
+        {"01.01.0000", 1, 9999, DateFault::NoSuchDay, {}},
+        // Outside the years asked for.
+        {"31.12.0100", 101, 5398, DateFault::OutsideYears, QDate(100, 12, 31)},
+        {"01.01.5399", 101, 5398, DateFault::OutsideYears, QDate(5399, 1, 1)},
+        {"01.01.0101", 101, 5398, DateFault::None, QDate(101, 1, 1)},
+        {"0900", 101, 5398, DateFault::Incomplete, {}},
+    };
+    for (const Case& c : cases) {
+        const DateValue::DateReading r = DateValue::readDate(QString::fromUtf8(c.text), 2026, c.first, c.last);
+        EXPECT_EQ(int(r.fault), int(c.fault)) << c.text;
+        EXPECT_EQ(r.date, c.want) << c.text;
+        EXPECT_EQ(r.ok(), c.fault == DateFault::None) << c.text;
+    }
+    // The window of two-digit years moves with the present year.
+    EXPECT_EQ(DateValue::fullYear(46, 2026), 2046);
+    EXPECT_EQ(DateValue::fullYear(47, 2026), 1947);
+    EXPECT_EQ(DateValue::fullYear(80, 2060), 2080);
+    EXPECT_EQ(DateValue::fullYear(81, 2060), 1981);
+    EXPECT_EQ(DateValue::fullYear(0, 1990), 2000);
+}
+
+TEST(DateValue, WhatMayStillBecomeADateAsItIsTyped)
+{
+    for (const char* text : {"", "1", "15", "150", "15011990", "5.", "5.3", "5.3.", "5.3.20", "5.3.2026", "05.07.197",
+                             "31.02.2026", ".02.1985", "07.01.", "073.01.198", " 5 3 2026 "})
+        EXPECT_TRUE(DateValue::mayBecomeDate(QString::fromLatin1(text))) << text;
+    for (const char* text : {"150119905", "5.3.20261", "16.12.202631022026", "073.01.1985", "1.1.1.1", "x", "5.3.2026a", "1.1.1 1"})
+        EXPECT_FALSE(DateValue::mayBecomeDate(QString::fromLatin1(text))) << text;
+}

@@ -12,7 +12,6 @@
 #include "main.h"
 
 #include <QApplication>
-#include <QDateEdit>
 #include <QDialog>
 #include <QFile>
 #include <QTest>
@@ -71,9 +70,9 @@ TEST_F(CalendarCommands, EveryDateFieldTakesADateTypedAfterAClick)
             auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (!d)
                 return;
-            for (QDateEdit* e : d->findChildren<QDateEdit*>())
+            for (TDateEdit* e : d->findChildren<TDateEdit*>())
                 if (e->isVisible())
-                    typed << e->objectName() + " " + TypeIntoDate(e, 0, "16122026");
+                    typed << e->objectName() + " " + TypeAndLeave(e, 0, "16122026");
             d->reject();
         });
         window->Action(action)->trigger();
@@ -85,7 +84,7 @@ TEST_F(CalendarCommands, EveryDateFieldTakesADateTypedAfterAClick)
     TTestUnitFrm form(window.get());
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    EXPECT_EQ(TypeIntoDate(form.TargetDate, 0, "16122026").toStdString(), "16.12.2026");
+    EXPECT_EQ(TypeAndLeave(form.TargetDate, 0, "16122026").toStdString(), "16.12.2026");
 }
 
 TEST_F(CalendarCommands, TheCircleOfTimeOpensFromTheAboutBox)

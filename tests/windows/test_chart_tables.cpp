@@ -29,7 +29,6 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QButtonGroup>
-#include <QDateEdit>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>

@@ -4,6 +4,7 @@
 #include "DateValue.h"
 #include "ErrorGuard.h"
 #include "Messages.h"
+#include "NumberEdit.h"
 #include "ShellFixture.h"
 #include "SkyMap.h"
 #include "StrList.h"
@@ -15,7 +16,6 @@
 #include "karttransit.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
 #include <QMap>
@@ -215,17 +215,19 @@ TEST_F(DataEntry, TypedDateFillsTheDateFieldPartByPart)
         const char* want;
     };
     const Case cases[] = {
-        {0, "16122026", "16.12.2026"},  // each full part moves on to the next
-        {0, "16.12.2026", "16.12.2026"},  // a separator after a full part is that move
-        {0, "5.3.2026", "05.03.2026"},  // a separator ends a short part
+        {0, "16122026", "16.12.2026"},
+        {0, "16.12.2026", "16.12.2026"},
+        {0, "5.3.2026", "05.03.2026"},
         {0, "1/1/2026", "01.01.2026"},
         {1, "16122026", "16.12.2026"},  // the first click selects the whole date
         {2, "5.3.2026", "05.03.2026"},
+        {3, "150190", "15.01.1990"},
+        {1, "16-12-26", "16.12.2026"},
     };
     for (const Case& c : cases) {
         form.DateEdit11->setDate(QDate(1980, 1, 1));
         form.Fio->setFocus();  // the click brings the focus, as a user's does
-        EXPECT_EQ(TypeIntoDate(form.DateEdit11, c.part, QString::fromLatin1(c.keys)).toStdString(), c.want)
+        EXPECT_EQ(TypeAndLeave(form.DateEdit11, c.part, QString::fromLatin1(c.keys)).toStdString(), c.want)
             << "part " << c.part << ", typed " << c.keys;
     }
     // Typed again while the field has the focus; the date typed is the one written.
@@ -244,7 +246,7 @@ TEST_F(DataEntry, AWrongDateKeptThroughTheCalendarPopupIsToldOnOk)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.DateEdit11->setDate(QDate(1980, 1, 1));
     form.Fio->setFocus();
-    EXPECT_EQ(TypeIntoDate(form.DateEdit11, 0, "31022026").toStdString(), "31.02.2026");
+    EXPECT_EQ(TypeIntoDate(form.DateEdit11, 0, "31.02.2026").toStdString(), "31.02.2026");
     ASSERT_NE(OpenDatePopup(form.DateEdit11), nullptr);
     EscapeDatePopup();
     EXPECT_EQ(form.DateEdit11->text().toStdString(), "31.02.2026");
@@ -349,4 +351,37 @@ TEST_F(DataEntry, CommandsOpenTheWindowsModally)
     window->Action("N82")->trigger();  // the pop-up item forwards to the transit command
     EXPECT_EQ(title, "karttransitFrm");
     EXPECT_EQ(karttransitFrm, nullptr);
+}
+
+// A zone typed that is no whole number of hours in range stays as typed, marked, and is told on
+// OK, with nothing written; it is never taken as another number (3 for "3,5", 2 for "25").
+TEST_F(DataEntry, AZoneThatIsNoWholeNumberIsToldOnOkAndNothingIsWritten)
+{
+    const QStringList natalBefore = TextFile::readLines(home->file("zyq_radix_db.ini"));
+    Tkartfrm form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    for (const char* typed : {"3,5", "25", "-24", ""}) {
+        SCOPED_TRACE(typed);
+        form.hour_val->setFocus();
+        form.hour_val->selectAll();
+        QTest::keyClick(form.hour_val, Qt::Key_Delete);
+        QTest::keyClicks(form.hour_val, QString::fromLatin1(typed));
+        EXPECT_EQ(form.hour_val->text().toStdString(), typed);
+        EXPECT_TRUE(form.hour_val->IsWrong());
+        Messages::clearLastMessage();
+        form.Button1->click();
+        QApplication::processEvents();
+        EXPECT_EQ(Messages::lastMessage(),
+                  QStringLiteral("Разница с Гринвичем, часы: «%1» не является целым числом от -23 до 23").arg(QLatin1String(typed)));
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(TextFile::readLines(home->file("zyq_radix_db.ini")), natalBefore);
+    }
+    form.hour_val->selectAll();
+    QTest::keyClicks(form.hour_val, "-5");
+    form.Button1->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(form.isVisible()) << Messages::lastMessage().toStdString();
+    const QStringList natal = TextFile::readLines(home->file("zyq_radix_db.ini"));
+    EXPECT_NE(natal, natalBefore);
 }

@@ -3,6 +3,7 @@
 #include "ChartData.h"
 #include "DateValue.h"
 #include "Messages.h"
+#include "NumberEdit.h"
 #include "ShellFixture.h"
 #include "SkyMap.h"
 #include "SkyMapStepCalc.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <QTabBar>
+#include <QTest>
 #include <QTabWidget>
 #include <QToolButton>
 #include <cmath>
@@ -315,4 +317,34 @@ TEST_F(Stepping, WheelDirectionChoosesTheUnitAndAnOtherValueDrawsTheDefault)
     EXPECT_NE(SkyMapFrm->Image1.image(), drawn) << "drawn counter-clockwise at the next moment";
     EXPECT_NE(SkyMapFrm->Label85->text(), label) << "the moment moves";
     EXPECT_EQ(WheelDirection, 1);
+}
+
+// A step amount that is no whole number stays as typed, marked, and is told when a step is
+// asked for, which steps nothing; it is never taken as another number ("1,5" as 15).
+TEST_F(Stepping, AStepAmountThatIsNoWholeNumberIsToldAndStepsNothing)
+{
+    TransitStepDate = encodeDateTime(2027, 1, 31, 10, 0, 0);
+    TSkyMapStepping::SetUnit(steps().RadioGroup1, Hours);
+    TWholeNumberEdit* amount = steps().RxCalcEdit1;
+    for (const char* typed : {"1,5", "1.5", "", "1 5"}) {
+        SCOPED_TRACE(typed);
+        amount->setFocus();
+        amount->selectAll();
+        QTest::keyClick(amount, Qt::Key_Delete);
+        QTest::keyClicks(amount, QString::fromLatin1(typed));
+        EXPECT_EQ(amount->text().toStdString(), typed);
+        EXPECT_TRUE(amount->IsWrong());
+        const QString label = SkyMapFrm->Label85->text();
+        Messages::clearLastMessage();
+        steps().SpeedButton1->click();
+        QApplication::processEvents();
+        EXPECT_EQ(Messages::lastMessage(),
+                  QStringLiteral("Шаг: «%1» не является целым числом от -999999999 до 999999999").arg(QString::fromLatin1(typed).trimmed()));
+        EXPECT_EQ(SkyMapFrm->Label85->text(), label) << "nothing stepped";
+        EXPECT_EQ(TransitStepDate, encodeDateTime(2027, 1, 31, 10, 0, 0));
+    }
+    amount->selectAll();
+    QTest::keyClicks(amount, "15");
+    steps().SpeedButton1->click();
+    EXPECT_EQ(SkyMapFrm->Label85->text(), "01.02.2027 01:00:00");
 }

@@ -1,9 +1,10 @@
 // Every window with a date field, opened as the user opens it: the first click or Tab into the
-// field and a date typed over the whole of it; an impossible date, typed without a box, told
-// once when the field is left or the button that computes or accepts from the field is pressed,
-// which computes nothing. A window that computes on a change of its date shows nothing of the
-// date before under such a text, and computes again once the text is a date, also the one the
-// field held. Ctrl+A selects a wrong text; Tab and Backtab leave the field.
+// field and a date typed over the whole of it; corrections and pastes, after which the field
+// holds what its text shows; an impossible date, typed without a box, told once when the field
+// is left and every time the button that computes or accepts from the field, or Enter, is
+// pressed, which computes nothing. A window that computes on a change of its date shows nothing
+// of the date before under such a text, and computes again once the text is a date, also the
+// one the field held. Ctrl+A selects a wrong text; Tab and Backtab leave the field.
 #include "Bior.h"
 #include "ChartData.h"
 #include "DateEdit.h"
@@ -166,11 +167,14 @@ void checkTyping(const WindowCase& c, QWidget* w)
     EXPECT_EQ(TypeIntoDate(field, 1, "21.06.2026").toStdString(), "21.06.2026") << "the first click";
     EXPECT_EQ(field->date(), QDate(2026, 6, 21));
     // The focus away and back by Tab, then the first click, on the month again: what is typed
-    // replaces the whole date.
-    w->findChild<QPushButton*>(QLatin1String(c.button))->setFocus();
+    // replaces the whole text, and is written "dd.MM.yyyy" once the field is left.
+    auto* button = w->findChild<QPushButton*>(QLatin1String(c.button));
+    button->setFocus();
     field->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(TypeIntoDate(field, 1, "5.3.2027").toStdString(), "05.03.2027") << "by Tab";
+    TypeIntoDate(field, 1, "5.3.27");
     EXPECT_EQ(field->date(), QDate(2027, 3, 5));
+    button->setFocus();
+    EXPECT_EQ(field->text().toStdString(), "05.03.2027") << "by Tab";
     EXPECT_FALSE(field->IsWrong());
 }
 
@@ -197,79 +201,106 @@ void checkWrongDate(const WindowCase& c, QWidget* w)
     auto* button = w->findChild<QPushButton*>(QLatin1String(c.button));
     ASSERT_NE(field, nullptr);
     ASSERT_NE(button, nullptr);
-    QLineEdit* line = field->findChild<QLineEdit*>();
     const auto shown = c.shown ? c.shown : c.result;
     const QString held = field->text();
 
-    // Typed through a date that does not exist, part by part from a date the field holds: a
-    // click on the day, then on the month. No box while the user types; a window whose date
-    // change computes shows nothing of a date before under such a text.
+    // Mended into a date that does not exist, from a date the field holds. No box while the user
+    // types; no window shows anything of a date before under it.
     int told = Messages::messageCount();
-    for (const char* const keys : {"31022026", "16122026"}) {
-        const int part = keys[0] == '3' ? 0 : 1;
-        typeOver(field, button, "05.03.1985");
-        QTest::mouseClick(line, Qt::LeftButton);  // the first click selects the whole, the next a part
-        TypeIntoDate(field, part, QString::fromLatin1(keys));
-        EXPECT_TRUE(field->IsWrong()) << keys << " typed into part " << part << ": " << field->text().toStdString();
-        EXPECT_EQ(Messages::messageCount() - told, 0) << keys << " typed into part " << part;
-        if (c.computesOnChange) {
-            EXPECT_EQ(shown(w), QString()) << "nothing of 05.03.1985 under " << field->text().toStdString();
-        }
-    }
+    typeOver(field, button, "05.02.1985");
+    DriveDate(field, "Home Del Del t:31");
+    EXPECT_EQ(field->text().toStdString(), "31.02.1985");
+    EXPECT_TRUE(field->IsWrong());
+    EXPECT_EQ(Messages::messageCount() - told, 0) << "while typing";
+    EXPECT_EQ(shown(w), QString()) << "nothing of a date before under 31.02.1985";
     // Told once the field is left.
     leave(field, button);
     EXPECT_EQ(Messages::messageCount() - told, 1) << "on leaving the field";
-    EXPECT_TRUE(Messages::lastMessage().startsWith(QStringLiteral("Дата: «"))) << Messages::lastMessage().toStdString();
+    EXPECT_EQ(Messages::lastMessage(), QStringLiteral("Дата: «31.02.1985» не является допустимой датой"));
 
-    // The button that computes or accepts from the field, pressed at once: told once, and
-    // nothing computed. What the window shows from the date it computed at its opening goes.
+    // The button that computes or accepts from the field: told every time it is pressed, the
+    // field given the focus with its text selected, and nothing computed.
     typeOver(field, button, held);
     EXPECT_FALSE(field->IsWrong());
     if (c.computesOnChange) {
         EXPECT_NE(shown(w), QString()) << "computed again from " << held.toStdString();
     }
-    typeOver(field, button, "31022026");
-    ASSERT_EQ(field->text().toStdString(), "31.02.2026");
+    typeOver(field, button, "31.02.2026");
     if (c.shown)
         c.clear(w);
     told = Messages::messageCount();
-    QTest::mouseClick(button, Qt::LeftButton);
-    QApplication::processEvents();
-    EXPECT_EQ(Messages::lastMessage(), kWrongDateMessage);
-    EXPECT_EQ(Messages::messageCount() - told, 1) << "by the button, not again as the field was left";
-    EXPECT_EQ(c.result(w), QString()) << "nothing computed";
-    EXPECT_EQ(shown(w), QString()) << "nothing of another date shown";
-    EXPECT_TRUE(w->isVisible());
+    for (int press = 1; press <= 2; ++press) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(Messages::lastMessage(), kWrongDateMessage);
+        EXPECT_EQ(Messages::messageCount() - told, press) << "press " << press;
+        EXPECT_TRUE(field->hasFocus()) << "press " << press;
+        EXPECT_EQ(field->selectedText().toStdString(), "31.02.2026") << "press " << press;
+        EXPECT_EQ(c.result(w), QString()) << "nothing computed";
+        EXPECT_EQ(shown(w), QString()) << "nothing of another date shown";
+        EXPECT_TRUE(w->isVisible());
+    }
+    // Enter tells it too, every time, and closes nothing.
+    for (int press = 1; press <= 2; ++press) {
+        QTest::keyClick(field, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(Messages::messageCount() - told, 2 + press) << "Enter " << press;
+        EXPECT_TRUE(w->isVisible());
+    }
     EXPECT_EQ(field->text().toStdString(), "31.02.2026");
-    EXPECT_TRUE(field->IsWrong());
-    // The text told is not told again: neither on leaving nor by the button.
-    field->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(field, Qt::Key_Return);
-    leave(field, button);
-    QTest::mouseClick(button, Qt::LeftButton);
-    QApplication::processEvents();
-    EXPECT_EQ(Messages::messageCount() - told, 1) << "the same text is told once";
-    EXPECT_EQ(c.result(w), QString()) << "nothing computed";
 
-    // Ctrl+A after the refusal selects the whole text, also after a click on a part, and what
-    // is typed replaces it.
-    field->setFocus(Qt::MouseFocusReason);
-    QTest::mouseClick(line, Qt::LeftButton);
+    // Ctrl+A selects the whole text, also after a click that placed the cursor, and what is
+    // typed replaces it.
     TypeIntoDate(field, 1, "");
-    ASSERT_NE(line->selectedText(), line->text());
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(line->selectedText().toStdString(), "31.02.2026") << "Ctrl+A on a wrong date";
+    EXPECT_EQ(field->selectedText().toStdString(), "31.02.2026") << "Ctrl+A on a wrong date";
     QTest::keyClicks(field, "21062026");
-    EXPECT_EQ(field->text().toStdString(), "21.06.2026");
     EXPECT_FALSE(field->IsWrong());
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(line->selectedText().toStdString(), "21.06.2026") << "Ctrl+A on a date";
+    EXPECT_EQ(field->date(), QDate(2026, 6, 21));
 
-    // From a date that exists the same button computes (what the checks above look at).
+    // Enter on a date computes as the window's computing button does (data entry: enters the
+    // data and closes); the biorhythms' OK is not that button.
+    const bool byOk = QLatin1String(c.button) == QLatin1String("BitBtn1");
     c.clear(w);
-    QTest::mouseClick(button, Qt::LeftButton);
+    if (byOk)
+        clearBiorCurves(w);
+    QTest::keyClick(field, Qt::Key_Return);
     QApplication::processEvents();
-    EXPECT_NE(c.result(w), QString()) << "computed from 21.06.2026";
+    EXPECT_NE((byOk ? c.shown : c.result)(w), QString()) << "computed from 21.06.2026 by Enter";
+    EXPECT_EQ(field->text().toStdString(), "21.06.2026");
+    EXPECT_EQ(w->isVisible(), QLatin1String(c.field) != QLatin1String("DateEdit11"))
+        << "Enter closes only a window whose button enters the data";
+}
+
+// The corrections and pastes a user makes, in each window: the field holds what its text shows.
+void checkCorrections(const WindowCase& c, QWidget* w)
+{
+    auto* field = w->findChild<TDateEdit*>(QLatin1String(c.field));
+    auto* button = w->findChild<QPushButton*>(QLatin1String(c.button));
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(button, nullptr);
+    QString lastTold;
+    for (const DateEditCase& r : kDateEdits) {
+        SCOPED_TRACE(std::string(r.start) + " " + r.script);
+        field->setDate(QDate::fromString(QLatin1String(r.start), QStringLiteral("dd.MM.yyyy")));
+        button->setFocus();
+        DriveDate(field, QString::fromLatin1(r.script));
+        // A date outside the window's years is wrong there.
+        const QDate want = r.date >= field->minimumDate() && r.date <= field->maximumDate() ? r.date : QDate();
+        EXPECT_EQ(field->date(), want);
+        EXPECT_EQ(field->IsWrong(), !want.isValid());
+        if (!want.isValid()) {
+            EXPECT_EQ((c.shown ? c.shown : c.result)(w), QString()) << "nothing shown under a wrong text";
+        }
+        const int told = Messages::messageCount();
+        leave(field, button);
+        EXPECT_EQ(field->text().toStdString(), r.want);
+        // A wrong text is told once when left; the same text left again is not told again.
+        const bool tell = !want.isValid() && field->text() != lastTold;
+        EXPECT_EQ(Messages::messageCount() - told, tell ? 1 : 0);
+        if (tell)
+            lastTold = field->text();
+    }
 }
 
 // Tab and Backtab leave the field, also when a date begun before was left wrong and the
@@ -304,7 +335,7 @@ void checkTabLeaves(const WindowCase& c, QWidget* w)
     }
 }
 
-TEST_F(WindowDateFields, AWrongDateIsToldOnceWhenTheFieldIsLeftOrTheButtonPressedAndTabLeavesTheField)
+TEST_F(WindowDateFields, EachFieldHoldsWhatItsTextShowsAndEveryPressAnswers)
 {
     std::vector<WindowCase> cases(std::begin(kCases), std::end(kCases));
     cases.insert(cases.end(), std::begin(kBiorCases), std::end(kBiorCases));
@@ -313,14 +344,15 @@ TEST_F(WindowDateFields, AWrongDateIsToldOnceWhenTheFieldIsLeftOrTheButtonPresse
         inWindow(c, [&](QWidget* w) { checkTyping(c, w); });
         inWindow(c, [&](QWidget* w) { checkWrongDate(c, w); });
         inWindow(c, [&](QWidget* w) { checkTabLeaves(c, w); });
+        inWindow(c, [&](QWidget* w) { checkCorrections(c, w); });
     }
 }
 
 }  // namespace
 
 // A day picked in the calendar pop-up of the birth date while the other date is wrong: the day
-// stays picked, the computation comes once the pop-up has closed, and the wrong date is told
-// once in all, never over the pop-up.
+// stays picked, nothing is computed from the two dates and nothing is told over the pop-up;
+// the curves come once the other date is mended.
 TEST_F(WindowDateFields, ADayPickedInThePopupStaysPickedWhileTheOtherDateIsWrong)
 {
     inWindow(kBiorCases[0], [&](QWidget* w) {
@@ -331,7 +363,7 @@ TEST_F(WindowDateFields, ADayPickedInThePopupStaysPickedWhileTheOtherDateIsWrong
         for (const bool toldBefore : {true, false}) {
             SCOPED_TRACE(toldBefore ? "told before" : "not told yet");
             birth->setDate(QDate(1985, 3, 5));
-            typeOver(now, button, "31022026");
+            typeOver(now, button, "31.02.2026");
             if (toldBefore)
                 leave(now, button);
             const int told = Messages::messageCount();
@@ -347,7 +379,7 @@ TEST_F(WindowDateFields, ADayPickedInThePopupStaysPickedWhileTheOtherDateIsWrong
             EXPECT_EQ(overPopup.join('\n').toStdString(), "") << "told over the open pop-up";
             EXPECT_EQ(birth->date(), QDate(1985, 3, 15)) << "the day picked stays";
             EXPECT_EQ(birth->text().toStdString(), "15.03.1985");
-            EXPECT_EQ(Messages::messageCount() - told, toldBefore ? 0 : 1);
+            EXPECT_EQ(Messages::messageCount() - told, 0) << "the pick computes nothing, and tells nothing";
             EXPECT_EQ(biorCurves(w), QString()) << "no curves under 31.02.2026";
             EXPECT_EQ(now->text().toStdString(), "31.02.2026");
             // The other date mended: the curves of the day picked.

@@ -4,7 +4,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QPushButton>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -150,6 +149,7 @@ QGroupBox* MakeDateBox(QWidget* parent, TDateEdit*& date, QPushButton*& compute)
     row->addWidget(date);
     compute = new QPushButton(QStringLiteral("Вычислить"), box);
     compute->setObjectName(QStringLiteral("Button1"));
+    date->setEnterButton(compute);
     row->addWidget(compute);
     return box;
 }

@@ -6,11 +6,11 @@
 #include "ErrorGuard.h"
 #include "Folders.h"
 #include "Messages.h"
+#include "SystemClock.h"
 #include "Zyqini.h"
 
 #include <QChart>
 #include <QChartView>
-#include <QDateEdit>
 #include <QDateTimeAxis>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -73,10 +73,14 @@ TBiorFrm::TBiorFrm(QWidget* parent) : QDialog(parent)
     buttons->addWidget(help);
     grid->addLayout(buttons, 1, 5);
 
+    // Only from two dates: a date typed while the other field is wrong computes nothing and
+    // tells nothing (Enter or the button tell it).
     auto compute = [this] {
-        if (!m_showing)
+        if (!m_showing && !DEBirth->IsWrong() && !DENow->IsWrong())
             RunCommand([this] { Button1Click(); });
     };
+    for (TDateEdit* e : {DEBirth, DENow})
+        e->setEnterButton(Button1);
     connect(Button1, &QPushButton::clicked, this, [this] { RunCommand([this] { Button1Click(); }); });
     // A change of either date computes; the curves of the dates before do not stay under a
     // date that does not exist.
@@ -93,10 +97,11 @@ void TBiorFrm::FormShow()
     QDate birth = today;
     if (QFileInfo::exists(Folders::findFile(QStringLiteral("zyq3astro.ini")))) {
         // A stored text that is no date leaves today.
-        const QDate stored = QDate::fromString(ReadIniValue(QStringLiteral("DATA"), QStringLiteral("BIRTHDAY")).trimmed(),
-                                               QStringLiteral("dd.MM.yyyy"));
-        if (stored.isValid())
-            birth = stored;
+        const DateValue::DateReading stored = DateValue::readDate(
+            ReadIniValue(QStringLiteral("DATA"), QStringLiteral("BIRTHDAY")), SystemClock::today().year(), Bior::FirstYear,
+            Bior::LastYear);
+        if (stored.ok())
+            birth = stored.date;
     }
     DEBirth->setDate(birth);
     DENow->setDate(today);

@@ -10,7 +10,6 @@
 #include "mooncomp.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -49,7 +48,8 @@ TMoonDayFrm::TMoonDayFrm(QWidget* parent) : QDialog(parent)
         {UseSysTimeZone, TimeZoneHours, TimeZoneMin, m_zone}, [this] {
         const double now = Cycles::NowLocal();
         return Cycles::ToUniversal(Cycles::SystemZone(),
-                                   DateValue::fromQDate(TargetDate->date()) + (now - std::floor(now)));
+                                   (TargetDate->date().isValid() ? DateValue::fromQDate(TargetDate->date()) : std::floor(now)) +
+                                       (now - std::floor(now)));
     }, [this] {
         if (!TargetDate->IsWrong())
             Button1->click();

@@ -9,7 +9,6 @@
 #include "StrList.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -100,7 +99,12 @@ void TPlanetHourFrm::ClearHours()
 
 Cycles::ZoneOffset TPlanetHourFrm::zone() const { return m_zone->zone(); }
 
-double TPlanetHourFrm::targetDate() const { return DateValue::fromQDate(TargetDate->date()); }
+double TPlanetHourFrm::targetDate() const
+{
+    // The system zone of today while the field holds no date.
+    const QDate d = TargetDate->date();
+    return d.isValid() ? DateValue::fromQDate(d) : std::floor(Cycles::TodayLocal());
+}
 
 double TPlanetHourFrm::ShowSunTime(double date, int rise) const
 {

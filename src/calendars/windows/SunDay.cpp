@@ -10,7 +10,6 @@
 #include "StrList.h"
 #include "calc_calendar.h"
 
-#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QListWidget>
@@ -82,6 +81,7 @@ TSunDayFrm::TSunDayFrm(QWidget* parent) : QDialog(parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::helpRequested, this,
             [this] { Messages::info(QStringLiteral("Календарь солнечных дней версия 3.0"), this); });
+    DateEdit1->setEnterButton(Button1);
     connect(Button1, &QPushButton::clicked, this, [this] { RunCommand([this] { Button1Click(); }); });
     // A computation refused for a date that does not exist leaves no list of another date.
     DateEdit1->HoldResults(this, [this] { ClearDays(); });

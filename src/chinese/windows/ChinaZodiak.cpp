@@ -101,6 +101,7 @@ TChinaZodiakFrm::TChinaZodiakFrm(QWidget* parent) : QDialog(parent)
     bottom->addWidget(RxSpinEdit1);
     Button1 = new QPushButton(QStringLiteral("Вычислить"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setDefault(true);  // Enter in the year computes, and closes nothing
     bottom->addWidget(Button1);
     bottom->addStretch(1);
     BitBtn1 = new QPushButton(QStringLiteral("OK"), this);

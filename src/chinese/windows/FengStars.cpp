@@ -9,7 +9,6 @@
 #include "SystemClock.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -183,6 +182,7 @@ TFengStarsFrm::TFengStarsFrm(QWidget* parent) : QDialog(parent)
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     root->addWidget(BitBtn1, 0, Qt::AlignRight);
 
+    TargetDate->setEnterButton(Button1);
     connect(Button1, &QPushButton::clicked, this, [this] { RunCommand([this] { Button1Click(); }); });
     // A computation refused for a date that does not exist leaves no stars of another date.
     TargetDate->HoldResults(this, [this] { ClearStars(); });

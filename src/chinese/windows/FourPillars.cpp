@@ -15,7 +15,6 @@
 #include "SystemClock.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -92,6 +91,7 @@ TFourPillarsFrm::TFourPillarsFrm(QWidget* parent) : QDialog(parent)
     bottom->addWidget(BitBtn1);
     root->addLayout(bottom);
 
+    TargetDate->setEnterButton(Button1);
     connect(Button1, &QPushButton::clicked, this, [this] { RunCommand([this] { Button1Click(); }); });
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
     // Any change of the date computes; what was computed from the date before does not stay
@@ -193,12 +193,19 @@ void TFourPillarsFrm::setPicture(const QString& control, const QString& resource
 int TFourPillarsFrm::RGMWItemIndex() const { return m_sex[1]->isChecked() ? 1 : 0; }
 void TFourPillarsFrm::SetRGMWItemIndex(int index) { m_sex[index == 1 ? 1 : 0]->setChecked(true); }
 
-double TFourPillarsFrm::targetDateValue() const { return DateValue::fromQDate(TargetDate->date()); }
+// Today while the field holds no date (nothing is computed from it then).
+QDate TFourPillarsFrm::targetDay() const
+{
+    const QDate d = TargetDate->date();
+    return d.isValid() ? d : SystemClock::today();
+}
+
+double TFourPillarsFrm::targetDateValue() const { return DateValue::fromQDate(targetDay()); }
 
 FourPillars::PillarInput TFourPillarsFrm::windowInput() const
 {
     FourPillars::PillarInput in;
-    const QDate d = TargetDate->date();
+    const QDate d = targetDay();
     in.year = d.year();
     in.month = d.month();
     in.day = d.day();
@@ -312,7 +319,10 @@ void TFourPillarsFrm::PageControl1Change(int index)
 {
     // The Easter, Tao clock and Taoist pages are computed from the values in the window when
     // they are turned to, and again while they are shown, when the date changes or
-    // «Вычислить» is pressed (Button1Click).
+    // «Вычислить» is pressed (Button1Click). A page turned to under a wrong date stays empty:
+    // the field tells its text when it is left, on Enter and by «Вычислить».
+    if (TargetDate->IsWrong())
+        return;
     if (index == 4)
         Button4Click();
     else if (index == 5)

@@ -120,6 +120,7 @@ private:
     // The fields kept between openings and runs.
     FormStorage storage();
     FourPillars::PillarInput windowInput() const;
+    QDate targetDay() const;
     double clockMoment() const;
     double targetDateValue() const;
 

@@ -4,7 +4,6 @@
 #include "EasterFeasts.h"
 #include "FourPillarsPages.h"
 
-#include <QDateEdit>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>

@@ -1,15 +1,16 @@
 #include "FormStorage.h"
 
+#include "DateEdit.h"
 #include "Errors.h"
 #include "FileLock.h"
 #include "Folders.h"
 #include "IniFile.h"
 #include "Messages.h"
+#include "SystemClock.h"
 #include "TextFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -158,8 +159,8 @@ void tellOnce(const QString& text)
 // The text a control keeps; a null text for a control that keeps none.
 QString valueOf(QWidget* w)
 {
-    if (auto* date = qobject_cast<QDateEdit*>(w))
-        return date->date().toString(date->displayFormat());
+    if (auto* date = qobject_cast<TDateEdit*>(w))  // a wrong text is not kept
+        return date->IsWrong() ? QString() : date->date().toString(QStringLiteral("dd.MM.yyyy"));
     if (auto* edit = qobject_cast<QLineEdit*>(w))
         return edit->text().isNull() ? QStringLiteral("") : edit->text();
     if (auto* combo = qobject_cast<QComboBox*>(w))
@@ -183,10 +184,11 @@ QString valueOf(QWidget* w)
 void setValue(QWidget* w, const QString& v)
 {
     bool ok = false;
-    if (auto* date = qobject_cast<QDateEdit*>(w)) {
-        const QDate d = QDate::fromString(v, date->displayFormat());
-        if (d.isValid())
-            date->setDate(d);
+    if (auto* date = qobject_cast<TDateEdit*>(w)) {
+        const DateValue::DateReading r = DateValue::readDate(v, SystemClock::today().year(), date->minimumDate().year(),
+                                                             date->maximumDate().year());
+        if (r.ok())
+            date->setDate(r.date);
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         edit->setText(v);
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {

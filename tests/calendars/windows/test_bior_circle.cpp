@@ -10,7 +10,6 @@
 
 #include <QChart>
 #include <QChartView>
-#include <QDateEdit>
 #include <QDateTimeAxis>
 #include <QLineSeries>
 #include <QFile>
@@ -47,11 +46,14 @@ TEST_F(CyclesTest, BiorhythmWindowReadsAndStoresTheBirthday)
         w.BitBtn1Click();
     }
     EXPECT_EQ(ReadIniValue("DATA", "BIRTHDAY"), "03.02.1985");
-    // A stored text that is no date gives today.
-    WriteIniValue("DATA", "BIRTHDAY", "завтра");
-    TBiorFrm w;
-    w.FormShow();
-    EXPECT_EQ(w.DEBirth->date(), QDate(2026, 12, 16));
+    // A stored text is read as the date field reads it; one that is no date gives today.
+    for (const auto& [stored, want] : {std::pair{"5.3.1977", QDate(1977, 3, 5)}, std::pair{"31.02.1990", QDate(2026, 12, 16)},
+                                       std::pair{"завтра", QDate(2026, 12, 16)}}) {
+        WriteIniValue("DATA", "BIRTHDAY", QString::fromUtf8(stored));
+        TBiorFrm w;
+        w.FormShow();
+        EXPECT_EQ(w.DEBirth->date(), want) << stored;
+    }
 }
 
 namespace {

@@ -10,7 +10,6 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QSpinBox>
-#include <QDateEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -110,8 +109,8 @@ TEST_F(CyclesTest, MoonDayWindowClearsTheMoonWithTheListsAfterAWrongDate)
     w.FormShow();
     ASSERT_FALSE(w.Moon1->Picture().isNull());
     w.TargetDate->setFocus();
-    QTest::keyClick(w.TargetDate, Qt::Key_Home);
-    QTest::keyClicks(w.TargetDate, "31022030");
+    QTest::keyClick(w.TargetDate, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w.TargetDate, "31.02.2030");
     ASSERT_EQ(w.TargetDate->text(), "31.02.2030");
     w.Button1->click();
     EXPECT_EQ(w.Pmoon->count(), 0);

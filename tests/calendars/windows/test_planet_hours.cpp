@@ -8,7 +8,6 @@
 
 #include <QListWidget>
 #include <QSpinBox>
-#include <QDateEdit>
 #include <QPlainTextEdit>
 #include <QLabel>
 

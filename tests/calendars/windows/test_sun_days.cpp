@@ -4,7 +4,6 @@
 #include "SunDayCalc.h"
 
 #include <QApplication>
-#include <QDateEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollBar>

@@ -68,3 +68,23 @@ TEST(ChineseZodiac, AYearOutsideItsYearsIsToldNotReplaced)
     EXPECT_EQ(w.Zodiak->count(), 26);
     SystemClock::setNowSource({});
 }
+
+// Enter in the year computes the list of the year typed, as «Вычислить» does, and closes
+// nothing.
+TEST(ChineseZodiac, EnterInTheYearComputes)
+{
+    SystemClock::setNowSource([] { return QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC); });
+    TChinaZodiakFrm w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.Zodiak->clear();
+    w.RxSpinEdit1->setFocus(Qt::TabFocusReason);
+    w.RxSpinEdit1->selectAll();
+    QTest::keyClicks(w.RxSpinEdit1, "2000");
+    QTest::keyClick(w.RxSpinEdit1, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(w.isVisible());
+    ASSERT_EQ(w.Zodiak->count(), 26);
+    EXPECT_TRUE(w.Zodiak->item(5)->text().contains("2000")) << w.Zodiak->item(5)->text().toStdString();
+    SystemClock::setNowSource({});
+}

@@ -9,7 +9,6 @@
 #include "TextFile.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>

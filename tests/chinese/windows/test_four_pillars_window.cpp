@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QLabel>
@@ -532,6 +531,7 @@ TEST_F(FourPillarsWindow, NothingOfTheDateBeforeStandsUnderADateThatDoesNotExist
         ASSERT_FALSE(ofTheDate().isEmpty());
         w->Button1->setFocus();
         w->TargetDate->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w->TargetDate, Qt::Key_A, Qt::ControlModifier);
         const int told = Messages::messageCount();
         QTest::keyClicks(w->TargetDate, "31022026");
         QApplication::processEvents();
@@ -542,6 +542,7 @@ TEST_F(FourPillarsWindow, NothingOfTheDateBeforeStandsUnderADateThatDoesNotExist
         // The page shown is computed again with the rest.
         w->Button1->setFocus();
         w->TargetDate->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w->TargetDate, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(w->TargetDate, "01.07.2000");
         QApplication::processEvents();
         EXPECT_FALSE(text(*w, "ys_").isEmpty());
@@ -560,7 +561,7 @@ TEST_F(FourPillarsWindow, NothingOfTheDateBeforeStandsUnderADateThatDoesNotExist
 namespace {
 
 // A date that does not exist, told as the field is left, is not told again as the pages are
-// turned (each computed page takes the date).
+// turned (a page turned to under it stays empty).
 TEST_F(FourPillarsWindow, TurningThePagesUnderADateToldTellsItNoMore)
 {
     writeNatal();

@@ -1,4 +1,5 @@
 #include "BadFiles.h"
+#include "DateEdit.h"
 #include "Errors.h"
 #include "FormStorage.h"
 #include "FullDisk.h"
@@ -7,7 +8,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -26,7 +26,7 @@ namespace {
 struct Form {
     QWidget widget;
     QLineEdit* edit = new QLineEdit(QStringLiteral("design"), &widget);
-    QDateEdit* date = new QDateEdit(QDate(2000, 1, 1), &widget);
+    TDateEdit* date = new TDateEdit(QDate(2000, 1, 1), &widget);
     QComboBox* combo = new QComboBox(&widget);
     QSpinBox* spin = new QSpinBox(&widget);
     QDoubleSpinBox* real = new QDoubleSpinBox(&widget);
@@ -38,7 +38,6 @@ struct Form {
     {
         edit->setObjectName(QStringLiteral("Edit"));
         date->setObjectName(QStringLiteral("Date"));
-        date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
         combo->setObjectName(QStringLiteral("Combo"));
         combo->addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
         spin->setObjectName(QStringLiteral("Spin"));
