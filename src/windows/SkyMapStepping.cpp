@@ -152,7 +152,7 @@ QGroupBox* unitGroup(QWidget* parent, const QString& name, const QStringList& it
 
 TWholeNumberEdit* amountEdit(QWidget* parent, const QString& name, int designed)
 {
-    auto* e = new TWholeNumberEdit(-999999999, 999999999, designed, parent);
+    auto* e = new TWholeNumberEdit(-TWholeNumberEdit::kUnbounded, TWholeNumberEdit::kUnbounded, designed, parent);
     e->setObjectName(name);
     e->setFixedWidth(90);
     return e;

@@ -339,7 +339,7 @@ TEST_F(Stepping, AStepAmountThatIsNoWholeNumberIsToldAndStepsNothing)
         steps().SpeedButton1->click();
         QApplication::processEvents();
         EXPECT_EQ(Messages::lastMessage(),
-                  QStringLiteral("Шаг: «%1» не является целым числом от -999999999 до 999999999").arg(QString::fromLatin1(typed).trimmed()));
+                  QStringLiteral("Шаг: «%1» не является целым числом").arg(QString::fromLatin1(typed).trimmed()));
         EXPECT_EQ(SkyMapFrm->Label85->text(), label) << "nothing stepped";
         EXPECT_EQ(TransitStepDate, encodeDateTime(2027, 1, 31, 10, 0, 0));
     }

@@ -55,8 +55,15 @@ void TWholeNumberEdit::readText()
     p.setColor(QPalette::Text, valid ? QApplication::palette(this).color(QPalette::Text) : QColor(200, 0, 0));
     setPalette(p);
     setProperty("wrong", !valid);
-    setToolTip(valid ? QString()
-                     : QStringLiteral("Введите целое число от %1 до %2").arg(m_minimum).arg(m_maximum));
+    setToolTip(valid ? QString() : QStringLiteral("Введите ") + wholeNumberWords(false));
+}
+
+QString TWholeNumberEdit::wholeNumberWords(bool instrumental) const
+{
+    const QString words = instrumental ? QStringLiteral("целым числом") : QStringLiteral("целое число");
+    if (m_minimum <= -kUnbounded && m_maximum >= kUnbounded)
+        return words;
+    return QStringLiteral("%1 от %2 до %3").arg(words).arg(m_minimum).arg(m_maximum);
 }
 
 int TWholeNumberEdit::TakenValue(const QString& what)
@@ -67,8 +74,6 @@ int TWholeNumberEdit::TakenValue(const QString& what)
         setFocus(Qt::OtherFocusReason);
         selectAll();
     }
-    throw EConvertError(QStringLiteral("%1: %2 не является целым числом от %3 до %4")
-                            .arg(what, QuoteValue(text().trimmed()))
-                            .arg(m_minimum)
-                            .arg(m_maximum));
+    throw EConvertError(QStringLiteral("%1: %2 не является %3")
+                            .arg(what, QuoteValue(text().trimmed()), wholeNumberWords(true)));
 }

@@ -8,6 +8,10 @@
 class TWholeNumberEdit : public QLineEdit {
     Q_OBJECT
 public:
+    // The widest range, for a field that has no bounds of its own (the step amounts): its
+    // messages name no range.
+    static constexpr int kUnbounded = 999999999;
+
     TWholeNumberEdit(int minimum, int maximum, int value, QWidget* parent = nullptr);
 
     // What a text reads as, within [minimum, maximum]; false for anything else.
@@ -27,6 +31,9 @@ public:
 
 private:
     void readText();
+    // "целое число от -23 до 23", or "целое число" for an unbounded field; `instrumental` for
+    // "является целым числом …".
+    QString wholeNumberWords(bool instrumental) const;
 
     int m_minimum;
     int m_maximum;
