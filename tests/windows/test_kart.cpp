@@ -373,7 +373,7 @@ TEST_F(DataEntry, AZoneThatIsNoWholeNumberIsToldOnOkAndNothingIsWritten)
         form.Button1->click();
         QApplication::processEvents();
         EXPECT_EQ(Messages::lastMessage(),
-                  QStringLiteral("Разница с Гринвичем, часы: «%1» не является целым числом от -23 до 23").arg(QLatin1String(typed)));
+                  QStringLiteral("Разница с Гринвичем, часы: «%1» не является целым числом от\u00A0\u221223 до\u00A023").arg(QLatin1String(typed)));
         EXPECT_TRUE(form.isVisible());
         EXPECT_EQ(TextFile::readLines(home->file("zyq_radix_db.ini")), natalBefore);
     }

@@ -63,7 +63,11 @@ QString TWholeNumberEdit::wholeNumberWords(bool instrumental) const
     const QString words = instrumental ? QStringLiteral("целым числом") : QStringLiteral("целое число");
     if (m_minimum <= -kUnbounded && m_maximum >= kUnbounded)
         return words;
-    return QStringLiteral("%1 от %2 до %3").arg(words).arg(m_minimum).arg(m_maximum);
+    // No line break after the prepositions; a negative bound with the minus sign.
+    const auto bound = [](int n) {
+        return n < 0 ? QChar(0x2212) + QString::number(-qint64(n)) : QString::number(n);
+    };
+    return QStringLiteral("%1 от\u00A0%2 до\u00A0%3").arg(words, bound(m_minimum), bound(m_maximum));
 }
 
 int TWholeNumberEdit::TakenValue(const QString& what)

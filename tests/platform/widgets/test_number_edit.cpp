@@ -34,7 +34,7 @@ TEST(WholeNumberField, HoldsTheNumberTypedOrNoneMarked)
             EXPECT_TRUE(field->toolTip().isEmpty());
             continue;
         }
-        EXPECT_EQ(field->toolTip(), QStringLiteral("Введите целое число от -23 до 23"));
+        EXPECT_EQ(field->toolTip(), QStringLiteral("Введите целое число от\u00A0\u221223 до\u00A023"));
         // Told every time a command takes it, the field given the focus with its text selected.
         for (int press = 0; press < 2; ++press) {
             field->clearFocus();
@@ -42,7 +42,7 @@ TEST(WholeNumberField, HoldsTheNumberTypedOrNoneMarked)
                 field->TakenValue(QStringLiteral("Часы"));
                 ADD_FAILURE() << "taken: " << c.typed;
             } catch (const EConvertError& e) {
-                EXPECT_EQ(e.message(), QStringLiteral("Часы: «%1» не является целым числом от -23 до 23").arg(text.trimmed()));
+                EXPECT_EQ(e.message(), QStringLiteral("Часы: «%1» не является целым числом от\u00A0\u221223 до\u00A023").arg(text.trimmed()));
             }
             EXPECT_TRUE(field->hasFocus() || !window.isActiveWindow());
             EXPECT_EQ(field->selectedText(), text);
