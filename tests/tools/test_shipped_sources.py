@@ -1,17 +1,17 @@
 """The shipped text sources pass every check of their generators, and the files in data/ are
 what the generators make of them."""
-import importlib.util
+import importlib
 import os
+import sys
 import unittest
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "tools"))
 
 
 def load_tool(name):
-    spec = importlib.util.spec_from_file_location(name, os.path.join(ROOT, "tools", name + ".py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+    """A generator of tools/, imported as a module (its main() does not run)."""
+    return importlib.import_module(name)
 
 
 class InterpretationSources(unittest.TestCase):
