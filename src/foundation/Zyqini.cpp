@@ -10,15 +10,14 @@
 #include <QFileInfo>
 
 namespace {
-const QString& kSettingsName = SettingsFileName;
 constexpr qint64 kMaxCopyBytes = 64 * 1024 * 1024;
 
 // Two copies of the program on one user folder: each read, change and write of the settings
 // file is one step, under the lock the scratch files take.
-FileLock settingsLock() { return FileLock(Folders::userPath(kSettingsName)); }
+FileLock settingsLock() { return FileLock(Folders::userPath(SettingsFileName)); }
 }  // namespace
 
-QString SettingsFilePath() { return Folders::findFile(kSettingsName); }
+QString SettingsFilePath() { return Folders::findFile(SettingsFileName); }
 
 QString ReadIniValue(const QString& section, const QString& key)
 {
@@ -29,7 +28,7 @@ void WriteIniValue(const QString& section, const QString& key, const QString& va
 {
     const FileLock lock = settingsLock();
     // Written in the user folder; a shipped copy is taken over on the first write.
-    IniFile(Folders::writableCopy(kSettingsName)).writeString(section, key, value);
+    IniFile(Folders::writableCopy(SettingsFileName)).writeString(section, key, value);
 }
 
 void EnsureSettingsFile()
@@ -41,7 +40,7 @@ void EnsureSettingsFile()
     if (QFileInfo::exists(SettingsFilePath()))
         return;
     // One save: the file is written whole or not at all.
-    TextFile::writeLines(Folders::userPath(kSettingsName),
+    TextFile::writeLines(Folders::userPath(SettingsFileName),
                          {QStringLiteral("[Зодиак]"), QStringLiteral("Индекс=0"), QStringLiteral("Направление=1"),
                           QString(), QStringLiteral("[Айанамса]"), QStringLiteral("Индекс=0"), QString(),
                           QStringLiteral("[Аспект]"), QStringLiteral("Цвета=1"), QString(), QStringLiteral("[SYSTEMA]"),

@@ -55,7 +55,7 @@ bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b
 
 QString writeError(const QString& path, int err, const QString& otherwise)
 {
-    return QStringLiteral("Не удаётся записать файл «%1»: %2").arg(path, TextFile::failureReason(err, otherwise));
+    return TextFile::writeFailure(path, TextFile::failureReason(err, otherwise));
 }
 
 // The temporary file beside the target, new and held with the system's file lock while the save

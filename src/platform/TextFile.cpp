@@ -76,7 +76,6 @@ QString failureReason(int err, const QString& otherwise)
     }
 }
 
-
 namespace {
 QString kindOfMode(mode_t mode, bool accusative)
 {
@@ -132,15 +131,20 @@ void refuseReadOnlyFolder(const QString& path)
     errno = 0;
     if (!(st.st_mode & writeBits) || ::access(dir.constData(), W_OK | X_OK) != 0) {
         if (errno == EROFS)
-            throw EFileError(QStringLiteral("Не удаётся записать файл «%1»: %2").arg(path, failureReason(EROFS, QString())));
+            throw EFileError(writeFailure(path, failureReason(EROFS, QString())));
         throw EFileError(folderRefusal(path));
     }
 }
 }  // namespace
 
+QString writeFailure(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Не удаётся записать файл «%1»: %2").arg(path, reason);
+}
+
 QString folderRefusal(const QString& path)
 {
-    return QStringLiteral("Не удаётся записать файл «%1»: папка «%2» защищена от записи").arg(path, saveFolder(path));
+    return writeFailure(path, QStringLiteral("папка «%1» защищена от записи").arg(saveFolder(path)));
 }
 
 void checkSaveTarget(const QString& path)
@@ -153,20 +157,19 @@ void checkSaveTarget(const QString& path)
             refuseReadOnlyFolder(path);
             return;  // a new file; a missing folder on its way is the save's to tell
         }
-        throw EFileError(QStringLiteral("Не удаётся записать файл «%1»: %2")
-                             .arg(path, failureReason(err, QString::fromLocal8Bit(std::strerror(err)))));
+        throw EFileError(writeFailure(path, failureReason(err, QString::fromLocal8Bit(std::strerror(err)))));
     }
     // Never written through to a device, a FIFO or a folder, nor replaced where it stands.
     const QString kind = specialKind(path);
     if (!kind.isEmpty())
-        throw EFileError(QStringLiteral("Не удаётся записать файл «%1»: %2").arg(path, notRegularReason(kind)));
+        throw EFileError(writeFailure(path, notRegularReason(kind)));
     const QByteArray name = QFile::encodeName(path);
     errno = 0;
     // A file the user may not write, or that its mode keeps from everyone (the superuser, whom
     // the system lets write anything, too): kept as it is. Through a link, the file it leads to.
     if (::stat(name.constData(), &st) == 0 && (!(st.st_mode & writeBits) || ::access(name.constData(), W_OK) != 0)) {
         if (errno == EROFS)
-            throw EFileError(QStringLiteral("Не удаётся записать файл «%1»: %2").arg(path, failureReason(EROFS, QString())));
+            throw EFileError(writeFailure(path, failureReason(EROFS, QString())));
         throw EFileError(QStringLiteral("Файл «%1» защищён от записи").arg(path));
     }
     refuseReadOnlyFolder(path);

@@ -58,5 +58,7 @@ QString folderRefusal(const QString& path);
 // common one ("нет места на диске"), else the device's own error text.
 QString failureReason(int err, const QFileDevice& device);
 QString failureReason(int err, const QString& otherwise);
+// "Не удаётся записать файл «path»: reason".
+QString writeFailure(const QString& path, const QString& reason);
 
 }  // namespace TextFile

@@ -224,7 +224,7 @@ void TSpravFrm::FormShow()
     m_filling = false;
     Refresh();
     // The widths of the opening, from every city of the table; searches keep them.
-    m_openingWidths = MeasureColumns();
+    m_openingWidths = m_shownWidths;
     FitColumns();
 }
 
@@ -305,9 +305,9 @@ void TSpravFrm::SetColumnWidths()
     // A name of the rows shown that its column would cut takes the room that the other name
     // columns do not need for their own texts: the columns keep their sum and fill the grid.
     QVector<int> widths = m_keptWidths;
-    if (widths.size() != ColumnCount)
+    const QVector<int>& need = m_shownWidths;
+    if (widths.size() != ColumnCount || need.size() != ColumnCount)
         return;
-    const QVector<int> need = MeasureColumns();
     int others = 0;
     for (int c = 0; c < RegionColumn; ++c)
         others += widths[c];
@@ -368,6 +368,7 @@ void TSpravFrm::Refresh()
         const QScopedValueRollback setting(m_settingWidths, true);
         m_model->reset();
     }
+    m_shownWidths = MeasureColumns();
     SetColumnWidths();
     SelectFirstRow();
 }

@@ -59,6 +59,7 @@ private:
     // shown would be cut.
     void SetColumnWidths();
     Sprav::CityAtlas m_atlas;
+    QVector<int> m_shownWidths;  // measured from the rows shown, at each search
     QVector<int> m_openingWidths;
     QVector<int> m_keptWidths;  // of the opening, or as the user set them
     bool m_settingWidths = false;

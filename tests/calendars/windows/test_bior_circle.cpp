@@ -146,13 +146,17 @@ TEST_F(CyclesTest, CircleOfTimeSaysWhyThePolarDayRingHasNoValues)
         EXPECT_EQ(midday->text(), c.polar);
         // Whole on its label, and clear of the labels beside it.
         EXPECT_GE(midday->contentsRect().width(), midday->fontMetrics().horizontalAdvance(c.polar));
-        for (QLabel* other : w.findChildren<QLabel*>())
-            if (other != midday && other->isVisibleTo(&w) && !other->text().isEmpty())
+        for (QLabel* other : w.findChildren<QLabel*>()) {
+            if (other != midday && other->isVisibleTo(&w) && !other->text().isEmpty()) {
                 EXPECT_FALSE(other->geometry().intersects(midday->geometry())) << other->objectName().toStdString();
+            }
+        }
         // The other positions of the ring have no time to show.
-        for (int k = 0; k < 6; ++k)
-            if (k != CircleOfTime::Top)
+        for (int k = 0; k < 6; ++k) {
+            if (k != CircleOfTime::Top) {
                 EXPECT_EQ(w.DayLabels[k]->text(), Cycles::NoTime) << k;
+            }
+        }
     }
 }
 
