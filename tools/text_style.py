@@ -1,8 +1,8 @@
-#!/usr/bin/env python3
 # -*- coding: utf-8 -*-
 """Mechanical checks of the Russian in our text sources, shared by the generators of the
-interpretation texts (make_interpretation_texts.py) and of the calendar texts
-(make_calendar_texts.py). Each finds one kind of slip that a reader can spot by its words alone.
+interpretation texts (make_interpretation_texts.py), of the calendar texts
+(make_calendar_texts.py) and of the texts of the solar terms (make_chinese_texts.py). Each finds
+one kind of slip that a reader can spot by its words alone.
 Words are runs of letters, digits and hyphens; matching ignores case; «ё» and «е» are told apart
 as written.
 
@@ -60,15 +60,11 @@ as written.
    word is будет, станет, окажется, был or стал, whose subject it is («Следующий раз будет
    легче»).
 
-Each problem is told as «where @key: what», with the words found.
+Each problem is told as «where @key: what», with the words found. Each generator reads its own
+sources and refuses what these checks find (make_interpretation_texts.py --check FILE... checks
+interpretation sources while they are written)."""
 
-Run as a script, it checks the sources it is given, or every interpretation and calendar
-source when given none: python3 tools/text_style.py [FILE...]"""
-
-import glob
-import os
 import re
-import sys
 
 FLAGS = re.IGNORECASE
 WORD = r"[\w-]+"
@@ -165,39 +161,3 @@ def problems(where, key, text):
             out.append(f"{where} @{key}: {what}: «{words}»")
     return out
 
-
-def read_sections(path):
-    """{key: text} of a source file in the format both generators read: a line «@key …» opens a
-    section, lines starting with «#» are comments, the other lines are the section's text."""
-    sections, key = {}, None
-    with open(path, encoding="utf-8") as f:
-        for line in f:
-            line = line.rstrip("\r\n")
-            if line.startswith("#"):
-                continue
-            if line.startswith("@"):
-                parts = line[1:].split()
-                key = parts[0] if parts else ""
-                sections[key] = []
-            elif key is not None:
-                sections[key].append(line)
-    return {k: " ".join(" ".join(lines).split()) for k, lines in sections.items()}
-
-
-def every_source():
-    here = os.path.dirname(os.path.abspath(__file__))
-    return sorted(glob.glob(os.path.join(here, "texts", "*", "*.txt"))
-                  + glob.glob(os.path.join(here, "calendar_texts", "*.src")))
-
-
-def main(argv):
-    found = []
-    for path in argv or every_source():
-        for key, text in read_sections(path).items():
-            found += problems(os.path.relpath(path), key, text)
-    print("\n".join(found) if found else "ok")
-    return 1 if found else 0
-
-
-if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))

@@ -27,11 +27,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
 // The step amount as a refusal names it.
 const QString kAmount = QStringLiteral("Шаг");
-}  // namespace
-
-namespace {
 
 // The entry points of one wheel orientation.
 struct WheelOps {
